@@ -11,6 +11,8 @@
 #include "events/aevents_ired_widget.h"
 #include "events/aevents_vkeys_widget.h"
 #include "link/usb_protocol.h"
+#include "model/delay_entry_class.h"
+#include "model/event_code.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "programs/aprogram_conf_widget.h"
@@ -46,6 +48,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -165,6 +168,7 @@ private slots:
     void settingsTablesShowTheConfiguration();
     void titleNamesOnlyTheEditedFile_data();
     void titleNamesOnlyTheEditedFile();
+    void sequenceLeavesTheDelayAProgramChainsTo();
 
 private:
     std::unique_ptr<main_window_fixture> f;
@@ -1164,6 +1168,47 @@ void tst_main_window::titleNamesOnlyTheEditedFile()
     QCOMPARE(f->ui.messages.size(), 1);  // the read's outcome was told
     QVERIFY2(f->ui.windowTitles.isEmpty(), qPrintable(f->ui.windowTitles.join('|')));
     QCOMPARE(f->controller->currentFile, edited);
+}
+
+// Program 1 chains to the end of delay 1; sequence 1 grows to two steps behind the Programs
+// tab. The sequence passes over delay 1, so the file saved then and the Programs tab shown
+// again agree on the chain, and nothing is corrected.
+void tst_main_window::sequenceLeavesTheDelayAProgramChainsTo()
+{
+    gui_class &w = *f->window;
+    aprogram_settings_widget &programs = *w.programPage;
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    programs.chainTypeCombo->setCurrentIndex(programs.chainTypeCombo->findData(int(EventDelay)));
+    QCOMPARE(programs.chainNumberSpin->value(), 1);
+    auto chainOf = [](const kd620_controller_class &c) { return readU16(c.confData, image_layout::programChainedEvent(0)); };
+    QCOMPARE(chainOf(*f->controller), delayEndEvent(0));
+
+    w.tabWidget_main->setCurrentIndex(SequencesTab);
+    w.sequencePage->sequenceTable->setCurrentCell(0, 0);
+    w.sequencePage->stepCountSpin->setValue(2);
+    QCOMPARE(f->controller->sequenceDelays[0], (QList<u16>{1, 2}));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("chained.cfg625"));
+    f->controller->write_confDataToFile(file, false);
+    kd620_controller_class saved;
+    QCOMPARE(saved.read_confDataFromFile(file), 0);
+    currentController = f->controller.get();
+    QCOMPARE(chainOf(saved), delayEndEvent(0));
+    QCOMPARE(saved.sequenceDelays[0], (QList<u16>{1, 2}));
+    auto ownerOf = [&saved](u32 d) {
+        return delay_entry_class(readU32(saved.confData, image_layout::delayEntry(d))).sequence();
+    };
+    QCOMPARE(ownerOf(0), delay_entry_class::NoSequence);
+    QCOMPARE(ownerOf(1), 0u);
+    QCOMPARE(ownerOf(2), 0u);
+    f->ui.messages.clear();
+
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    QCOMPARE(f->ui.messageTexts(), QStringList());
+    QCOMPARE(programs.chainTypeCombo->currentText(), QStringLiteral("Delay"));
+    QCOMPARE(programs.chainNumberSpin->value(), 1);
+    QCOMPARE(chainOf(*f->controller), delayEndEvent(0));
 }
 
 QTEST_MAIN(tst_main_window)
