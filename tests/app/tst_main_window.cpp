@@ -169,6 +169,8 @@ private slots:
     void titleNamesOnlyTheEditedFile_data();
     void titleNamesOnlyTheEditedFile();
     void sequenceLeavesTheDelayAProgramChainsTo();
+    void programsPageTakesTheStageBackWhenShown_data();
+    void programsPageTakesTheStageBackWhenShown();
 
 private:
     std::unique_ptr<main_window_fixture> f;
@@ -1209,6 +1211,64 @@ void tst_main_window::sequenceLeavesTheDelayAProgramChainsTo()
     QCOMPARE(programs.chainTypeCombo->currentText(), QStringLiteral("Delay"));
     QCOMPARE(programs.chainNumberSpin->value(), 1);
     QCOMPARE(chainOf(*f->controller), delayEndEvent(0));
+}
+
+void tst_main_window::programsPageTakesTheStageBackWhenShown_data()
+{
+    // The tabs chosen after Scenes, where scene 10 went on the stage, before Programs again.
+    QTest::addColumn<QList<int>>("tabs");
+    QTest::newRow("from Scenes") << QList<int>{};
+    QTest::newRow("through Masks") << QList<int>{MasksTab};
+    QTest::newRow("through Sequences") << QList<int>{SequencesTab};
+    QTest::newRow("through Events and Settings") << QList<int>{EventsTab, SettingsTab};
+}
+
+// In Live mode program 6's step (scene 11) is on the stage; the Scenes tab puts scene 10
+// there. Whenever the Programs tab is shown again, the stage shows the step it shows.
+void tst_main_window::programsPageTakesTheStageBackWhenShown()
+{
+    QFETCH(QList<int>, tabs);
+    gui_class &w = *f->window;
+    kd620_controller_class &c = *f->controller;
+    for (int scene : {9, 10})
+        std::fill_n(c.confData + image_layout::sceneLevel(u32(scene), 0), 512, u8(100 + scene));
+    c.programList.setStepCount(4, 1);
+    c.programList.setScene(4, 0, 9);
+    c.programList.setStepCount(5, 1);
+    c.programList.setScene(5, 0, 10);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f->connectAndReset());
+    w.rightPanel->liveModeButton->click();
+    // The levels of the last scene the controller was sent.
+    auto stage = [this] {
+        QByteArray levels;
+        for (const sim_log_entry &entry : f->bus.log) {
+            if (entry.what.startsWith(QLatin1String("bulk out 524")))
+                levels = entry.data.mid(8, 512);
+        }
+        return levels;
+    };
+    const QByteArray scene10(512, char(109));
+    const QByteArray scene11(512, char(110));
+
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    aprogram_settings_widget &programs = *w.programPage;
+    programs.programTable->setCurrentCell(4, 0);
+    programs.stepTable->setCurrentIndex(programs.stepTable->model()->index(0, 0));
+    QCOMPARE(stage(), scene10);
+    programs.programTable->setCurrentCell(5, 0);
+    QCOMPARE(stage(), scene11);
+    w.tabWidget_main->setCurrentIndex(ScenesTab);
+    w.scenePage->sceneTable->setCurrentCell(9, 0);
+    QCOMPARE(stage(), scene10);
+    for (int tab : tabs)
+        w.tabWidget_main->setCurrentIndex(tab);
+
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    QCOMPARE(programs.stepTable->currentIndex().row(), 0);
+    QCOMPARE(stage(), scene11);
+    QVERIFY(c.isConnected());
 }
 
 QTEST_MAIN(tst_main_window)
