@@ -205,9 +205,16 @@ void aseq_conf_widget::setRows(int n)
 void aseq_conf_widget::load(int q)
 {
     sequence = q;
-    clearSelection();
+    // The row current before belongs to another sequence, or another configuration.
+    clearCurrentStep();
     stepModel->setRowCount(rowsFor(stepCount()));
     refresh();
+}
+
+void aseq_conf_widget::clearCurrentStep()
+{
+    clearSelection();
+    selectionModel()->clearCurrentIndex();
 }
 
 void aseq_conf_widget::insertStep()

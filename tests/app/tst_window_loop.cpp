@@ -6,15 +6,18 @@
 #include "app/varidex_main.h"
 #include "app/widget_user_interaction.h"
 #include "events/aevents_clock_widget.h"
+#include "events/aevents_conf_widget.h"
 #include "events/aevents_dlyd_widget.h"
 #include "events/aevents_dmxout_widget.h"
 #include "events/aevents_inputs_widget.h"
 #include "events/aevents_ired_widget.h"
 #include "events/aevents_vkeys_widget.h"
 #include "link/kd620_controller_class.h"
+#include "model/event_code.h"
 #include "model/image_layout.h"
 #include "programs/aprogram_conf_widget.h"
 #include "programs/aprogram_settings_widget.h"
+#include "programs/aseq_conf_widget.h"
 #include "programs/aseq_settings_widget.h"
 #include "scenes/amask_settings_widget.h"
 #include "scenes/ascene_settings_widget.h"
@@ -31,6 +34,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -160,6 +164,7 @@ private slots:
     void languageChangeKeepsWhatTheWindowShows_data();
     void languageChangeKeepsWhatTheWindowShows();
     void programsTabOfTheNewWindowTakesTheStage();
+    void sequencesTabOfTheNewWindowHasNoStepChosen();
 
 private:
     // Starts the program in the working directory and runs its windows; each step runs
@@ -576,6 +581,44 @@ void tst_window_loop::programsTabOfTheNewWindowTakesTheStage()
     // Nothing, or the scene on the stage again; then the step's.
     QVERIFY2(shownAfterTheChange == -1 || shownAfterTheChange == 9, qPrintable(QString::number(shownAfterTheChange)));
     QCOMPARE(shownOnPrograms, 10);
+}
+
+// Step row 3 of sequence 2 was chosen on the Sequences tab; the new window of a language
+// change shows sequence 2 with no step row chosen, and its buttons act on nothing.
+void tst_window_loop::sequencesTabOfTheNewWindowHasNoStepChosen()
+{
+    QByteArray imageBefore;
+    QByteArray imageAfter;
+    run({"varidex625"},
+        {
+            [&](gui_class &w) {
+                w.tabWidget_main->setCurrentIndex(SequencesTab);
+                aseq_settings_widget &page = *w.sequencePage;
+                page.sequenceTable->setCurrentCell(1, 0);
+                page.stepCountSpin->setValue(3);
+                page.stepTable->setCurrentIndex(page.stepTable->model()->index(2, 0));
+                QCOMPARE(page.actionEditor->eventCode, int(delayEndEvent(w.controller->sequenceDelays[1][1])));
+                w.languageMenu->actions()[0]->trigger();  // English
+            },
+            [&](gui_class &w) {
+                aseq_settings_widget &page = *w.sequencePage;
+                QCOMPARE(page.currentSequence, 1);
+                QVERIFY(!page.stepTable->currentIndex().isValid());
+                QCOMPARE(page.actionEditor->eventCode, int(NoEvent));
+                kd620_controller_class &c = *w.controller;
+                QVERIFY(c.packStores());
+                imageBefore = QByteArray(reinterpret_cast<const char *>(c.confData), int(image_layout::ImageSize));
+                for (QPushButton *b : {page.insertButton, page.deleteButton, page.finishButton,
+                                       page.actionEditor->addButton, page.actionEditor->delButton})
+                    b->click();
+                QVERIFY(c.packStores());
+                imageAfter = QByteArray(reinterpret_cast<const char *>(c.confData), int(image_layout::ImageSize));
+                w.exitAction->trigger();
+            },
+        });
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(!imageBefore.isEmpty());
+    QVERIFY(imageAfter == imageBefore);
 }
 
 QTEST_MAIN(tst_window_loop)
