@@ -142,6 +142,18 @@ private slots:
 private:
     aprogram_settings_widget *makePage();
     kd620_controller_class &c() { return *f->controller; }
+    // Levels that tell each of these scenes from the others (and from a cleared one).
+    void giveLevelsOfTheirOwn(const QList<int> &scenes)
+    {
+        for (int s : scenes) {
+            for (int ch = 0; ch < 512; ++ch)
+                c().confData[image_layout::sceneLevel(u32(s), u32(ch))] = u8(ch * (s + 1) + s);
+        }
+    }
+    QByteArray levelsOf(int scene)
+    {
+        return QByteArray(reinterpret_cast<const char *>(c().confData + image_layout::sceneLevel(u32(scene), 0)), 512);
+    }
 
     std::unique_ptr<page_fixture> f;
     aprogram_settings_widget *page = nullptr;
@@ -798,13 +810,7 @@ void tst_program_page::liveFollowsEditsOfTheCurrentStep()
     QFETCH(int, sent);
     // Steps 1..3 on scenes 1, 3 and 5, whose levels all differ.
     putProgram(c(), 0, {{0, 0, 10, 0}, {2, 0, 10, 0}, {4, 0, 10, 0}});
-    for (int s : {0, 2, 4}) {
-        for (int ch = 0; ch < 512; ++ch)
-            c().confData[image_layout::sceneLevel(u32(s), u32(ch))] = u8(ch * (s + 1) + s);
-    }
-    auto levelsOf = [this](int s) {
-        return QByteArray(reinterpret_cast<const char *>(c().confData + image_layout::sceneLevel(u32(s), 0)), 512);
-    };
+    giveLevelsOfTheirOwn({0, 2, 4});
     makePage();
     QVERIFY(f->connectAndReset());
     c().uiMode = kd620_controller_class::UiModeLive;
@@ -900,13 +906,7 @@ void tst_program_page::stageHoldsTheStepChosenOrShownAgain()
     QFETCH(int, sent);
     QFETCH(int, scene);
     putProgram(c(), 0, {{4, 0, 10, 0}, {9, 0, 10, 0}, {4, 0, 10, 0}});
-    for (int s : {2, 4, 9}) {
-        for (int ch = 0; ch < 512; ++ch)
-            c().confData[image_layout::sceneLevel(u32(s), u32(ch))] = u8(ch + 3 * s);
-    }
-    auto levelsOf = [this](int s) {
-        return QByteArray(reinterpret_cast<const char *>(c().confData + image_layout::sceneLevel(u32(s), 0)), 512);
-    };
+    giveLevelsOfTheirOwn({2, 4, 9});
     makePage();
     f->tabPage->show();
     QVERIFY(QTest::qWaitForWindowExposed(f->tabPage.get()));
