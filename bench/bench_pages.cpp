@@ -1,7 +1,10 @@
 // The refresh of every page of the main window, and the window's reload after a file was
 // opened, with a fully populated configuration. Budgets: 50 ms median a page, 150 ms for
-// the reload. Run from a Release build (see CMakeLists.txt); exits 1 when a budget is
-// missed or a refresh did not show the configuration.
+// the reload. Then a paste and a delete of 2048 Delay Start actions on the Delayed Events
+// and Clock pages, beside the same with Scene actions: 500 ms median each, however many
+// delays the operation starts or gives back. Run from a Release build (see
+// CMakeLists.txt); exits 1 when a budget is missed, a refresh did not show the
+// configuration or an operation did not leave the actions it should.
 //
 // What each refresh produced is checked, so a refresh that does nothing cannot look fast:
 // every page has a probe, one cell of its list (or, on Settings/Other, the latitude spin
@@ -13,13 +16,16 @@
 #include "app/gui_class.h"
 #include "app/language_list.h"
 #include "bench/sample_series.h"
+#include "events/aevents_conf_widget.h"
 #include "events/aevents_clock_widget.h"
 #include "events/aevents_dlyd_widget.h"
 #include "events/aevents_dmxout_widget.h"
 #include "events/aevents_inputs_widget.h"
 #include "events/aevents_ired_widget.h"
+#include "events/aevents_tableview_widget.h"
 #include "events/aevents_vkeys_widget.h"
 #include "link/kd620_controller_class.h"
+#include "model/event_action_class.h"
 #include "model/event_code.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
@@ -44,6 +50,8 @@
 #include <QTableWidget>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -51,6 +59,9 @@ constexpr int WarmUpRounds = 2;
 constexpr int Rounds = 15;
 constexpr double PageBudgetMs = 50;
 constexpr double ReloadBudgetMs = 150;
+constexpr double ActionsBudgetMs = 500;
+constexpr int ActionRounds = 5;
+constexpr int PastedActions = 2048;
 const QString Mark = QStringLiteral("\u2063not refreshed");
 
 // Where a refresh shows the configuration: a cell of a list that must have `rows` rows, or
@@ -163,6 +174,80 @@ bool timed(const char *label, double budgetMs, const page_probe &probe, const st
     return kept;
 }
 
+// The clipboard: `count` actions of one type and operation on objects from `first` on,
+// one after another and round again past the last of `objects`.
+void fillClipboard(int type, int operation, int first, int objects, int count)
+{
+    event_actions_class::clipboard.clear();
+    for (int i = 0; i < count; ++i) {
+        event_action_class action = event_action_class::newAction(EventInternal);
+        action.setType(type);
+        action.setOperation(operation);
+        action.no = u16(first + i % objects);
+        event_actions_class::clipboard.append(std::make_shared<event_action_class>(action));
+    }
+}
+
+// Pastes the clipboard into the empty action list of the editor's event, then selects all
+// and deletes it, timing each; prints both figures and says whether their medians keep the
+// budget. Each round must leave the clipboard's actions (and the delays they start) after
+// the paste and nothing after the delete.
+bool timedPasteAndDelete(const char *label, aevents_conf_widget *editor, bool budgeted)
+{
+    kd620_controller_class &c = *currentController;
+    const u32 event = u32(editor->eventCode);
+    const int count = int(event_actions_class::clipboard.size());
+    const bool delayStarts = event_actions_class::clipboard.first()->type() == ActionDelay;
+    const qsizetype delaysInUse = c.delaysInUse.size();
+    sample_series pastes;
+    sample_series deletes;
+    int wrong = 0;
+    for (int round = 0; round < ActionRounds; ++round) {
+        pastes.add(wallMs([editor] { editor->pasteActions(); }));
+        wrong += c.eventActions.count(event) != count
+            || c.delaysInUse.size() != delaysInUse + (delayStarts ? count : 0);
+        deletes.add(wallMs([editor] {
+            editor->actionTable->selectAll();
+            editor->pushButton_delClicked(true);
+        }));
+        wrong += c.eventActions.count(event) > 0 || c.delaysInUse.size() != delaysInUse;
+    }
+    bool kept = true;
+    for (const auto &[what, series] : {std::pair{"paste", &pastes}, std::pair{"delete", &deletes}}) {
+        const QByteArray name = QByteArray(what) + " of " + label;
+        series->print(name.constData(), "ms");
+        const bool keeps = !budgeted || series->median() <= ActionsBudgetMs;
+        if (budgeted)
+            std::printf("    budget %.0f ms%s\n", ActionsBudgetMs, keeps ? "" : "  MISSED");
+        kept &= keeps;
+    }
+    if (wrong)
+        std::printf("    %d rounds left other actions than pasted or deleted  WRONG\n", wrong);
+    failedChecks += wrong;
+    return kept;
+}
+
+// Paste and delete of many actions on an event page: the page shown, an empty event chosen.
+bool timedActionOperations(gui_class &window, const char *page, aevents_page_base *events, int row)
+{
+    for (int i = 0; i < pageTabCount; ++i) {
+        if (QLatin1String(pageTabs[i].name) == QLatin1String(page))
+            showPage(window, pageTabs[i]);
+    }
+    events->eventList->setCurrentCell(row, 0);
+    aevents_conf_widget *editor = events->actionEditor;
+    bool kept = true;
+    const QByteArray delayStarts = QByteArray::number(PastedActions) + " Delay Starts, " + page;
+    const QByteArray scenes = QByteArray::number(PastedActions) + " Scene actions, " + page;
+    // Delays 21..512: none is a sequence's step once the configuration is cleared.
+    fillClipboard(ActionDelay, OperationOn, 20, int(image_layout::DelayCount) - 20, PastedActions);
+    kept &= timedPasteAndDelete(delayStarts.constData(), editor, true);
+    fillClipboard(ActionScene, OperationOn, 0, int(image_layout::SceneCount), PastedActions);
+    kept &= timedPasteAndDelete(scenes.constData(), editor, false);
+    event_actions_class::clipboard.clear();
+    return kept;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -207,6 +292,15 @@ int main(int argc, char **argv)
     // What the window does after a file was opened (the reader has rebuilt the stores).
     showPage(window, pageTabs[0]);
     kept &= timed("reload after an open", ReloadBudgetMs, probeOf("scenes", window), [&window] { window.fileRead(); });
+
+    // Many actions pasted and deleted at once, on an empty configuration: the action table
+    // has room for them, and no delay belongs to a sequence.
+    std::printf("Paste and delete of %d actions on an empty event, %d rounds, median [lowest .. highest]\n",
+                PastedActions, ActionRounds);
+    controller.ClearConfig(kd620_controller_class::ClearEverything);
+    window.fileRead();
+    kept &= timedActionOperations(window, "events-delays", window.delayedEventsPage, 2);
+    kept &= timedActionOperations(window, "events-clock", window.clockEventsPage, 2);
 
     std::printf(kept ? "every budget kept\n" : "a budget was missed\n");
     if (failedChecks)

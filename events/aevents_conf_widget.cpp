@@ -184,6 +184,7 @@ void aevents_conf_widget::pushButton_delClicked(bool)
     event_actions_class &store = currentController->eventActions;
     QList<u16> &delaysInUse = currentController->delaysInUse;
     bool enablingRemoved = false;
+    bool delaysReleased = false;
     // Bottom-up, so the rows still to come keep their actions.
     const QList<int> shown = actionTable->shownActions();
     for (int row = int(shown.size()) - 1; row >= 0; --row) {
@@ -195,14 +196,17 @@ void aevents_conf_widget::pushButton_delClicked(bool)
         if (startsDelay(type, store.operation(eventCode, j))) {
             if (delayLocked(currentController->confData, number))
                 continue;  // a sequence's step: only the sequence page takes it away
-            if (delaysInUse.removeOne(u16(number)))
-                emit forceRefresh();
+            delaysReleased |= delaysInUse.removeOne(u16(number));
         }
         enablingRemoved |= type == ActionEnabling;
         store.removeAction(eventCode, j);
     }
     if (enablingRemoved)
         enabling_input::releaseIfUnused(store, enabling_input::claimedBy(eventCode));
+    // The Delays page redraws once the delays in use are what the whole deletion left: a
+    // redraw per action grows with the square of a long selection.
+    if (delaysReleased)
+        emit forceRefresh();
     refresh();
 }
 
@@ -231,13 +235,19 @@ void aevents_conf_widget::pasteActions()
     int at = actionTable->actionIndex(row);
     // The records as they are now: later edits of a copied action are pasted too.
     const QList<event_action_ptr> records = event_actions_class::clipboard;
+    bool delaysStarted = false;
     for (const event_action_ptr &record : records) {
         const paste_outcome outcome = pasteRecord(*record, at);
         if (outcome == Refused)
             break;  // what the table cannot hold stops the paste where it was met
-        if (outcome == Pasted)
+        if (outcome == Pasted) {
             ++at;
+            delaysStarted |= startsDelay(record->type(), record->operation());
+        }
     }
+    // As after a deletion: one redraw of the Delays page for the whole paste.
+    if (delaysStarted)
+        emit forceRefresh();
     refresh();
 }
 
@@ -255,10 +265,8 @@ aevents_conf_widget::paste_outcome aevents_conf_widget::pasteRecord(const event_
         return Refused;
     }
     store.insertActionCopy(eventCode, at, record);
-    if (startsDelay(record.type(), record.operation())) {
+    if (startsDelay(record.type(), record.operation()))
         currentController->delaysInUse.append(record.no);
-        emit forceRefresh();
-    }
     return Pasted;
 }
 

@@ -42,6 +42,7 @@ public:
 
 signals:
     // The list of delays in use changed (a deletion or a paste): the Delays page redraws.
+    // Emitted once an operation, when it has ended.
     void forceRefresh();
 
 public slots:

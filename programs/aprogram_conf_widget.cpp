@@ -12,6 +12,7 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTimeEdit>
@@ -178,6 +179,21 @@ void aprogram_conf_widget::keyPressEvent(QKeyEvent *event)
     case NoOperation: QTableView::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+void aprogram_conf_widget::mousePressEvent(QMouseEvent *event)
+{
+    const int before = currentIndex().row();
+    QTableView::mousePressEvent(event);
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (pressed.isValid() && pressed.row() == before && currentIndex().row() == before)
+        emit currentStepChosen(before);
+}
+
+void aprogram_conf_widget::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    emit shown();
 }
 
 bool aprogram_conf_widget::closeEditorWithFocus()

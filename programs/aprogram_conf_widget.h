@@ -88,6 +88,11 @@ signals:
     void changeStepNumber(int count);
     // The cells show the store again: every edit of the steps ends with a refresh.
     void refreshed();
+    // A click chose the step that was current already (no change of the current row tells
+    // of it).
+    void currentStepChosen(int row);
+    // The table came into view: its tab, or the page's, became the one shown.
+    void shown();
 
 public slots:
     // Stores and closes the duration editor once the mouse has left its rectangle.
@@ -114,6 +119,10 @@ public slots:
     // view's. An editor whose key comes on to the table is stored into its own step and
     // closed before the operation runs.
     void keyPressEvent(QKeyEvent *event) override;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The running total of one refresh, in tenths; -1 once an infinite step made it

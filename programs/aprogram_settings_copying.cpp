@@ -225,8 +225,10 @@ void aprogram_settings_copying::copyAltPgm()
 
     const image_program_reader reader(other->confData);
     program_copy_run run(*other, *currentController, [reader](int s) { return reader.read(s); }, page->stepTable);
-    // The other configuration's scene numbers mean nothing here: its scenes always come along.
+    // The other configuration's scene numbers mean nothing here: its scenes always come along,
+    // their levels and descriptions; their times stay those of the pool scenes.
     run.keepScenes = false;
+    run.sceneTimes = false;
     finish(run, from, to, dest);
 }
 

@@ -1,6 +1,7 @@
 #include "programs/aprogram_settings_widget.h"
 
 #include "link/kd620_controller_class.h"
+#include "link/usb_protocol.h"
 #include "model/image_layout.h"
 #include "programs/aprogram_conf_delegate.h"
 #include "programs/aprogram_conf_widget.h"
@@ -182,6 +183,10 @@ void aprogram_settings_widget::connectSignals()
     connect(stepTable->confDelegate, &aprogram_conf_delegate::changeDesc, this, &page::currentSceneChanged);
     connect(stepTable, &aprogram_conf_widget::changeStepNumber, this, &page::stepCountChanged);
     connect(stepTable, &aprogram_conf_widget::refreshed, this, &page::stepsRefreshed);
+    connect(stepTable, &aprogram_conf_widget::currentStepChosen, this, &page::currentStepChosen);
+    connect(stepTable, &aprogram_conf_widget::shown, this, &page::stepTableCameIntoView);
+    // After the table's own refresh of a closed editor.
+    connect(stepTable->confDelegate, &QAbstractItemDelegate::closeEditor, this, &page::stepEditorClosed);
     connect(sequenceButton, &QPushButton::clicked, stepTable, &aprogram_conf_widget::fillSteps);
     connect(insertStepButton, &QPushButton::clicked, stepTable, &aprogram_conf_widget::insertStep);
     connect(deleteStepButton, &QPushButton::clicked, stepTable, &aprogram_conf_widget::deleteStep);
@@ -260,19 +265,13 @@ void aprogram_settings_widget::currentSceneChanged(int scene)
 
 void aprogram_settings_widget::sceneRowChange(const QModelIndex &current, const QModelIndex &)
 {
-    QString text;
-    int scene = -1;
     if (current.row() >= 0) {
-        // A step the store does not hold counts as scene 1.
-        scene = qMax(0, currentController->programList.scene(currentProgram, current.row()));
-        if (scene < SceneCount)
-            text = currentController->sceneDescs[size_t(scene)];
+        followStep(current.row());
+        return;
     }
-    sceneDescEdit->setText(text);
-    followedRow = current.row();
-    followedScene = scene;
-    if (scene >= 0)
-        previewScene(scene);
+    sceneDescEdit->setText(QString());
+    followedRow = -1;
+    followedScene = -1;
 }
 
 void aprogram_settings_widget::stepsRefreshed()
@@ -282,15 +281,54 @@ void aprogram_settings_widget::stepsRefreshed()
     const int row = stepTable->currentIndex().row();
     if (row < 0 || row != followedRow)
         return;
-    // A step the store does not hold counts as scene 1, as when the row became current.
-    const int scene = qMax(0, currentController->programList.scene(stepTable->programNumber, row));
-    sceneDescEdit->setText(scene < SceneCount ? currentController->sceneDescs[size_t(scene)] : QString());
+    const int scene = storedScene(row);
+    showSceneDescription(scene);
     if (scene == followedScene)
         return;
     // An edit made while the step table is hidden in Live mode reaches the controller when
     // the table is shown again.
     if (currentController->uiMode == kd620_controller_class::UiModeLive && !stepTableShown())
         return;
+    followedScene = scene;
+    previewScene(scene);
+}
+
+void aprogram_settings_widget::currentStepChosen(int row)
+{
+    followStep(row);
+}
+
+void aprogram_settings_widget::stepTableCameIntoView()
+{
+    // Live chosen while no scene is on the stage yet leaves the stage to the controller
+    // until a step is chosen, as on every page but the scene page.
+    const int row = stepTable->currentIndex().row();
+    if (row >= 0 && currentController->controllerMode == MODE_LIVE)
+        followStep(row);
+}
+
+void aprogram_settings_widget::stepEditorClosed()
+{
+    const int row = stepTable->currentIndex().row();
+    if (row >= 0)
+        showSceneDescription(storedScene(row));
+}
+
+int aprogram_settings_widget::storedScene(int row) const
+{
+    return qMax(0, currentController->programList.scene(currentProgram, row));
+}
+
+void aprogram_settings_widget::showSceneDescription(int scene)
+{
+    sceneDescEdit->setText(scene >= 0 && scene < SceneCount ? currentController->sceneDescs[size_t(scene)] : QString());
+}
+
+void aprogram_settings_widget::followStep(int row)
+{
+    const int scene = storedScene(row);
+    showSceneDescription(scene);
+    followedRow = row;
     followedScene = scene;
     previewScene(scene);
 }
@@ -394,10 +432,8 @@ void aprogram_settings_widget::refreshSingleSteps()
     showDescription(currentProgram, true);
     refreshBreakTime();
     const int row = stepTable->currentIndex().row();
-    if (row >= 0) {
-        const int scene = qMax(0, programs.scene(currentProgram, row));
-        sceneDescEdit->setText(scene < SceneCount ? currentController->sceneDescs[size_t(scene)] : QString());
-    }
+    if (row >= 0)
+        showSceneDescription(storedScene(row));
 }
 
 void aprogram_settings_widget::refreshProgramTable()

@@ -154,6 +154,15 @@ public slots:
     // The step table shows the store again after an edit: in Live mode the controller gets
     // the current step's scene when the edit changed it (once the step table is shown).
     void stepsRefreshed();
+    // A click chose the current step again: in Live mode the controller shows its scene,
+    // whatever another page sent meanwhile.
+    void currentStepChosen(int row);
+    // The step table came into view: while the controller shows live scenes, it shows the
+    // current step's again, in place of what another page put there.
+    void stepTableCameIntoView();
+    // An editor of the step table closed, stored or not: the description line names the
+    // scene the current step holds, not a number typed and given up.
+    void stepEditorClosed();
     // The step table's operations changed the step count: shown without acting on it.
     void stepCountChanged(int count);
     void tabChanged(int index);
@@ -257,6 +266,14 @@ private:
     // the current row) runs after it, not inside it.
     bool refreshing = false;
     bool refreshAgain = false;
+    // The scene of a step of the current program; a step the store does not hold counts as
+    // scene 1.
+    int storedScene(int row) const;
+    // The description line shows a scene's description (nothing for a scene beyond the last).
+    void showSceneDescription(int scene);
+    // The description line and the controller follow the step of `row`, whose scene the
+    // controller is sent in Live mode.
+    void followStep(int row);
     // Sends a step's scene to the controller in Live mode while the step table is shown.
     void previewScene(int scene);
     bool stepTableShown() const;

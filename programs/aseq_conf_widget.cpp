@@ -205,9 +205,16 @@ void aseq_conf_widget::setRows(int n)
 void aseq_conf_widget::load(int q)
 {
     sequence = q;
-    clearSelection();
+    // The row current before belongs to another sequence, or another configuration.
+    clearCurrentStep();
     stepModel->setRowCount(rowsFor(stepCount()));
     refresh();
+}
+
+void aseq_conf_widget::clearCurrentStep()
+{
+    clearSelection();
+    selectionModel()->clearCurrentIndex();
 }
 
 void aseq_conf_widget::insertStep()
@@ -280,11 +287,19 @@ bool aseq_conf_widget::mayTakeOver(aseq_delay_chain &steps, int count)
     message_request question;
     question.icon = message_icon::Question;
     question.title = tr("Confirmation");
-    question.text = tr("Not enough free delays without a time or end actions of their own are left.\n"
-                       "%n delay(s) from Delay %1 on would become steps of this sequence, losing their times "
-                       "and end actions.\nReally want to do so?",
-                       nullptr, int(taken.size()))
-                        .arg(taken.first() + 1);
+    const int takenCount = int(taken.size());
+    // The programs chained to a delay taken over lose their chain with it: said only when
+    // some program chains to one of them.
+    question.text = steps.anyChained(taken)
+        ? tr("Not enough free delays without a time, end actions or a program chained to them are left.\n"
+             "%n delay(s) from Delay %1 on would become steps of this sequence, losing their times and end "
+             "actions; the programs chained to them would chain to nothing.\nReally want to do so?",
+             nullptr, takenCount)
+        : tr("Not enough free delays without a time or end actions of their own are left.\n"
+             "%n delay(s) from Delay %1 on would become steps of this sequence, losing their times "
+             "and end actions.\nReally want to do so?",
+             nullptr, takenCount);
+    question.text = question.text.arg(taken.first() + 1);
     question.customButtons = {{tr("No"), button_role::No}, {tr("Yes!"), button_role::Yes}};
     question.defaultCustomButton = AnswerNo;
     question.parentWidget = this;

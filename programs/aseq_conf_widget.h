@@ -47,6 +47,10 @@ public:
     // The time from the start of the sequence: whole days first, when there are any.
     static QString globalTimeText(quint64 tenths);
 
+    // No step row is current or selected: the buttons and the action editor act on none
+    // until the user chooses one.
+    void clearCurrentStep();
+
     // The page's step-row follower: the page's stepRowChange() is told of every change of
     // the current row while it is connected.
     void connectRowReports();
@@ -70,7 +74,8 @@ public slots:
     void refresh();
     // Gives the sequence shown n steps; tells the user once when delays ran out.
     void setRows(int n);
-    // Shows sequence q (the delegate stays on its sequence until setSequence()).
+    // Shows sequence q (the delegate stays on its sequence until setSequence()), with no
+    // step row current.
     void load(int q);
     // "Insert": a new step before the current step row.
     void insertStep();

@@ -6,6 +6,9 @@
 #include "model/event_code.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
+#include "model/program_chains.h"
+
+#include <algorithm>
 
 using image_layout::DelayCount;
 using image_layout::SequenceCount;
@@ -66,12 +69,18 @@ bool aseq_delay_chain::isFree(u16 delay) const
     return !config.delaysInUse.contains(delay);
 }
 
-bool aseq_delay_chain::isSetUp(u16 delay) const
+bool aseq_delay_chain::isSetUp(u16 delay, const delay_set &chained) const
 {
     if (!isDelay(delay))
         return false;
     return delay_entry_class(readU32(config.confData, image_layout::delayEntry(delay))).hasTime()
-        || config.eventActions.count(delayEndEvent(delay)) > 0;
+        || config.eventActions.count(delayEndEvent(delay)) > 0 || chained.test(delay);
+}
+
+bool aseq_delay_chain::anyChained(const QList<u16> &delays) const
+{
+    const delay_set chained = program_chains::chainedDelays(config);
+    return std::any_of(delays.begin(), delays.end(), [&chained](u16 d) { return isDelay(d) && chained.test(d); });
 }
 
 int aseq_delay_chain::delaysToResize(int n) const
@@ -87,12 +96,13 @@ int aseq_delay_chain::delaysToInsert(int row) const
 
 QList<u16> aseq_delay_chain::takeOvers(int count) const
 {
+    const delay_set chained = program_chains::chainedDelays(config);
     int untouched = 0;
     QList<u16> setUp;
     for (u16 d = 0; d < DelayCount; ++d) {
         if (!isFree(d))
             continue;
-        if (isSetUp(d))
+        if (isSetUp(d, chained))
             setUp.append(d);
         else
             ++untouched;
@@ -102,18 +112,23 @@ QList<u16> aseq_delay_chain::takeOvers(int count) const
 
 int aseq_delay_chain::allocateDelay()
 {
+    const delay_set chained = program_chains::chainedDelays(config);
     int taken = -1;
     int setUp = -1;
     for (u16 d = 0; d < DelayCount && taken < 0; ++d) {
         if (!isFree(d))
             continue;
-        if (!isSetUp(d))
+        if (!isSetUp(d, chained))
             taken = d;
         else if (setUp < 0 && agreedTakeOvers.contains(d))
             setUp = d;
     }
-    if (taken < 0)
+    if (taken < 0 && setUp >= 0) {
         taken = setUp;
+        // A program chained to the end of a step's delay would fire at the sequence's
+        // pace: the user agreed that its chain goes with the delay.
+        program_chains::unchainDelay(config, u32(taken));
+    }
     if (taken < 0)
         return -1;
     config.delaysInUse.append(u16(taken));

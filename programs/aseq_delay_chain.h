@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/image_layout.h"
 #include "model/types.h"
 
 #include <QList>
+
+#include <bitset>
 
 class controller_configuration_class;
 
@@ -12,8 +15,9 @@ class controller_configuration_class;
 // sequence's step list, the delays in use, the delay words of the image and the actions.
 //
 // A delay is free when no Delay Start action starts it. A free delay may still hold a time
-// or end actions that the user gave it on the delays' own page: a step takes such a delay
-// only when the user agreed, since taking it replaces both.
+// or end actions that the user gave it on the delays' own page, or a program may chain to
+// its end: a step takes such a delay only when the user agreed, since taking it replaces
+// the time and the actions and leaves those programs chained to nothing.
 //
 // An entry NoDelay in the step list is a step that got no delay (none was free). It names
 // no event: what would move actions from or to its event, or link it, is skipped.
@@ -36,9 +40,8 @@ public:
     u16 rowEvent(int row) const;
 
     // ============================================================ delays
-    // Whether a delay was set up on its own: it holds a time or its end event has actions.
-    // A free delay like that is someone's work; a step takes it only when allowed.
-    bool isSetUp(u16 delay) const;
+    // Whether some program chains to the end of one of these delays.
+    bool anyChained(const QList<u16> &delays) const;
     // The number of delays resize(n) and insertStep(row) would take.
     int delaysToResize(int n) const;
     int delaysToInsert(int row) const;
@@ -50,7 +53,8 @@ public:
     void allowTakeOvers(const QList<u16> &delays) { agreedTakeOvers = delays; }
     // The lowest free delay that was not set up on its own (or, when no such delay is left,
     // the lowest allowed one that was), taken for this sequence: listed in use, time one
-    // tenth, owned by the sequence. -1 when no delay may be taken.
+    // tenth, owned by the sequence; programs chained to its end chain to nothing. -1 when
+    // no delay may be taken.
     int allocateDelay();
     // Gives a delay back: its word becomes free and its first listing in use goes.
     void freeDelay(u16 delay);
@@ -79,8 +83,14 @@ public:
     int actionsToFinishPreviousStep(int row) const;
 
 private:
+    using delay_set = std::bitset<image_layout::DelayCount>;
+
     QList<u16> &list();
     bool isFree(u16 delay) const;
+    // Whether a delay was set up on its own: it holds a time, its end event has actions, or
+    // a program chains to its end (`chained`, found once for a search over many delays). A
+    // free delay like that is someone's work; a step takes it only when allowed.
+    bool isSetUp(u16 delay, const delay_set &chained) const;
     // The number of steps left once the steps without a delay at the end are dropped.
     int stepsWithDelayAtTheEnd() const;
     // The event that starts step `step` (0..n): the start event, or the end of the step

@@ -175,6 +175,12 @@ void aseq_settings_widget::connectSignals()
     connect(seqDescEdit, &QLineEdit::editingFinished, this, &aseq_settings_widget::disableDescEdition);
     connect(stepTable, &aseq_conf_widget::changeStepNumber, this, &aseq_settings_widget::stepCountChanged);
     connect(stepTable, &aseq_conf_widget::refreshEvents, this, &aseq_settings_widget::refresh);
+    if (currentController) {
+        using page = aseq_settings_widget;
+        connect(currentController, &kd620_controller_class::readKd620Finished, this, &page::configurationReplaced);
+        connect(currentController, &kd620_controller_class::readFileFinished, this, &page::configurationReplaced);
+        connect(currentController, &kd620_controller_class::configurationCleared, this, &page::configurationReplaced);
+    }
 }
 
 // ============================================================ slots
@@ -249,6 +255,12 @@ void aseq_settings_widget::stepCountChanged(int n)
 void aseq_settings_widget::stepRowChange(const QModelIndex &current, const QModelIndex &)
 {
     actionEditor->setEvent(current.isValid() ? stepTable->rowEvent(current.row()) : NoEvent);
+}
+
+void aseq_settings_widget::configurationReplaced()
+{
+    stepTable->clearCurrentStep();
+    actionEditor->setEvent(NoEvent);
 }
 
 void aseq_settings_widget::disableDescEdition()

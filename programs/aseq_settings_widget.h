@@ -63,6 +63,9 @@ public slots:
     void stepRowChange(const QModelIndex &current, const QModelIndex &previous);
     // Stores the description line as the description of the sequence shown.
     void disableDescEdition();
+    // Another configuration replaced the one shown (a read, an opened file, a clear): no
+    // step row is current until the user chooses one.
+    void configurationReplaced();
 
 private:
     void createWidgets();

@@ -3,14 +3,9 @@
 #include "model/controller_configuration_class.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
+#include "model/scene_copies.h"
 #include "model/user_interaction.h"
 #include "programs/scene_pool_map.h"
-
-#include <QByteArray>
-#include <QList>
-#include <QString>
-
-#include <cstring>
 
 using namespace image_layout;
 
@@ -40,10 +35,12 @@ program_copy_run::outcome program_copy_run::run(int from, int to, int dest)
     if (!commit())
         return Refused;
     snapshot.emplace(target, dest, qMin(LastProgram, dest + (to - from)));
+    // Read before any destination is written: one may be a later source.
+    const QList<source_program> sources = readSources(from, to, dest);
     scene_pool_map scenes(firstPoolScene);
     warnings = true;
-    for (int s = from, d = dest; d <= LastProgram && s <= to; ++s, ++d) {
-        if (copyProgram(s, d, scenes) == Cancel) {
+    for (int i = 0; i < sources.size(); ++i) {
+        if (copyProgram(sources[i], from + i, dest + i, scenes) == Cancel) {
             rollOver();
             return Cancelled;
         }
@@ -56,15 +53,30 @@ program_copy_run::outcome program_copy_run::run(int from, int to, int dest)
     }
     if (!keepScenes)
         copyScenes(scenes);
-    copyDescriptionsAndChains(from, to, dest);
+    copyDescriptionsAndChains(sources, dest);
     // Again for the chained events: a slot an extra entry holds keeps none.
     commit();
     return Completed;
 }
 
-program_copy_run::program_result program_copy_run::copyProgram(int s, int d, scene_pool_map &scenes)
+QList<program_copy_run::source_program> program_copy_run::readSources(int from, int to, int dest) const
 {
-    const std::optional<copied_program> src = readProgram(s);
+    QList<source_program> sources;
+    for (int s = from, d = dest; d <= LastProgram && s <= to; ++s, ++d) {
+        source_program program;
+        program.program = readProgram(s);
+        program.breakFadeDown = readU16(source.confData, programBreakFadeDown(u32(s)));
+        program.chainedEvent = readU16(source.confData, programChainedEvent(u32(s)));
+        program.description = source.programDescs[size_t(s)];
+        sources.append(program);
+    }
+    return sources;
+}
+
+program_copy_run::program_result program_copy_run::copyProgram(const source_program &original, int s, int d,
+                                                                scene_pool_map &scenes)
+{
+    const std::optional<copied_program> &src = original.program;
     if (!src) {
         if (warnings && !askOnProblem(tr("Source program %1 does not exist!").arg(s + 1), tr("Skip")))
             return Cancel;
@@ -99,7 +111,7 @@ program_copy_run::program_result program_copy_run::copyProgram(int s, int d, sce
         return Cancel;
     }
     dst->recurrences = src->recurrences;
-    writeU16(target.confData, programBreakFadeDown(u32(d)), readU16(source.confData, programBreakFadeDown(u32(s))));
+    writeU16(target.confData, programBreakFadeDown(u32(d)), original.breakFadeDown);
     return Next;
 }
 
@@ -129,36 +141,23 @@ void program_copy_run::inform(const QString &title, const QString &text)
 
 void program_copy_run::copyScenes(const scene_pool_map &scenes)
 {
-    // The pool may start on scenes the copied programs use, so within one configuration a
-    // pair may read a scene that an earlier pair has already written. Every source scene is
-    // therefore read whole before the first one is written.
-    struct scene_copy {
-        int newScene;
-        QByteArray levels;
-        QString description;
-    };
-    QList<scene_copy> copies;
+    // The pool may start on scenes the copied programs use: every source scene is read
+    // before the first pool scene is written.
+    scene_copies copies({int(ChannelCount), sceneTimes});
     for (const scene_pool_map::pair &p : scenes.pairs()) {
-        const bool inRange = p.oldScene >= 0 && p.oldScene < int(SceneCount) && p.newScene >= 0
-            && p.newScene < int(SceneCount);
-        if (!inRange || (&source == &target && p.oldScene == p.newScene))
-            continue;
-        const char *levels = reinterpret_cast<const char *>(source.confData + sceneLevel(u32(p.oldScene), 0));
-        copies.append({p.newScene, QByteArray(levels, int(ChannelCount)), source.sceneDescs[size_t(p.oldScene)]});
+        if (&source != &target || p.oldScene != p.newScene)
+            copies.take(source, p.oldScene, p.newScene);
     }
-    for (const scene_copy &copy : std::as_const(copies)) {
-        std::memcpy(target.confData + sceneLevel(u32(copy.newScene), 0), copy.levels.constData(), ChannelCount);
-        target.sceneDescs[size_t(copy.newScene)] = copy.description;
-    }
+    copies.put(target);
 }
 
-void program_copy_run::copyDescriptionsAndChains(int from, int to, int dest)
+void program_copy_run::copyDescriptionsAndChains(const QList<source_program> &sources, int dest)
 {
-    // The whole range, sources the loop skipped included; from the same configuration a
-    // later source may already be a copy, as its programs were.
-    for (int s = from, d = dest; d <= LastProgram && s <= to; ++s, ++d) {
-        target.programDescs[size_t(d)] = source.programDescs[size_t(s)];
-        writeU16(target.confData, programChainedEvent(u32(d)), readU16(source.confData, programChainedEvent(u32(s))));
+    // The whole range, sources the loop skipped included.
+    for (int i = 0; i < sources.size(); ++i) {
+        const u32 d = u32(dest + i);
+        target.programDescs[d] = sources[i].description;
+        writeU16(target.confData, programChainedEvent(d), sources[i].chainedEvent);
     }
 }
 

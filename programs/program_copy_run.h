@@ -4,7 +4,9 @@
 #include "programs/program_copy_snapshot.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -17,6 +19,10 @@ class scene_pool_map;
 // copied one by one in ascending order with their steps, recurrences and fade-down after
 // a break, asking about missing sources and destinations that hold steps; then the scenes
 // the copies use (into the pool of unused scenes), the descriptions and the chained events.
+//
+// Every source program, and every scene it steps on, is copied as it was when the copy
+// began: within one configuration the destination range may overlap the sources, and the
+// pool the scenes in use, and still each copy plays what its source played.
 //
 // The destination programs are kept before the first one is touched: a cancelled copy, or
 // one whose steps no longer fit the image, puts them back exactly and copies nothing else.
@@ -35,6 +41,7 @@ public:
     int firstPoolScene = 0;   // 0-based
     bool keepScenes = false;  // copies use the source's scene numbers; no scene is copied
     bool reverse = false;     // steps are laid down last first
+    bool sceneTimes = true;   // pool scenes get their sources' times too, not only levels
 
     enum outcome {
         Completed,  // programs, scenes, descriptions and chained events copied
@@ -47,13 +54,24 @@ public:
 private:
     enum program_result { Next, Cancel };
 
-    program_result copyProgram(int s, int d, scene_pool_map &scenes);
+    // What one program of the source range held when the copy began.
+    struct source_program {
+        std::optional<copied_program> program;  // none: the source has no such program
+        u16 breakFadeDown = 0;
+        u16 chainedEvent = 0;
+        QString description;
+    };
+    // The source programs from..to that have a destination from dest on.
+    QList<source_program> readSources(int from, int to, int dest) const;
+
+    // Copies `original`, source program s, onto program d.
+    program_result copyProgram(const source_program &original, int s, int d, scene_pool_map &scenes);
     // The question about a missing source or a destination with steps: false to cancel;
     // turns warnings off when asked to.
     bool askOnProblem(const QString &text, const QString &goOn);
     void inform(const QString &title, const QString &text);
     void copyScenes(const scene_pool_map &scenes);
-    void copyDescriptionsAndChains(int from, int to, int dest);
+    void copyDescriptionsAndChains(const QList<source_program> &sources, int dest);
     bool commit();
     // Restores what a copy undone has changed so far.
     void rollOver();

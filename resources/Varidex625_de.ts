@@ -1425,6 +1425,19 @@ Wirklich fortfahren?</numerusform>
 Wirklich fortfahren?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Not enough free delays without a time, end actions or a program chained to them are left.
+%n delay(s) from Delay %1 on would become steps of this sequence, losing their times and end actions; the programs chained to them would chain to nothing.
+Really want to do so?</source>
+        <translation>
+            <numerusform>Es sind nicht genug freie Verzögerungen ohne eigene Zeit, ohne eigene Endaktionen und ohne Programm mit ihnen als Folgeereignis übrig.
+%n Verzögerung ab Verzögerung %1 würde ein Schritt dieser Sequenz und verlöre ihre Zeit und ihre Endaktionen; Programme mit ihr als Folgeereignis hätten kein Folgeereignis mehr.
+Wirklich fortfahren?</numerusform>
+            <numerusform>Es sind nicht genug freie Verzögerungen ohne eigene Zeit, ohne eigene Endaktionen und ohne Programm mit ihnen als Folgeereignis übrig.
+%n Verzögerungen ab Verzögerung %1 würden Schritte dieser Sequenz und verlören ihre Zeiten und ihre Endaktionen; Programme mit ihnen als Folgeereignis hätten kein Folgeereignis mehr.
+Wirklich fortfahren?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No</source>
         <translation>Nein</translation>

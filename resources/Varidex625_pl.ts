@@ -1429,6 +1429,22 @@ Czy na pewno?</numerusform>
 Czy na pewno?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Not enough free delays without a time, end actions or a program chained to them are left.
+%n delay(s) from Delay %1 on would become steps of this sequence, losing their times and end actions; the programs chained to them would chain to nothing.
+Really want to do so?</source>
+        <translation>
+            <numerusform>Zostało za mało wolnych opóźnień bez własnego czasu, bez własnych akcji końcowych i bez programów z nimi powiązanych.
+%n opóźnienie, od Opóźnienia %1, stanie się krokiem tej sekwencji i straci swój czas oraz akcje końcowe; programy z nim powiązane stracą zdarzenie powiązane.
+Czy na pewno?</numerusform>
+            <numerusform>Zostało za mało wolnych opóźnień bez własnego czasu, bez własnych akcji końcowych i bez programów z nimi powiązanych.
+%n opóźnienia, od Opóźnienia %1, staną się krokami tej sekwencji i stracą swoje czasy oraz akcje końcowe; programy z nimi powiązane stracą zdarzenie powiązane.
+Czy na pewno?</numerusform>
+            <numerusform>Zostało za mało wolnych opóźnień bez własnego czasu, bez własnych akcji końcowych i bez programów z nimi powiązanych.
+%n opóźnień, od Opóźnienia %1, stanie się krokami tej sekwencji i straci swoje czasy oraz akcje końcowe; programy z nimi powiązane stracą zdarzenie powiązane.
+Czy na pewno?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No</source>
         <translation>Nie</translation>

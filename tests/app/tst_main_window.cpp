@@ -11,6 +11,8 @@
 #include "events/aevents_ired_widget.h"
 #include "events/aevents_vkeys_widget.h"
 #include "link/usb_protocol.h"
+#include "model/delay_entry_class.h"
+#include "model/event_code.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "programs/aprogram_conf_widget.h"
@@ -46,6 +48,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -165,6 +168,9 @@ private slots:
     void settingsTablesShowTheConfiguration();
     void titleNamesOnlyTheEditedFile_data();
     void titleNamesOnlyTheEditedFile();
+    void sequenceLeavesTheDelayAProgramChainsTo();
+    void programsPageTakesTheStageBackWhenShown_data();
+    void programsPageTakesTheStageBackWhenShown();
 
 private:
     std::unique_ptr<main_window_fixture> f;
@@ -1164,6 +1170,105 @@ void tst_main_window::titleNamesOnlyTheEditedFile()
     QCOMPARE(f->ui.messages.size(), 1);  // the read's outcome was told
     QVERIFY2(f->ui.windowTitles.isEmpty(), qPrintable(f->ui.windowTitles.join('|')));
     QCOMPARE(f->controller->currentFile, edited);
+}
+
+// Program 1 chains to the end of delay 1; sequence 1 grows to two steps behind the Programs
+// tab. The sequence passes over delay 1, so the file saved then and the Programs tab shown
+// again agree on the chain, and nothing is corrected.
+void tst_main_window::sequenceLeavesTheDelayAProgramChainsTo()
+{
+    gui_class &w = *f->window;
+    aprogram_settings_widget &programs = *w.programPage;
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    programs.chainTypeCombo->setCurrentIndex(programs.chainTypeCombo->findData(int(EventDelay)));
+    QCOMPARE(programs.chainNumberSpin->value(), 1);
+    auto chainOf = [](const kd620_controller_class &c) { return readU16(c.confData, image_layout::programChainedEvent(0)); };
+    QCOMPARE(chainOf(*f->controller), delayEndEvent(0));
+
+    w.tabWidget_main->setCurrentIndex(SequencesTab);
+    w.sequencePage->sequenceTable->setCurrentCell(0, 0);
+    w.sequencePage->stepCountSpin->setValue(2);
+    QCOMPARE(f->controller->sequenceDelays[0], (QList<u16>{1, 2}));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("chained.cfg625"));
+    f->controller->write_confDataToFile(file, false);
+    kd620_controller_class saved;
+    QCOMPARE(saved.read_confDataFromFile(file), 0);
+    currentController = f->controller.get();
+    QCOMPARE(chainOf(saved), delayEndEvent(0));
+    QCOMPARE(saved.sequenceDelays[0], (QList<u16>{1, 2}));
+    auto ownerOf = [&saved](u32 d) {
+        return delay_entry_class(readU32(saved.confData, image_layout::delayEntry(d))).sequence();
+    };
+    QCOMPARE(ownerOf(0), delay_entry_class::NoSequence);
+    QCOMPARE(ownerOf(1), 0u);
+    QCOMPARE(ownerOf(2), 0u);
+    f->ui.messages.clear();
+
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    QCOMPARE(f->ui.messageTexts(), QStringList());
+    QCOMPARE(programs.chainTypeCombo->currentText(), QStringLiteral("Delay"));
+    QCOMPARE(programs.chainNumberSpin->value(), 1);
+    QCOMPARE(chainOf(*f->controller), delayEndEvent(0));
+}
+
+void tst_main_window::programsPageTakesTheStageBackWhenShown_data()
+{
+    // The tabs chosen after Scenes, where scene 10 went on the stage, before Programs again.
+    QTest::addColumn<QList<int>>("tabs");
+    QTest::newRow("from Scenes") << QList<int>{};
+    QTest::newRow("through Masks") << QList<int>{MasksTab};
+    QTest::newRow("through Sequences") << QList<int>{SequencesTab};
+    QTest::newRow("through Events and Settings") << QList<int>{EventsTab, SettingsTab};
+}
+
+// In Live mode program 6's step (scene 11) is on the stage; the Scenes tab puts scene 10
+// there. Whenever the Programs tab is shown again, the stage shows the step it shows.
+void tst_main_window::programsPageTakesTheStageBackWhenShown()
+{
+    QFETCH(QList<int>, tabs);
+    gui_class &w = *f->window;
+    kd620_controller_class &c = *f->controller;
+    for (int scene : {9, 10})
+        std::fill_n(c.confData + image_layout::sceneLevel(u32(scene), 0), 512, u8(100 + scene));
+    c.programList.setStepCount(4, 1);
+    c.programList.setScene(4, 0, 9);
+    c.programList.setStepCount(5, 1);
+    c.programList.setScene(5, 0, 10);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f->connectAndReset());
+    w.rightPanel->liveModeButton->click();
+    // The levels of the last scene the controller was sent.
+    auto stage = [this] {
+        QByteArray levels;
+        for (const sim_log_entry &entry : f->bus.log) {
+            if (entry.what.startsWith(QLatin1String("bulk out 524")))
+                levels = entry.data.mid(8, 512);
+        }
+        return levels;
+    };
+    const QByteArray scene10(512, char(109));
+    const QByteArray scene11(512, char(110));
+
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    aprogram_settings_widget &programs = *w.programPage;
+    programs.programTable->setCurrentCell(4, 0);
+    programs.stepTable->setCurrentIndex(programs.stepTable->model()->index(0, 0));
+    QCOMPARE(stage(), scene10);
+    programs.programTable->setCurrentCell(5, 0);
+    QCOMPARE(stage(), scene11);
+    w.tabWidget_main->setCurrentIndex(ScenesTab);
+    w.scenePage->sceneTable->setCurrentCell(9, 0);
+    QCOMPARE(stage(), scene10);
+    for (int tab : tabs)
+        w.tabWidget_main->setCurrentIndex(tab);
+
+    w.tabWidget_main->setCurrentIndex(ProgramsTab);
+    QCOMPARE(programs.stepTable->currentIndex().row(), 0);
+    QCOMPARE(stage(), scene11);
+    QVERIFY(c.isConnected());
 }
 
 QTEST_MAIN(tst_main_window)

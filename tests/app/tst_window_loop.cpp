@@ -6,15 +6,18 @@
 #include "app/varidex_main.h"
 #include "app/widget_user_interaction.h"
 #include "events/aevents_clock_widget.h"
+#include "events/aevents_conf_widget.h"
 #include "events/aevents_dlyd_widget.h"
 #include "events/aevents_dmxout_widget.h"
 #include "events/aevents_inputs_widget.h"
 #include "events/aevents_ired_widget.h"
 #include "events/aevents_vkeys_widget.h"
 #include "link/kd620_controller_class.h"
+#include "model/event_code.h"
 #include "model/image_layout.h"
 #include "programs/aprogram_conf_widget.h"
 #include "programs/aprogram_settings_widget.h"
+#include "programs/aseq_conf_widget.h"
 #include "programs/aseq_settings_widget.h"
 #include "scenes/amask_settings_widget.h"
 #include "scenes/ascene_settings_widget.h"
@@ -31,12 +34,15 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -157,6 +163,8 @@ private slots:
     void languageChangeKeepsTheConnectionAndTheTitle();
     void languageChangeKeepsWhatTheWindowShows_data();
     void languageChangeKeepsWhatTheWindowShows();
+    void programsTabOfTheNewWindowTakesTheStage();
+    void sequencesTabOfTheNewWindowHasNoStepChosen();
 
 private:
     // Starts the program in the working directory and runs its windows; each step runs
@@ -520,6 +528,97 @@ void tst_window_loop::languageChangeKeepsWhatTheWindowShows()
     for (int scene : scenesSentAfter)
         QCOMPARE(scene, liveScene);
     QCOMPARE(newWindow, oldWindow);
+}
+
+// In Live mode program 6's step (scene 11) went on the stage, then scene 10 from the Scenes
+// tab. After a language change the new window shows the Scenes tab and leaves the stage as
+// it is; choosing its Programs tab puts the step's scene on the stage again.
+void tst_window_loop::programsTabOfTheNewWindowTakesTheStage()
+{
+    // The scene of the last live frame sent since the log held `from` entries.
+    auto lastShown = [this](const kd620_controller_class &c, qsizetype from) {
+        int scene = -1;
+        for (qsizetype i = from; i < bus->log.size(); ++i) {
+            if (bus->log[i].what.startsWith(QLatin1String("bulk out 524")))
+                scene = sceneOfLiveFrame(c, bus->log[i].data.mid(8, 512));
+        }
+        return scene;
+    };
+    qsizetype logBefore = 0;
+    int shownAfterTheChange = -2;
+    int shownOnPrograms = -2;
+    run({"varidex625"},
+        {
+            [&](gui_class &w) {
+                kd620_controller_class &c = *w.controller;
+                for (int scene : {0, 9, 10})
+                    std::fill_n(c.confData + image_layout::sceneLevel(u32(scene), 0), 512, u8(scene + 1));
+                c.programList.setStepCount(5, 1);
+                c.programList.setScene(5, 0, 10);
+                w.rightPanel->connectButton->click();
+                QVERIFY(c.isConnected());
+                w.rightPanel->liveModeButton->click();
+                w.tabWidget_main->setCurrentIndex(ProgramsTab);
+                w.programPage->programTable->setCurrentCell(5, 0);
+                w.programPage->stepTable->setCurrentIndex(w.programPage->stepTable->model()->index(0, 0));
+                QCOMPARE(lastShown(c, 0), 10);
+                w.tabWidget_main->setCurrentIndex(ScenesTab);
+                w.scenePage->sceneTable->setCurrentCell(9, 0);
+                QCOMPARE(lastShown(c, 0), 9);
+                logBefore = bus->log.size();
+                w.languageMenu->actions()[0]->trigger();  // English
+            },
+            [&](gui_class &w) {
+                QCOMPARE(w.tabWidget_main->currentIndex(), int(ScenesTab));
+                shownAfterTheChange = lastShown(*w.controller, logBefore);
+                w.tabWidget_main->setCurrentIndex(ProgramsTab);
+                QCOMPARE(w.programPage->stepTable->currentIndex().row(), 0);
+                shownOnPrograms = lastShown(*w.controller, logBefore);
+                w.exitAction->trigger();
+            },
+        });
+    QCOMPARE(windows.size(), 2);
+    // Nothing, or the scene on the stage again; then the step's.
+    QVERIFY2(shownAfterTheChange == -1 || shownAfterTheChange == 9, qPrintable(QString::number(shownAfterTheChange)));
+    QCOMPARE(shownOnPrograms, 10);
+}
+
+// Step row 3 of sequence 2 was chosen on the Sequences tab; the new window of a language
+// change shows sequence 2 with no step row chosen, and its buttons act on nothing.
+void tst_window_loop::sequencesTabOfTheNewWindowHasNoStepChosen()
+{
+    QByteArray imageBefore;
+    QByteArray imageAfter;
+    run({"varidex625"},
+        {
+            [&](gui_class &w) {
+                w.tabWidget_main->setCurrentIndex(SequencesTab);
+                aseq_settings_widget &page = *w.sequencePage;
+                page.sequenceTable->setCurrentCell(1, 0);
+                page.stepCountSpin->setValue(3);
+                page.stepTable->setCurrentIndex(page.stepTable->model()->index(2, 0));
+                QCOMPARE(page.actionEditor->eventCode, int(delayEndEvent(w.controller->sequenceDelays[1][1])));
+                w.languageMenu->actions()[0]->trigger();  // English
+            },
+            [&](gui_class &w) {
+                aseq_settings_widget &page = *w.sequencePage;
+                QCOMPARE(page.currentSequence, 1);
+                QVERIFY(!page.stepTable->currentIndex().isValid());
+                QCOMPARE(page.actionEditor->eventCode, int(NoEvent));
+                kd620_controller_class &c = *w.controller;
+                QVERIFY(c.packStores());
+                imageBefore = QByteArray(reinterpret_cast<const char *>(c.confData), int(image_layout::ImageSize));
+                for (QPushButton *b : {page.insertButton, page.deleteButton, page.finishButton,
+                                       page.actionEditor->addButton, page.actionEditor->delButton})
+                    b->click();
+                QVERIFY(c.packStores());
+                imageAfter = QByteArray(reinterpret_cast<const char *>(c.confData), int(image_layout::ImageSize));
+                w.exitAction->trigger();
+            },
+        });
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(!imageBefore.isEmpty());
+    QVERIFY(imageAfter == imageBefore);
 }
 
 QTEST_MAIN(tst_window_loop)

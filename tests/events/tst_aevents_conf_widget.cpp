@@ -173,6 +173,11 @@ void tst_aevents_conf_widget::operations_data()
     row("del keeps a sequence's delay", 0x400, {"5:5:0", "5:5:4", "0:1:0"}, none, {0, 1, 2}, -1, false, "del",
         {"5:5:0"});
     row("del of a delay in use twice", 0x400, {"5:7:0"}, none, {0}, -1, false, "del", {}, {7, 12}, 1);
+    // The Delays page redraws once a deletion, however many delays it gives back.
+    row("del of three delay starts", 0x400, {"5:7:0", "0:1:0", "5:12:0", "5:7:0"}, none, {0, 2, 3}, -1, false, "del",
+        {"0:1:0"}, {}, 1);
+    row("del of three delay starts on the Clock page", 0x802, {"5:7:0", "5:12:0", "5:7:0"}, none, {0, 1, 2}, -1,
+        false, "del", {}, {}, 1, {}, -1, -1, ClockPageKind);
     row("del of a delay not in use", 0x400, {"5:8:0"}, none, {0}, -1, false, "del", {}, inUse, 0);
     row("del of a delay off", 0x400, {"5:7:4"}, none, {0}, -1, false, "del", {}, inUse, 0);
     // On the sequence page a chain link (sequence 1's delay 5) amid the list is not shown:
@@ -191,8 +196,13 @@ void tst_aevents_conf_widget::operations_data()
         {"0:0:0", "0:1:0", "1:9:1"});
     row("paste into an empty list", 0x401, none, {"7:3:8", "6:1:0"}, {}, -1, false, "paste", {"7:3:8", "6:1:0"});
     row("paste an empty clipboard", 0x401, {"0:0:0"}, none, {}, 0, false, "paste", {"0:0:0"});
+    // The Delays page redraws once a paste, when the delays in use are complete.
     row("paste a delay start", 0x400, none, {"5:11:0", "5:11:0"}, {}, -1, false, "paste", {"5:11:0", "5:11:0"},
-        {7, 7, 12, 11, 11}, 2);
+        {7, 7, 12, 11, 11}, 1);
+    row("paste delay starts around a sequence's delay", 0x400, none, {"5:11:0", "5:5:0", "0:1:0", "5:13:0"}, {}, -1,
+        false, "paste", {"5:11:0", "0:1:0", "5:13:0"}, {7, 7, 12, 11, 13}, 1, {locked});
+    row("paste delay starts on the Clock page", 0x802, none, {"5:11:0", "5:12:0", "5:11:0"}, {}, -1, false, "paste",
+        {"5:11:0", "5:12:0", "5:11:0"}, {7, 7, 12, 11, 12, 11}, 1, {}, -1, -1, ClockPageKind);
     row("paste a delay off", 0x400, none, {"5:11:4"}, {}, -1, false, "paste", {"5:11:4"}, inUse, 0);
     row("paste a sequence's delay", 0x400, none, {"5:20:4", "0:1:0", "5:5:0"}, {}, -1, false, "paste", {"0:1:0"},
         inUse, 0, {locked, locked});

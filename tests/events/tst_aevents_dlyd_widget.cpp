@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -44,6 +45,7 @@ private slots:
     void colours();
     void rowChangeShowsTheDelay();
     void refreshedByItsActionEditor();
+    void pasteAndDeleteOfDelayStartsRedrawOnce();
     void descriptionIsStoredTrimmed();
 
     void editorOnlyForFreeTimeCells_data();
@@ -107,6 +109,7 @@ void tst_aevents_dlyd_widget::init()
 
 void tst_aevents_dlyd_widget::cleanup()
 {
+    event_actions_class::clipboard.clear();
     p = nullptr;
     QVERIFY(page_fixture::tearDown(f).isEmpty());
 }
@@ -253,6 +256,50 @@ void tst_aevents_dlyd_widget::refreshedByItsActionEditor()
     emit p->actionEditor->forceRefresh();
     QCOMPARE(background(9, 0).color(), QColor(230, 255, 230));
     // Its own editor's requests stay on the page.
+    QCOMPARE(f->window.delaysPageRefreshes, 0);
+}
+
+// Delay Starts pasted onto the end of a delay that a sequence owns, and deleted again: the
+// starts of the sequences' delays are refused one by one as ever, the delays in use follow
+// each action, and the list redraws once an operation, showing what is stored.
+void tst_aevents_dlyd_widget::pasteAndDeleteOfDelayStartsRedrawOnce()
+{
+    setEntry(3, delay_entry_class(12, 1).word);
+    setEntry(5, delay_entry_class(12, 2).word);
+    for (int delay : {10, 5, 11, 3, 12}) {
+        event_action_class start = event_action_class::newAction(0x400);
+        start.setType(ActionDelay);
+        start.setOperation(OperationOn);
+        start.no = u16(delay);
+        event_actions_class::clipboard.append(std::make_shared<event_action_class>(start));
+    }
+    build();
+    p->eventList->setCurrentCell(3, 0);
+    QSignalSpy redraws(p->actionEditor, &aevents_conf_widget::forceRefresh);
+    const QBrush green(QColor(230, 255, 230));
+    const QBrush beige(QColor(243, 228, 186));
+    const QBrush base = QGuiApplication::palette().base();
+
+    p->actionEditor->pasteButton->click();
+    QCOMPARE(f->ui.messageTexts(), QStringList(2, QStringLiteral("This delay is locked!")));
+    QCOMPARE(c().delaysInUse, (QList<u16>{10, 11, 12}));
+    QCOMPARE(c().eventActions.count(0x1003), 3);
+    QCOMPARE(redraws.count(), 1);
+    for (int row : {10, 11, 12})
+        QCOMPARE(background(row, 0), green);
+    for (int row : {3, 5}) {
+        QCOMPARE(background(row, 0), base);
+        QCOMPARE(background(row, 1), beige);
+    }
+    QCOMPARE(p->actionEditor->actionTable->rowCount(), 3);
+
+    p->actionEditor->actionTable->selectAll();
+    p->actionEditor->delButton->click();
+    QCOMPARE(c().delaysInUse, QList<u16>());
+    QCOMPARE(c().eventActions.count(0x1003), 0);
+    QCOMPARE(redraws.count(), 2);
+    for (int row : {10, 11, 12})
+        QCOMPARE(background(row, 0), base);
     QCOMPARE(f->window.delaysPageRefreshes, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "events/aevents_tableview_widget.h"
 #include "model/delay_entry_class.h"
 #include "model/event_code.h"
+#include "model/extra_entry_class.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "programs/aseq_conf_delegate.h"
@@ -44,6 +45,8 @@ private slots:
     void delaysSetUpOnTheirOwnArePassedOver();
     void takingOverASetUpDelayAsksFirst_data();
     void takingOverASetUpDelayAsksFirst();
+    void takingOverAChainedDelayUnchainsItsPrograms_data();
+    void takingOverAChainedDelayUnchainsItsPrograms();
     void finishPreviousStepAddsTheMissingOffActions();
     void editsPastTheActionTableAreRefused_data();
     void editsPastTheActionTableAreRefused();
@@ -566,12 +569,19 @@ void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver_data()
     QTest::addColumn<bool>("time");
     QTest::addColumn<bool>("endActions");
     QTest::addColumn<bool>("description");
+    QTest::addColumn<int>("chainedBy");     // the program (0-based) chained to its end, -1 none
+    QTest::addColumn<int>("extraEntries");  // held by the highest program numbers
     QTest::addColumn<u16>("taken");
-    QTest::newRow("a time, two end actions and a description") << true << true << true << u16(1);
-    QTest::newRow("a time only") << true << false << false << u16(1);
-    QTest::newRow("end actions only") << false << true << false << u16(1);
+    QTest::newRow("a time, two end actions and a description") << true << true << true << -1 << 0 << u16(1);
+    QTest::newRow("a time only") << true << false << false << -1 << 0 << u16(1);
+    QTest::newRow("end actions only") << false << true << false << -1 << 0 << u16(1);
+    // A program chained to the delay's end uses the delay as its own timer.
+    QTest::newRow("a program's chain only") << false << false << false << 3 << 0 << u16(1);
+    QTest::newRow("the last program's chain") << false << false << false << 511 << 0 << u16(1);
+    // An extra entry's program number keeps no chain: the word left there chains nothing.
+    QTest::newRow("a chain under an extra entry") << false << false << false << 511 << 1 << u16(0);
     // A description names the delay; it holds nothing the sequence would replace.
-    QTest::newRow("a description only") << false << false << true << u16(0);
+    QTest::newRow("a description only") << false << false << true << -1 << 0 << u16(0);
 }
 
 void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver()
@@ -579,7 +589,13 @@ void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver()
     QFETCH(bool, time);
     QFETCH(bool, endActions);
     QFETCH(bool, description);
+    QFETCH(int, chainedBy);
+    QFETCH(int, extraEntries);
     QFETCH(u16, taken);
+    for (int k = 0; k < extraEntries; ++k)
+        c().extraEntries.append(new extra_entry_class{1, 1, u16(511 - k)});
+    if (chainedBy >= 0)
+        writeU16(f->image(), image_layout::programChainedEvent(u32(chainedBy)), end(0));
     if (time)
         setDelayWord(0, delay_entry_class(51, delay_entry_class::NoSequence).word);  // 5.1 s
     if (endActions) {
@@ -602,6 +618,8 @@ void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver()
         QCOMPARE(delayWord(0), word);
         QCOMPARE(userActions(end(0)), actions);
     }
+    if (chainedBy >= 0)
+        QCOMPARE(readU16(f->image(), image_layout::programChainedEvent(u32(chainedBy))), end(0));
     const QStringList problems = chainProblems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
 }
@@ -726,6 +744,50 @@ void tst_aseq_conf_widget::takingOverASetUpDelayAsksFirst()
     QCOMPARE(f->ui.messages.size(), 1);
     QCOMPARE(delayWord(2), delay_entry_class::Free);
     QCOMPARE(userActions(end(2)), QStringLiteral("scene 4 on"));
+    const QStringList problems = chainProblems();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
+}
+
+void tst_aseq_conf_widget::takingOverAChainedDelayUnchainsItsPrograms_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+// Only delay 0 is free, and programs 3 and 9 chain to its end: growing the sequence asks,
+// naming the chains; Yes takes the delay and the two programs chain to nothing from then on.
+void tst_aseq_conf_widget::takingOverAChainedDelayUnchainsItsPrograms()
+{
+    QFETCH(bool, yes);
+    for (u16 d = 1; d < image_layout::DelayCount; ++d)
+        startDelayElsewhere(EventInternal, d);
+    auto chainOf = [this](u32 program) { return readU16(f->image(), image_layout::programChainedEvent(program)); };
+    for (u32 program : {3, 9})
+        writeU16(f->image(), image_layout::programChainedEvent(program), end(0));
+    writeU16(f->image(), image_layout::programChainedEvent(4), end(5));
+    const QByteArray image(reinterpret_cast<const char *>(f->image()), int(image_layout::ImageSize));
+    aseq_settings_widget *p = page();
+
+    f->ui.answers.enqueue(yes ? 1 : 0);
+    setSteps(p, 1);
+
+    QCOMPARE(f->ui.messages.size(), 1);
+    QCOMPARE(f->ui.messages.first().text.split(QLatin1Char('\n')),
+             (QStringList{"Not enough free delays without a time, end actions or a program chained to them are left.",
+                          "1 delay(s) from Delay 1 on would become steps of this sequence, losing their times and end "
+                          "actions; the programs chained to them would chain to nothing.",
+                          "Really want to do so?"}));
+    if (!yes) {
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(f->image()), int(image_layout::ImageSize)), image);
+        QCOMPARE(c().sequenceDelays[Q], QList<u16>());
+        QCOMPARE(p->stepCountSpin->value(), 0);
+        return;
+    }
+    QCOMPARE(c().sequenceDelays[Q], QList<u16>{0});
+    QCOMPARE(chainOf(3), NoEvent);
+    QCOMPARE(chainOf(9), NoEvent);
+    QCOMPARE(chainOf(4), end(5));
     const QStringList problems = chainProblems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
 }

@@ -8,6 +8,7 @@
 #include "model/image_layout.h"
 #include "programs/aseq_conf_widget.h"
 #include "programs/aseq_settings_widget.h"
+#include "tests/sim/sim_config_memory_engine.h"
 #include "tests/support/action_cell_edit.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/page_fixture.h"
@@ -38,6 +39,7 @@ private slots:
     void init() { f = std::make_unique<page_fixture>(); }
     void cleanup()
     {
+        event_actions_class::clipboard.clear();
         page = nullptr;
         const QStringList problems = page_fixture::tearDown(f);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -53,6 +55,8 @@ private slots:
     void rowEvents();
     void stepCountChangeLeavesTheEditorWithoutAnEvent();
     void emptySequenceButtonsChangeNothing();
+    void noStepIsCurrentAfterAnotherSequenceOrConfiguration_data();
+    void noStepIsCurrentAfterAnotherSequenceOrConfiguration();
     void typedStepCountTakesEffectWhenConfirmed();
     void descriptionIsStoredAsTyped_data();
     void descriptionIsStoredAsTyped();
@@ -408,6 +412,77 @@ void tst_aseq_settings_widget::emptySequenceButtonsChangeNothing()
     QCOMPARE(f->ui.messageTexts(), QStringList());
 }
 
+void tst_aseq_settings_widget::noStepIsCurrentAfterAnotherSequenceOrConfiguration_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another sequence") << "sequence";
+    QTest::newRow("a file opened") << "file open";
+    QTest::newRow("a read from the controller") << "read";
+    QTest::newRow("a clear") << "clear";
+}
+
+// Sequences Q and Q + 1 have three steps each and step row 2 of Q is chosen. Once the page
+// shows another sequence or configuration no row is current or highlighted, the action
+// editor shows no event, and every button acts on nothing until a row is chosen.
+void tst_aseq_settings_widget::noStepIsCurrentAfterAnotherSequenceOrConfiguration()
+{
+    QFETCH(QString, change);
+    storeSequence(Q, {4, 5, 6});
+    storeSequence(Q + 1, {8, 9, 10});
+    for (int q : {Q, Q + 1}) {
+        const QList<u16> &steps = c().sequenceDelays[q];
+        addAction(sequenceStartEvent(u32(q)), ActionScene, 10 * q, OperationOn);
+        for (u16 d : steps)
+            addAction(delayEndEvent(d), ActionScene, d, OperationOn);
+    }
+    event_actions_class::clipboard = {std::make_shared<event_action_class>(event_action_class::newAction(0x400))};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("same.cfg625"));
+    if (change == QLatin1String("file open")) {
+        c().write_confDataToFile(file, false);
+    } else if (change == QLatin1String("read")) {
+        QVERIFY(f->connectAndReset());
+        QVERIFY(c().packStores());
+        f->bus.device(1).findEngine<sim_config_memory_engine>()->memory =
+            QByteArray(reinterpret_cast<const char *>(c().confData), int(image_layout::ImageSize));
+    }
+    makePage();
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->tabPage.get()));
+    clickCell(page->sequenceTable, Q, 0);
+    clickCell(page->stepTable, 2, 0);
+    QCOMPARE(page->actionEditor->eventCode, int(delayEndEvent(5)));
+
+    // As the window follows each change.
+    if (change == QLatin1String("sequence")) {
+        clickCell(page->sequenceTable, Q + 1, 0);
+    } else if (change == QLatin1String("file open")) {
+        QCOMPARE(c().read_confDataFromFile(file), 0);
+        page->refresh();
+    } else if (change == QLatin1String("read")) {
+        c().read_alldata();
+        page->refresh();
+    } else {
+        c().ClearConfig(kd620_controller_class::ClearScenes);
+        page->refresh();
+    }
+    QCOMPARE(c().sequenceDelays[Q + 1].size(), 3);
+    f->ui.messages.clear();
+
+    QVERIFY(!page->stepTable->currentIndex().isValid());
+    QVERIFY(!page->stepTable->selectionModel()->hasSelection());
+    QCOMPARE(page->actionEditor->eventCode, int(NoEvent));
+    QCOMPARE(page->actionEditor->actionTable->rowCount(), 0);
+    const configuration_snapshot before = configuration_snapshot::of(c());
+    aevents_conf_widget *editor = page->actionEditor;
+    for (QPushButton *b : {page->insertButton, page->deleteButton, page->finishButton, editor->addButton,
+                           editor->insButton, editor->delButton, editor->pasteButton})
+        b->click();
+    const configuration_snapshot after = configuration_snapshot::of(c());
+    QVERIFY2(after == before, qPrintable(after.firstDifference(before)));
+    QCOMPARE(f->ui.messageTexts(), QStringList());
+}
+
 void tst_aseq_settings_widget::typedStepCountTakesEffectWhenConfirmed()
 {
     makePage();
@@ -580,7 +655,8 @@ void tst_aseq_settings_widget::openActionEditorStoresIntoItsOwnAction()
         QCOMPARE(t->eventCode, int(delayEndEvent(4)));
     } else if (change == QLatin1String("sequence")) {
         clickCell(page->sequenceTable, Q + 1, 0);
-        QCOMPARE(t->eventCode, int(sequenceStartEvent(Q + 1)));
+        // No step row of the other sequence is chosen yet.
+        QCOMPARE(t->eventCode, int(NoEvent));
     } else if (change == QLatin1String("insert step")) {
         QTest::mouseClick(page->insertButton, Qt::LeftButton);
         QCOMPARE(c().sequenceDelays[Q].size(), 3);

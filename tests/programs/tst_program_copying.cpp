@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -126,6 +128,21 @@ QByteArray levelsOf(const controller_configuration_class &c, int scene)
     return QByteArray(reinterpret_cast<const char *>(c.confData + sceneLevel(u32(scene), 0)), int(ChannelCount));
 }
 
+// A scene's four times words: fade-up, duration, fade-down and the word after them.
+QList<int> timesOf(const controller_configuration_class &c, int scene)
+{
+    QList<int> words;
+    for (u32 w = 0; w < 4; ++w)
+        words << readU16(c.confData, sceneTimes(u32(scene)) + 2 * w);
+    return words;
+}
+
+void setTimes(controller_configuration_class &c, int scene, const QList<int> &words)
+{
+    for (int w = 0; w < words.size(); ++w)
+        writeU16(c.confData, sceneTimes(u32(scene)) + 2 * u32(w), u16(words[w]));
+}
+
 u16 breakWord(const controller_configuration_class &c, int program)
 {
     return readU16(c.confData, programBreakFadeDown(u32(program)));
@@ -166,6 +183,8 @@ private slots:
     void poolOverlappingTheSources();
     void rangeChecks_data();
     void rangeChecks();
+    void copyTakesWhatItsSourcesHeld_data();
+    void copyTakesWhatItsSourcesHeld();
     void reversalMovesTheFadeDown();
     void questionsOnTheWay();
     void cancelRestoresTheDestinations_data();
@@ -317,6 +336,8 @@ void tst_program_copying::scenesGoIntoThePool()
     setLevels(c(), 10, levelsFor(11));
     c().sceneDescs[9] = QStringLiteral("ten");
     c().sceneDescs[10] = QStringLiteral("eleven");
+    setTimes(c(), 9, {21, 22, 23, 24});
+    setTimes(c(), 10, {31, 0xFFFF, 33, 34});
     const QByteArray poolLevels = levelsOf(c(), 99);
     makePage();
     QSignalSpy relabels(page, &aprogram_settings_widget::relabelScenes);
@@ -347,8 +368,9 @@ void tst_program_copying::scenesGoIntoThePool()
         QCOMPARE(levelsOf(c(), 100), levelsFor(11));
         QCOMPARE(c().sceneDescs[99], QStringLiteral("ten"));
         QCOMPARE(c().sceneDescs[100], QStringLiteral("eleven"));
-        // The scenes' times are not copied.
-        QCOMPARE(readU16(c().confData, sceneTimes(99)), readU16(c().confData, sceneTimes(200)));
+        // The scenes' times come along, all but the fourth word, which is the pool scene's.
+        QCOMPARE(timesOf(c(), 99), QList<int>({21, 22, 23, 0}));
+        QCOMPARE(timesOf(c(), 100), QList<int>({31, 0xFFFF, 33, 0}));
     }
     // The sources are as they were; the copies reached the image.
     QCOMPARE(scenesOf(c(), 4), QList<int>({9, 10}));
@@ -494,13 +516,139 @@ void tst_program_copying::rangeChecks()
     for (const message_request &m : f->ui.messages)
         QCOMPARE(m.parentWidget.data(), static_cast<QObject *>(page->stepTable));
     QStringList expected = before;
-    // Copied one by one in ascending order: a source already overwritten is read as it is.
+    // Every destination gets its source as it was before the copy, overlap or not.
     for (int i = 0; i < filled.size(); ++i)
-        expected[filled[i] - 1] = expected[from - 1 + i];
+        expected[filled[i] - 1] = before[from - 1 + i];
     QCOMPARE(programTexts(c(), 0, 511), expected);
     if (QTest::currentDataTag() == QLatin1String("overlap above, answered yes"))
         QCOMPARE(QList<int>({scenesOf(c(), 6)[0], scenesOf(c(), 7)[0], scenesOf(c(), 8)[0], scenesOf(c(), 9)[0]}),
-                 QList<int>({5, 6, 5, 6}));
+                 QList<int>({5, 6, 7, 8}));
+}
+
+void tst_program_copying::copyTakesWhatItsSourcesHeld_data()
+{
+    // Programs and scenes from 1, as the page shows them. Programs 5..8 step on scenes
+    // 10..16 (program 8 shares scene 10 with program 5); programs 1..30 all hold steps.
+    QTest::addColumn<int>("current");  // the first destination
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("pool");     // 0: "Do not copy scenes"
+    QTest::addColumn<int>("missing");  // a source the store does not hold, 0 none
+    QTest::newRow("apart, with a pool") << 20 << 5 << 8 << 100 << 0;
+    QTest::newRow("overlapping from above") << 7 << 5 << 8 << 100 << 0;
+    QTest::newRow("overlapping from above by one") << 6 << 5 << 8 << 100 << 0;
+    QTest::newRow("overlapping from below") << 3 << 5 << 8 << 100 << 0;
+    QTest::newRow("overlapping from above, scenes kept") << 7 << 5 << 8 << 0 << 0;
+    QTest::newRow("overlapping from below, scenes kept") << 4 << 5 << 8 << 0 << 0;
+    QTest::newRow("pool running into the scenes in use from below") << 20 << 5 << 8 << 8 << 0;
+    QTest::newRow("pool starting amid the scenes in use") << 20 << 5 << 8 << 13 << 0;
+    QTest::newRow("both overlapping, the pool from below") << 7 << 5 << 8 << 8 << 0;
+    QTest::newRow("both overlapping, the pool from above") << 3 << 5 << 8 << 13 << 0;
+    // (The program chosen as the first destination is never missing: choosing it puts it
+    // into the store.)
+    QTest::newRow("overlapping from above, a source missing") << 7 << 5 << 8 << 100 << 8;
+}
+
+// Whatever the overlap of the ranges, and of the pool with the scenes in use, every copy
+// plays what its source played before the copy: its steps, and scenes holding the levels,
+// times and descriptions its source's scenes held. Nothing else changes.
+void tst_program_copying::copyTakesWhatItsSourcesHeld()
+{
+    QFETCH(int, current);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, pool);
+    QFETCH(int, missing);
+    const int count = to - from + 1;
+    const QList<QList<int>> sourceScenes = {{9, 10}, {11, 12}, {13, 14}, {15, 9}};
+    for (int p = 0; p < 30; ++p) {
+        const QList<int> scenes = p >= 4 && p < 8 ? sourceScenes[p - 4] : QList<int>{40 + p};
+        step_list steps;
+        for (int k = 0; k < scenes.size(); ++k)
+            steps << test_step{scenes[k], p + k, 10 * (p + 1) + k, k == scenes.size() - 1 ? p : 0, 0x400 + p};
+        putProgram(c(), p, steps, p % 5);
+        writeU16(c().confData, programBreakFadeDown(u32(p)), u16(200 + p));
+        writeU16(c().confData, programChainedEvent(u32(p)), u16(0x400 + p));
+        c().programDescs[size_t(p)] = QStringLiteral("program %1").arg(p + 1);
+    }
+    if (missing > 0)
+        c().programList.remove(missing - 1);
+    for (int scene = 0; scene < 120; ++scene) {
+        setLevels(c(), scene, levelsFor(scene));
+        setTimes(c(), scene, {scene, 1000 + scene, 2000 + scene, 3000 + scene});
+        c().sceneDescs[size_t(scene)] = QStringLiteral("scene %1").arg(scene + 1);
+    }
+    c().programList.commitToImage(c().confData, c().extraEntries);
+    const QByteArray imageBefore(reinterpret_cast<const char *>(c().confData), int(ImageSize));
+    const QStringList textsBefore = programTexts(c(), 0, 511);
+    QList<QList<int>> scenesBefore;
+    for (int p = 0; p < 512; ++p)
+        scenesBefore << scenesOf(c(), p);
+    const auto programDescsBefore = c().programDescs;
+    const auto sceneDescsBefore = c().sceneDescs;
+
+    makePage();
+    tab()->noScenesBox->setChecked(pool == 0);
+    select(current - 1);
+    if (current <= to && current + count - 1 >= from)
+        f->ui.answers.enqueue(OverlapYes);
+    copy(from, to, qMax(1, pool));
+
+    // What the copy may change, and what each destination must then hold.
+    QByteArray expectedImage = imageBefore;
+    auto expectWord = [&expectedImage](u32 offset, u16 value) {
+        expectedImage[offset] = char(value & 0xFF);
+        expectedImage[offset + 1] = char(value >> 8);
+    };
+    auto sceneOfText = [](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("s\\d+ ")), QStringLiteral("s? "));
+    };
+    QStringList expectedTexts = textsBefore;
+    auto expectedProgramDescs = programDescsBefore;
+    auto expectedSceneDescs = sceneDescsBefore;
+    QSet<int> poolScenes;
+    for (int i = 0; i < count; ++i) {
+        const int s = from - 1 + i;
+        const int d = current - 1 + i;
+        expectedProgramDescs[size_t(d)] = programDescsBefore[size_t(s)];
+        expectWord(programChainedEvent(u32(d)), u16(0x400 + s));
+        if (s == missing - 1)
+            continue;  // skipped: the destination keeps its steps and its break word
+        expectWord(programBreakFadeDown(u32(d)), u16(200 + s));
+        expectedTexts[d] = programText(c(), d);
+        // The steps are the source's, each on a scene that holds what the source's held.
+        QCOMPARE(sceneOfText(programText(c(), d)), sceneOfText(textsBefore[s]));
+        const QList<int> scenes = scenesOf(c(), d);
+        QCOMPARE(scenes.size(), scenesBefore[s].size());
+        for (int k = 0; k < scenes.size(); ++k) {
+            const int old = scenesBefore[s][k];
+            const int now = scenes[k];
+            if (pool == 0) {
+                QCOMPARE(now, old);
+                continue;
+            }
+            QVERIFY2(now >= pool - 1 && now < pool - 1 + 7, qPrintable(QStringLiteral("scene %1").arg(now)));
+            poolScenes << now;
+            expectedImage.replace(int(sceneLevel(u32(now), 0)), int(ChannelCount), levelsFor(old));
+            expectWord(sceneTimes(u32(now)), u16(old));
+            expectWord(sceneTimes(u32(now)) + 2, u16(1000 + old));
+            expectWord(sceneTimes(u32(now)) + 4, u16(2000 + old));
+            expectedSceneDescs[size_t(now)] = sceneDescsBefore[size_t(old)];
+        }
+    }
+    // Scenes met more than once share their pool scene: seven scenes, seven pool scenes.
+    QCOMPARE(poolScenes.size(), pool == 0 ? 0 : missing > 0 ? 6 : 7);
+    QCOMPARE(programTexts(c(), 0, 511), expectedTexts);
+    QVERIFY(c().programDescs == expectedProgramDescs);
+    QVERIFY(c().sceneDescs == expectedSceneDescs);
+    // The image outside the tables the program store packs anew.
+    const QByteArray image(reinterpret_cast<const char *>(c().confData), int(ImageSize));
+    for (const region &r : Regions) {
+        const bool packed = r.offset == ProgramFirstStep || r.offset == ProgramStepCount
+            || r.offset == ProgramRecurrences || r.offset == StepEvents || r.offset == ProgramSteps;
+        if (!packed)
+            QVERIFY2(image.mid(int(r.offset), int(r.size)) == expectedImage.mid(int(r.offset), int(r.size)), r.name);
+    }
 }
 
 void tst_program_copying::reversalMovesTheFadeDown()
@@ -653,8 +801,9 @@ void tst_program_copying::fullStoreIsNotCopiedInto()
 void tst_program_copying::realOverlapQuestion()
 {
     // The real box: modal, over the step table, "Cancel" first and the default. Range 5..6
-    // onto 6, program 6 missing: the overlap question is the only box.
+    // onto 6, program 6 held without steps: the overlap question is the only box.
     putProgram(c(), 4, {{4, 0, 10, 0}});
+    putProgram(c(), 5, {});
     makePage();
     tab()->noScenesBox->setChecked(true);
     select(5);
@@ -689,9 +838,9 @@ void tst_program_copying::realOverlapQuestion()
     QVERIFY(seen.contains(QStringLiteral("Cancel")));
     QVERIFY(seen.contains(QStringLiteral("Yes, I do!")));
     QCOMPARE(seen.last(), QStringLiteral("Cancel"));
-    // Program 6 became a copy of 5 before it was read as the second source.
+    // Program 6 was read as the second source as it was before the copy.
     QCOMPARE(scenesOf(c(), 5), QList<int>({4}));
-    QCOMPARE(scenesOf(c(), 6), QList<int>({4}));
+    QCOMPARE(programText(c(), 6), QStringLiteral("r1"));
 }
 
 // --- from another configuration file ------------------------------------------------------

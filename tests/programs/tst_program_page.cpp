@@ -128,6 +128,10 @@ private slots:
     void liveFollowsEditsOfTheCurrentStep_data();
     void liveFollowsEditsOfTheCurrentStep();
     void typedSceneShowsItsDescription();
+    void stageHoldsTheStepChosenOrShownAgain_data();
+    void stageHoldsTheStepChosenOrShownAgain();
+    void closedSceneEditorNamesTheStoredScene_data();
+    void closedSceneEditorNamesTheStoredScene();
     void keys_data();
     void keys();
     void otherKeysMoveTheCell();
@@ -138,6 +142,18 @@ private slots:
 private:
     aprogram_settings_widget *makePage();
     kd620_controller_class &c() { return *f->controller; }
+    // Levels that tell each of these scenes from the others (and from a cleared one).
+    void giveLevelsOfTheirOwn(const QList<int> &scenes)
+    {
+        for (int s : scenes) {
+            for (int ch = 0; ch < 512; ++ch)
+                c().confData[image_layout::sceneLevel(u32(s), u32(ch))] = u8(ch * (s + 1) + s);
+        }
+    }
+    QByteArray levelsOf(int scene)
+    {
+        return QByteArray(reinterpret_cast<const char *>(c().confData + image_layout::sceneLevel(u32(scene), 0)), 512);
+    }
 
     std::unique_ptr<page_fixture> f;
     aprogram_settings_widget *page = nullptr;
@@ -794,13 +810,7 @@ void tst_program_page::liveFollowsEditsOfTheCurrentStep()
     QFETCH(int, sent);
     // Steps 1..3 on scenes 1, 3 and 5, whose levels all differ.
     putProgram(c(), 0, {{0, 0, 10, 0}, {2, 0, 10, 0}, {4, 0, 10, 0}});
-    for (int s : {0, 2, 4}) {
-        for (int ch = 0; ch < 512; ++ch)
-            c().confData[image_layout::sceneLevel(u32(s), u32(ch))] = u8(ch * (s + 1) + s);
-    }
-    auto levelsOf = [this](int s) {
-        return QByteArray(reinterpret_cast<const char *>(c().confData + image_layout::sceneLevel(u32(s), 0)), 512);
-    };
+    giveLevelsOfTheirOwn({0, 2, 4});
     makePage();
     QVERIFY(f->connectAndReset());
     c().uiMode = kd620_controller_class::UiModeLive;
@@ -867,6 +877,119 @@ void tst_program_page::typedSceneShowsItsDescription()
     QCOMPARE(page->sceneDescEdit->text(), QString());
     // A number being typed is no step yet: nothing is previewed.
     QCOMPARE(f->bus.logTexts(), QStringList());
+}
+
+void tst_program_page::stageHoldsTheStepChosenOrShownAgain_data()
+{
+    QTest::addColumn<bool>("liveScene");  // a live scene is on the stage, another page's
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("sent");        // scenes sent on the way
+    QTest::addColumn<int>("scene");       // the scene on the stage afterwards, -1 none
+    // The current step (row 2, scene 10) chosen again, or its table shown again.
+    QTest::newRow("a click on the current step") << true << "click" << 1 << 9;
+    QTest::newRow("Single Steps chosen again") << true << "tab" << 1 << 9;
+    QTest::newRow("the page shown again") << true << "page" << 1 << 9;
+    // Another step chosen with a click: sent once.
+    QTest::newRow("a click on another step") << true << "other" << 1 << 4;
+    // Live chosen while nothing was sent yet: only a step chosen takes the stage.
+    QTest::newRow("no live scene yet, a click on the current step") << false << "click" << 1 << 9;
+    QTest::newRow("no live scene yet, Single Steps chosen again") << false << "tab" << 0 << -1;
+    QTest::newRow("no live scene yet, the page shown again") << false << "page" << 0 << -1;
+}
+
+// In Live mode the stage holds the current step's scene whenever the step is chosen, also
+// once more, and whenever its table comes into view, whatever was sent meanwhile.
+void tst_program_page::stageHoldsTheStepChosenOrShownAgain()
+{
+    QFETCH(bool, liveScene);
+    QFETCH(QString, way);
+    QFETCH(int, sent);
+    QFETCH(int, scene);
+    putProgram(c(), 0, {{4, 0, 10, 0}, {9, 0, 10, 0}, {4, 0, 10, 0}});
+    giveLevelsOfTheirOwn({2, 4, 9});
+    makePage();
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->tabPage.get()));
+    QVERIFY(f->connectAndReset());
+    aprogram_conf_widget *table = page->stepTable;
+    table->setCurrentIndex(table->stepModel->index(1, 0));
+    c().uiMode = kd620_controller_class::UiModeLive;
+    sim_live_engine &live = *f->bus.device(1).findEngine<sim_live_engine>();
+    if (liveScene) {
+        c().send_sc_prep(2);  // as the scene page does
+        QCOMPARE(live.levels, levelsOf(2));
+    }
+    const int before = live.scenesReceived;
+
+    auto clickRow = [table](int row) {
+        const QRect cell = table->visualRect(table->stepModel->index(row, aprogram_conf_widget::FadeUpColumn));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    if (way == QLatin1String("click")) {
+        clickRow(1);
+    } else if (way == QLatin1String("other")) {
+        clickRow(2);
+    } else if (way == QLatin1String("tab")) {
+        page->programTabs->setCurrentIndex(aprogram_settings_widget::GroupedStepsTab);
+        page->programTabs->setCurrentIndex(aprogram_settings_widget::SingleStepsTab);
+    } else {
+        page->hide();
+        page->show();
+    }
+
+    QCOMPARE(live.scenesReceived - before, sent);
+    if (scene >= 0)
+        QCOMPARE(live.levels, levelsOf(scene));
+    QVERIFY(c().isConnected());
+}
+
+void tst_program_page::closedSceneEditorNamesTheStoredScene_data()
+{
+    QTest::addColumn<QString>("ending");  // how the edit of the Scene No. cell ends
+    QTest::addColumn<int>("stored");      // the step's scene afterwards, 0-based
+    QTest::newRow("Escape") << "escape" << 9;
+    QTest::newRow("Return") << "return" << 10;
+    QTest::newRow("a click on another cell") << "click" << 10;
+}
+
+// Typing another scene number shows that scene's description; once the editor closes, the
+// line names the scene the step holds, stored or not.
+void tst_program_page::closedSceneEditorNamesTheStoredScene()
+{
+    QFETCH(QString, ending);
+    QFETCH(int, stored);
+    putProgram(c(), 4, {{9, 0, 10, 0}, {12, 0, 10, 0}});
+    c().sceneDescs[9] = QStringLiteral("S10");
+    c().sceneDescs[10] = QStringLiteral("S11");
+    c().sceneDescs[12] = QStringLiteral("S13");
+    makePage();
+    page->programTable->selectRow(4);
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    aprogram_conf_widget *table = page->stepTable;
+    const QModelIndex index = table->stepModel->index(0, aprogram_conf_widget::SceneColumn);
+    table->setCurrentIndex(index);
+    QCOMPARE(page->sceneDescEdit->text(), QStringLiteral("S10"));
+    table->edit(index);
+    auto *spin = qobject_cast<QSpinBox *>(table->indexWidget(index));
+    QVERIFY(spin);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("11"));
+    QCOMPARE(page->sceneDescEdit->text(), QStringLiteral("S11"));
+
+    if (ending == QLatin1String("escape")) {
+        QTest::keyClick(spin, Qt::Key_Escape);
+    } else if (ending == QLatin1String("return")) {
+        QTest::keyClick(spin, Qt::Key_Return);
+    } else {
+        const QRect cell = table->visualRect(table->stepModel->index(0, aprogram_conf_widget::EventColumn));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QTRY_VERIFY(!table->indexWidget(index));
+    QCOMPARE(c().programList.scene(4, 0), stored);
+    QCOMPARE(table->currentIndex().row(), 0);
+    QCOMPARE(page->sceneDescEdit->text(), c().sceneDescs[size_t(stored)]);
 }
 
 void tst_program_page::keys_data()

@@ -1,0 +1,41 @@
+#include "model/program_chains.h"
+
+#include "model/controller_configuration_class.h"
+#include "model/event_code.h"
+#include "model/image_access.h"
+#include "model/program_step_record.h"
+
+using namespace image_layout;
+
+namespace {
+
+// Program numbers from this one up are held by extra entries.
+u32 firstEntryProgram(const controller_configuration_class &c)
+{
+    return ProgramCount - u32(qMin(qsizetype(ProgramCount), c.extraEntries.size()));
+}
+
+} // namespace
+
+std::bitset<DelayCount> program_chains::chainedDelays(const controller_configuration_class &c)
+{
+    std::bitset<DelayCount> chained;
+    const u32 programs = firstEntryProgram(c);
+    for (u32 p = 0; p < programs; ++p) {
+        const u32 code = readU16(c.confData, programChainedEvent(p));
+        if (code >= EventDelay && code < EventDelay + DelayCount)
+            chained.set(code - EventDelay);
+    }
+    return chained;
+}
+
+void program_chains::unchainDelay(controller_configuration_class &c, u32 delay)
+{
+    if (delay >= DelayCount)
+        return;
+    const u32 programs = firstEntryProgram(c);
+    for (u32 p = 0; p < programs; ++p) {
+        if (readU16(c.confData, programChainedEvent(p)) == delayEndEvent(delay))
+            writeU16(c.confData, programChainedEvent(p), program_tables::NoChainedEvent);
+    }
+}
