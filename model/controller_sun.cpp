@@ -13,6 +13,7 @@
 #include <QStringConverter>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 
 using namespace image_layout;
@@ -81,21 +82,67 @@ u32 leadingNumber(QStringView field)
     return value;
 }
 
-// "hh:mm" with hour below 24 and minute below 60; the minutes of the day, or -1.
+// A field as a spreadsheet may write it, within double quotes, without them.
+QStringView unquoted(QStringView field)
+{
+    field = field.trimmed();
+    if (field.size() >= 2 && field.startsWith(u'"') && field.endsWith(u'"'))
+        return field.mid(1, field.size() - 2).trimmed();
+    return field;
+}
+
+// A number of decimal digits alone, blanks around them allowed; -1 when the text is none.
+int clockNumber(QStringView text)
+{
+    // Larger than any part of a time, and safe from overflow.
+    constexpr int Ceiling = 10000;
+    text = text.trimmed();
+    if (text.isEmpty())
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = std::min(value * 10 + (c.unicode() - u'0'), Ceiling);
+    }
+    return value;
+}
+
+// The minutes of the day a time field names, or -1 when it names none. A time is "h:mm",
+// as written here, or "hh:mm:ss" (the seconds dropped), as spreadsheets write it: on a
+// 24-hour clock, or on a 12-hour clock followed by AM or PM; in double quotes or not.
 int timeField(QStringView field)
 {
+    constexpr int HoursPerHalfDay = 12;
+    field = unquoted(field);
+    int halfDay = -1;  // a 24-hour clock
+    if (field.endsWith(u"AM", Qt::CaseInsensitive))
+        halfDay = 0;
+    else if (field.endsWith(u"PM", Qt::CaseInsensitive))
+        halfDay = 1;
+    if (halfDay >= 0)
+        field.chop(2);
     const QList<QStringView> parts = field.split(u':');
-    if (parts.size() < 2)
+    if (parts.size() != 2 && parts.size() != 3)
         return -1;
-    const u32 hour = leadingNumber(parts[0]);
-    const u32 minute = leadingNumber(parts[1]);
-    if (hour >= 24 || minute >= 60)
+    int hour = clockNumber(parts[0]);
+    const int minute = clockNumber(parts[1]);
+    const int second = parts.size() == 3 ? clockNumber(parts[2]) : 0;
+    if (hour < 0 || minute < 0 || minute >= 60 || second < 0 || second >= 60)
         return -1;
-    return int(hour * MinutesPerHour + minute);
+    if (halfDay >= 0) {
+        if (hour < 1 || hour > HoursPerHalfDay)
+            return -1;
+        hour = hour % HoursPerHalfDay + halfDay * HoursPerHalfDay;
+    }
+    if (hour >= 24)
+        return -1;
+    return int(u32(hour) * MinutesPerHour + u32(minute));
 }
 
 // Takes one row of the text file into the working table when it describes a day fully:
-// "day;h:m;h:m", further fields ignored. Any other line changes nothing.
+// "day;h:m;h:m", further fields ignored. Any other line changes nothing, and a day it meant
+// to describe is left undescribed.
 void takeRow(const QString &line, std::array<sun_entry, SunTableDays> &table)
 {
     if (!line.contains(QLatin1Char(';')))
@@ -103,7 +150,7 @@ void takeRow(const QString &line, std::array<sun_entry, SunTableDays> &table)
     const QList<QStringView> fields = QStringView(line).split(u';');
     if (fields.size() < 3)
         return;
-    const u32 day = leadingNumber(fields[0]);
+    const u32 day = leadingNumber(unquoted(fields[0]));
     const int sunrise = timeField(fields[1]);
     const int sunset = timeField(fields[2]);
     if (day < 1 || day > SunTableDays || sunrise < 0 || sunset < 0)

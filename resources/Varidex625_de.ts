@@ -2309,10 +2309,31 @@ Trotzdem fortfahren?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n row(s) of the sheet were too long to read: their values were not imported.</source>
+        <source>%n row(s) not read, their fields kept: %1</source>
         <translation>
-            <numerusform>%n Zeile der Tabelle war zu lang zum Lesen: Ihre Werte wurden nicht importiert.</numerusform>
-            <numerusform>%n Zeilen der Tabelle waren zu lang zum Lesen: Ihre Werte wurden nicht importiert.</numerusform>
+            <numerusform>%n Zeile nicht gelesen, ihre Felder unverändert: %1</numerusform>
+            <numerusform>%n Zeilen nicht gelesen, ihre Felder unverändert: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) outside the numbered columns not imported</source>
+        <translation>
+            <numerusform>%n Wert außerhalb der nummerierten Spalten nicht importiert</numerusform>
+            <numerusform>%n Werte außerhalb der nummerierten Spalten nicht importiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) without a valid value, their fields kept; the first: row %1, mask %2</source>
+        <translation>
+            <numerusform>%n Zelle ohne gültigen Wert, ihr Feld unverändert; die erste: Zeile %1, Maske %2</numerusform>
+            <numerusform>%n Zellen ohne gültigen Wert, ihre Felder unverändert; die erste: Zeile %1, Maske %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) without a valid value, their fields kept; the first: row %1, scene %2</source>
+        <translation>
+            <numerusform>%n Zelle ohne gültigen Wert, ihr Feld unverändert; die erste: Zeile %1, Szene %2</numerusform>
+            <numerusform>%n Zellen ohne gültigen Wert, ihre Felder unverändert; die erste: Zeile %1, Szene %2</numerusform>
         </translation>
     </message>
 </context>

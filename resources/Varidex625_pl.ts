@@ -2320,11 +2320,35 @@ Kontynuować mimo to?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n row(s) of the sheet were too long to read: their values were not imported.</source>
+        <source>%n row(s) not read, their fields kept: %1</source>
         <translation>
-            <numerusform>%n wiersz arkusza był za długi do odczytu: jego wartości nie zaimportowano.</numerusform>
-            <numerusform>%n wiersze arkusza były za długie do odczytu: ich wartości nie zaimportowano.</numerusform>
-            <numerusform>%n wierszy arkusza było za długich do odczytu: ich wartości nie zaimportowano.</numerusform>
+            <numerusform>%n wiersz nie został odczytany, jego pola bez zmian: %1</numerusform>
+            <numerusform>%n wiersze nie zostały odczytane, ich pola bez zmian: %1</numerusform>
+            <numerusform>%n wierszy nie zostało odczytanych, ich pola bez zmian: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) outside the numbered columns not imported</source>
+        <translation>
+            <numerusform>%n wartość spoza numerowanych kolumn nie została zaimportowana</numerusform>
+            <numerusform>%n wartości spoza numerowanych kolumn nie zostały zaimportowane</numerusform>
+            <numerusform>%n wartości spoza numerowanych kolumn nie zostało zaimportowanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) without a valid value, their fields kept; the first: row %1, mask %2</source>
+        <translation>
+            <numerusform>%n komórka bez poprawnej wartości, jej pole bez zmian; pierwsza: wiersz %1, maska %2</numerusform>
+            <numerusform>%n komórki bez poprawnej wartości, ich pola bez zmian; pierwsza: wiersz %1, maska %2</numerusform>
+            <numerusform>%n komórek bez poprawnej wartości, ich pola bez zmian; pierwsza: wiersz %1, maska %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) without a valid value, their fields kept; the first: row %1, scene %2</source>
+        <translation>
+            <numerusform>%n komórka bez poprawnej wartości, jej pole bez zmian; pierwsza: wiersz %1, scena %2</numerusform>
+            <numerusform>%n komórki bez poprawnej wartości, ich pola bez zmian; pierwsza: wiersz %1, scena %2</numerusform>
+            <numerusform>%n komórek bez poprawnej wartości, ich pola bez zmian; pierwsza: wiersz %1, scena %2</numerusform>
         </translation>
     </message>
 </context>

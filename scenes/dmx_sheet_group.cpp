@@ -47,6 +47,17 @@ QSpinBox *addSpinBox(QWidget *parent, const QRect &place)
     return box;
 }
 
+// The keys a line names at most, and the length it shows of each.
+constexpr int NamedRows = 3;
+constexpr int NamedKeyLength = 20;
+
+QString shownKey(QString text)
+{
+    if (text.size() > NamedKeyLength)
+        text = text.left(NamedKeyLength - 1) + QChar(0x2026);
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 } // namespace
 
 dmx_sheet_group::dmx_sheet_group(const dmx_sheet_kind &kind, QWidget *page, QWidget *copyingTab)
@@ -125,7 +136,7 @@ void dmx_sheet_group::dropRecords()
 {
     qDeleteAll(sheetRecords);
     sheetRecords.clear();
-    sheetPassedOver = dmx_sheet_rows_passed_over();
+    sheetReport = dmx_sheet_read_report();
 }
 
 // --- The four operations ------------------------------------------------------------------
@@ -254,7 +265,7 @@ void dmx_sheet_group::readSheet()
     }
     dmx_sheet_reader reader(file, kind);
     const dmx_sheet_reader::result result = reader.read(sheetRecords);
-    sheetPassedOver = reader.passedOver();
+    sheetReport = reader.report();
     switch (result) {
     case dmx_sheet_reader::InvalidSheet:
         tell(message_icon::Critical, importTitle(), tr("Invalid DMX sheet!"));
@@ -264,7 +275,7 @@ void dmx_sheet_group::readSheet()
         return;
     case dmx_sheet_reader::NoColumns:
         tell(message_icon::Critical, importTitle(),
-             withRowsPassedOver(kind.ofMasks ? tr("No valid masks found!") : tr("No valid scenes found!")));
+             withSheetNotes(kind.ofMasks ? tr("No valid masks found!") : tr("No valid scenes found!")));
         return;
     case dmx_sheet_reader::Read:
         break;
@@ -291,7 +302,7 @@ void dmx_sheet_group::storeSheet()
     const int from = sheetFrom->value();
     const int to = sheetTo->value();
     const int relocation = sheetRelocation->value();
-    int stored = 0;
+    QList<const dmx_sheet_record_class *> stored;
     for (const dmx_sheet_record_class *record : std::as_const(sheetRecords)) {
         if (record->number < from || record->number > to)
             continue;
@@ -299,41 +310,72 @@ void dmx_sheet_group::storeSheet()
         if (!kind.set.contains(target))
             continue;  // the relocation's range keeps every record in; never write past it
         storeRecord(*record, target);
-        ++stored;
+        stored.append(record);
     }
     emit sheetStored();
+    const int count = int(stored.size());
     tell(message_icon::Information, importTitle(),
-         withRowsPassedOver(kind.ofMasks ? tr("%n mask(s) imported!", nullptr, stored)
-                                         : tr("%n scene(s) imported!", nullptr, stored)));
+         withSheetNotes(kind.ofMasks ? tr("%n mask(s) imported!", nullptr, count)
+                                     : tr("%n scene(s) imported!", nullptr, count),
+                        stored));
 }
 
-// What a row passed over would have set stays as it is.
+// What the sheet gives replaces what the scene or mask holds; every other field stays.
 void dmx_sheet_group::storeRecord(const dmx_sheet_record_class &record, int target)
 {
     const level_set &set = kind.set;
     u8 *image = currentController->confData;
     scene_times_record times = set.times(image, target);
-    if (!sheetPassedOver.fadeUp)
-        times.fadeUp = record.fadeUp;
-    if (!sheetPassedOver.duration)
-        times.duration = record.duration;
-    if (!sheetPassedOver.fadeDown)
-        times.fadeDown = record.fadeDown;
+    times.fadeUp = record.fadeUp.value_or(times.fadeUp);
+    times.duration = record.duration.value_or(times.duration);
+    times.fadeDown = record.fadeDown.value_or(times.fadeDown);
     set.setTimes(image, target, times);  // keeps the record's fourth word
     u8 *levels = set.levels(image, target);
     for (size_t channel = 0; channel < record.levels.size(); ++channel) {
-        if (!sheetPassedOver.channels.test(channel))
+        if (record.levelsRead.test(channel))
             levels[channel] = record.levels[channel];
     }
-    if (!sheetPassedOver.description)
-        set.description(*currentController, target) = record.description;
+    if (record.description)
+        set.description(*currentController, target) = *record.description;
 }
 
-QString dmx_sheet_group::withRowsPassedOver(const QString &outcome) const
+QString dmx_sheet_group::withSheetNotes(const QString &outcome, const QList<const dmx_sheet_record_class *> &stored) const
 {
-    if (sheetPassedOver.rows == 0)
-        return outcome;
-    return outcome + QLatin1Char('\n')
-        + tr("%n row(s) of the sheet were too long to read: their values were not imported.", nullptr,
-             sheetPassedOver.rows);
+    QStringList lines{outcome};
+    if (const int rows = int(sheetReport.rowsNotRead.size()); rows > 0) {
+        QStringList keys;
+        for (const QString &key : sheetReport.rowsNotRead.mid(0, NamedRows))
+            keys << shownKey(key);
+        if (rows > NamedRows)
+            keys << QString(QChar(0x2026));
+        lines << tr("%n row(s) not read, their fields kept: %1", nullptr, rows).arg(keys.join(QStringLiteral(", ")));
+    }
+    const QString cells = cellsLeftNote(stored);
+    if (!cells.isEmpty())
+        lines << cells;
+    if (const int values = sheetReport.valuesWithoutNumber; values > 0)
+        lines << tr("%n value(s) outside the numbered columns not imported", nullptr, values);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// How many cells of the records stored gave their field nothing, and the first of them in
+// the sheet: its row's key and its column's number.
+QString dmx_sheet_group::cellsLeftNote(const QList<const dmx_sheet_record_class *> &stored) const
+{
+    int cells = 0;
+    const dmx_sheet_record_class *first = nullptr;
+    for (const dmx_sheet_record_class *record : stored) {
+        if (record->cellsLeft == 0)
+            continue;
+        cells += record->cellsLeft;
+        const auto place = [](const dmx_sheet_record_class *r) { return std::pair(r->firstCellLeftRow, r->column); };
+        if (!first || place(record) < place(first))
+            first = record;
+    }
+    if (!first)
+        return QString();
+    const QString text = kind.ofMasks
+        ? tr("%n cell(s) without a valid value, their fields kept; the first: row %1, mask %2", nullptr, cells)
+        : tr("%n cell(s) without a valid value, their fields kept; the first: row %1, scene %2", nullptr, cells);
+    return text.arg(shownKey(first->firstCellLeftKey), QString::number(first->number));
 }

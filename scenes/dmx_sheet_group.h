@@ -43,8 +43,8 @@ public:
     // --- The sheet read -------------------------------------------------------------------
     // Columns of the last sheet read, sorted by number; owned.
     QList<dmx_sheet_record_class *> sheetRecords;
-    // The rows of that sheet that were passed over: storing leaves their fields alone.
-    dmx_sheet_rows_passed_over sheetPassedOver;
+    // What that sheet's reading could not take.
+    dmx_sheet_read_report sheetReport;
 
     // Sets the group to the direction its radio buttons choose and drops what was read.
     void impOrExport();
@@ -69,8 +69,10 @@ private:
     void showRecordsRange();
     void storeSheet();
     void storeRecord(const dmx_sheet_record_class &record, int target);
-    // The outcome of a read or an import, with a line on the rows passed over.
-    QString withRowsPassedOver(const QString &outcome) const;
+    // The outcome of a read or an import, with what the sheet could not give: its rows not
+    // read, the cells of the records stored that gave nothing, the values in no column.
+    QString withSheetNotes(const QString &outcome, const QList<const dmx_sheet_record_class *> &stored = {}) const;
+    QString cellsLeftNote(const QList<const dmx_sheet_record_class *> &stored) const;
     void tell(message_icon icon, const QString &title, const QString &text);
 
     // The page's texts.

@@ -25,7 +25,7 @@ struct dmx_sheet_kind {
     const level_set &set;       // count, image areas and descriptions of the numbers
     bool ofMasks;               // the page's texts speak of masks
     const char *header;         // first line written
-    const char *numberKey;      // key of the number row, written and read
+    const char *numberKey;      // key of the number row written (either kind's is read)
     bool writesDuration;        // the export writes the "LastTime" row
     const char *badChannelText; // debug text of a channel key outside 1..512
 

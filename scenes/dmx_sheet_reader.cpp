@@ -1,17 +1,18 @@
 #include "scenes/dmx_sheet_reader.h"
 
 #include "model/image_layout.h"
+#include "model/scene_times_record.h"
+#include "scenes/dmx_sheet_field_reader.h"
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/dmx_sheet_record_class.h"
-#include "scenes/level_set.h"
 
 #include <QDebug>
 #include <QIODevice>
-#include <QString>
 
 #include <algorithm>
 #include <array>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -21,6 +22,10 @@ using namespace dmx_sheet_format;
 // longer than that is no header, and is not kept whole.
 constexpr int HeaderLimit = 16 * 1024;
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr int MaxLevel = 255;
+constexpr int MaxTime = 0xFFFF;
+// The duration the export writes for an infinite one.
+constexpr int InfiniteDuration = -1;
 
 // Removes one final LF, then one final CR; true when either was there, i.e. the line ends
 // in this piece.
@@ -38,17 +43,23 @@ bool removeLineEnd(QByteArray &piece)
     return removed;
 }
 
+// The text of a field, in the encoding the sheet is written in.
+QString sheetText(const QByteArray &field)
+{
+    return QString::fromLocal8Bit(field);
+}
+
 // A cell of a number, time or level row: what the string-to-integer conversion in base 10
 // accepts (sign, digits, blanks around them), else nothing.
-std::optional<int> cellNumber(const QByteArray &cell)
+std::optional<int> wholeNumber(const QByteArray &cell)
 {
     bool ok = false;
-    const int value = QString::fromLocal8Bit(cell).toInt(&ok, 10);
+    const int value = sheetText(cell).toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 // The number of a channel key ("C7" 7), 0 when what follows the "C" is no number.
-int channelNumber(const QString &key)
+int channelNumber(const QByteArray &key)
 {
     bool ok = false;
     const int channel = key.mid(1).toInt(&ok, 10);
@@ -56,28 +67,132 @@ int channelNumber(const QString &key)
 }
 
 // The channel a key names, 1..512; 0 when it names none.
-int channelOfKey(const QString &key)
+int channelOfKey(const QByteArray &key)
 {
-    if (!key.startsWith(QLatin1Char(ChannelKeyPrefix)))
-        return 0;
     const int channel = channelNumber(key);
     return channel >= 1 && channel <= int(image_layout::ChannelCount) ? channel : 0;
 }
 
-u16 clampedU16(int value)
+// What a cell gives a field: a whole number within the field's range, as stored.
+std::optional<u16> fadeTime(const QByteArray &cell)
 {
-    return u16(std::clamp(value, 0, 0xFFFF));
+    const std::optional<int> value = wholeNumber(cell);
+    if (!value || *value < 0 || *value > MaxTime)
+        return std::nullopt;
+    return u16(*value);
 }
 
-// Runs an assignment on the field of every record that the row has a number for.
-template <typename Store>
-void applyNumbers(const QList<std::optional<int>> &numbers, QList<dmx_sheet_record_class *> &records, Store store)
+// A duration: -1 as the export writes an infinite one, or a time (65535 is infinite too).
+std::optional<u16> duration(const QByteArray &cell)
 {
-    const qsizetype columns = std::min(numbers.size(), records.size());
-    for (qsizetype i = 0; i < columns; ++i) {
-        if (numbers[i])
-            store(*records[i], *numbers[i]);
+    const std::optional<int> value = wholeNumber(cell);
+    if (value == InfiniteDuration)
+        return scene_times_record::Infinite;
+    return fadeTime(cell);
+}
+
+// Any text is a description, as long as a configuration holds one.
+std::optional<QString> description(const QByteArray &cell)
+{
+    QString text = sheetText(cell);
+    if (text.size() > dmx_sheet_reader::DescriptionLimit)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<u8> level(const QByteArray &cell)
+{
+    const std::optional<int> value = wholeNumber(cell);
+    if (!value || *value < 0 || *value > MaxLevel)
+        return std::nullopt;
+    return u8(*value);
+}
+
+// Sets a field to what its cell gives; false when the cell gives nothing.
+template <typename T>
+bool takeValue(std::optional<T> &field, std::optional<T> value)
+{
+    if (!value)
+        return false;
+    field = std::move(value);
+    return true;
+}
+
+// The fields of a sheet's rows and what each takes from a cell.
+enum class row_kind { Number, FadeUp, Duration, FadeDown, Channel, Description, Unknown };
+
+row_kind kindOfKey(const QByteArray &key)
+{
+    // Either page's number row numbers the columns: a mask sheet goes into scenes and back.
+    if (key == SceneNumberKey || key == MaskNumberKey)
+        return row_kind::Number;
+    if (key == RiseTimeKey)
+        return row_kind::FadeUp;
+    if (key == LastTimeKey)
+        return row_kind::Duration;
+    if (key == FallTimeKey)
+        return row_kind::FadeDown;
+    if (key == DescriptionKey)
+        return row_kind::Description;
+    if (key.startsWith(ChannelKeyPrefix))
+        return row_kind::Channel;
+    return row_kind::Unknown;
+}
+
+// Where a cell stands: its row's key and the row's place in the sheet.
+struct cell_place {
+    const QByteArray &key;
+    int row;
+};
+
+// A cell that gives its field nothing: the field stays as it is, and the outcome says so.
+void leaveCell(dmx_sheet_record_class &record, const cell_place &place)
+{
+    if (record.cellsLeft++ == 0) {
+        record.firstCellLeftKey = sheetText(place.key);
+        record.firstCellLeftRow = place.row;
     }
+}
+
+// Takes one cell of a known row into its column's record. A cell of the number row that
+// names no number of the kind leaves the column without one; any other cell that gives no
+// value leaves its field as it is.
+void takeCell(dmx_sheet_record_class &record, row_kind rowKind, int channel, const QByteArray &cell, int count,
+              const cell_place &place)
+{
+    if (!cell.isEmpty())
+        ++record.valuesRead;
+    bool taken = true;
+    switch (rowKind) {
+    case row_kind::Number:
+        if (const std::optional<int> number = wholeNumber(cell); number && *number >= 1 && *number <= count)
+            record.number = u16(*number);
+        break;
+    case row_kind::FadeUp:
+        taken = takeValue(record.fadeUp, fadeTime(cell));
+        break;
+    case row_kind::Duration:
+        taken = takeValue(record.duration, duration(cell));
+        break;
+    case row_kind::FadeDown:
+        taken = takeValue(record.fadeDown, fadeTime(cell));
+        break;
+    case row_kind::Channel:
+        if (const std::optional<u8> value = level(cell)) {
+            record.levels[size_t(channel - 1)] = *value;
+            record.levelsRead.set(size_t(channel - 1));
+        } else {
+            taken = false;
+        }
+        break;
+    case row_kind::Description:
+        taken = takeValue(record.description, description(cell));
+        break;
+    case row_kind::Unknown:
+        break;
+    }
+    if (!taken)
+        leaveCell(record, place);
 }
 
 } // namespace
@@ -99,34 +214,34 @@ bool dmx_sheet_reader::isSheetHeader(QByteArray line)
 
 dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> &records)
 {
-    rowsPassedOver = dmx_sheet_rows_passed_over();
+    readReport = dmx_sheet_read_report();
     QByteArray header;
     if (!readHeader(header) || !isSheetHeader(header))
         return InvalidSheet;
     qDeleteAll(records);
     records.clear();
-    bool numbersPassedOver = false;
-    sheet_row row;
-    while (readRow(row)) {
-        if (row.passedOver) {
-            passOver(row);
-            numbersPassedOver = numbersPassedOver || (row.hasKey && row.key == kind.numberKey);
+    // The key and a value a column.
+    dmx_sheet_field_reader rows(device, FieldLimit, ColumnLimit + 1, KeyLimit);
+    dmx_sheet_field_reader::row row;
+    for (int number = 1; rows.readRow(row);) {
+        if (row.isBlank())
             continue;
-        }
-        if (!applyRow(row, records)) {
+        if (row.passedOver) {
+            qDebug() << "Row with a field longer than a sheet holds passed over:" << QString::fromLatin1(row.start);
+            const qsizetype keyEnd = row.start.indexOf(';');
+            readReport.rowsNotRead << sheetText(keyEnd < 0 ? row.start : row.start.left(keyEnd));
+        } else if (!applyRow(row.fields, number, records)) {
             qDeleteAll(records);
             records.clear();
             return NoMemory;
+        } else {
+            readReport.valuesWithoutNumber += int(row.valuesDropped);
         }
+        ++number;
     }
-    if (numbersPassedOver) {
-        // Numbered anew, the columns would land on scenes they don't belong to.
-        qDeleteAll(records);
-        records.clear();
-    }
+    keepNumbered(records);
     if (records.isEmpty())
         return NoColumns;
-    numberRecords(records);
     std::stable_sort(records.begin(), records.end(),
                      [](const dmx_sheet_record_class *a, const dmx_sheet_record_class *b) {
                          return a->number < b->number;
@@ -160,207 +275,51 @@ bool dmx_sheet_reader::readHeader(QByteArray &header)
     return header.size() <= HeaderLimit;
 }
 
-// Cuts the pieces of a row into its fields as they come: the first field is the key, the
-// others are its values, each taken as text or number as soon as it is whole. A field
-// longer than a sheet's field can be passes the row over; values beyond the column limit
-// are not kept (they would be dropped).
-class dmx_sheet_reader::field_splitter
+// Takes a row's cells into the columns' records, making those it has values for; a row
+// that is not known is told and gives nothing. False when a record could not be had.
+bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<dmx_sheet_record_class *> &records)
 {
-public:
-    explicit field_splitter(sheet_row &row) : row(row) {}
-
-    void add(const QByteArray &piece)
-    {
-        qsizetype from = 0;
-        for (qsizetype end; (end = piece.indexOf(';', from)) >= 0; from = end + 1) {
-            append(piece, from, end);
-            endField();
-        }
-        append(piece, from, piece.size());
-    }
-
-    // The line has ended: its last field is whole. A key without values has one empty value.
-    void finish()
-    {
-        endField();
-        if (!row.passedOver && row.valueCount() == 0)
-            takeValue(QByteArray());
-    }
-
-private:
-    bool dropping() const { return row.passedOver || row.valueCount() >= ColumnLimit; }
-
-    void append(const QByteArray &piece, qsizetype from, qsizetype end)
-    {
-        if (dropping())
-            return;
-        if (field.size() + (end - from) > FieldLimit) {
-            passOver();
-            return;
-        }
-        field.append(piece.constData() + from, end - from);
-    }
-
-    void endField()
-    {
-        if (!dropping()) {
-            if (row.hasKey) {
-                takeValue(field);
-            } else {
-                row.key = field;
-                row.hasKey = true;
-                row.isDescription = row.key == DescriptionKey;
-            }
-        }
-        field.clear();
-    }
-
-    void takeValue(const QByteArray &value)
-    {
-        if (!row.isDescription) {
-            row.numbers.append(cellNumber(value));
-            return;
-        }
-        QString text = QString::fromLocal8Bit(value);
-        if (text.size() > DescriptionLimit)
-            passOver();
-        else
-            row.texts.append(std::move(text));
-    }
-
-    void passOver()
-    {
-        row.passedOver = true;
-        field = QByteArray();
-        row.texts = QList<QString>();
-        row.numbers = QList<std::optional<int>>();
-    }
-
-    sheet_row &row;
-    QByteArray field;  // the field being read
-};
-
-// A row, its fields taken over the pieces it was read in.
-bool dmx_sheet_reader::readRow(sheet_row &row)
-{
-    QByteArray piece;
-    if (!readPiece(PieceLimit, piece))
-        return false;
-    row = sheet_row();
-    bool complete = removeLineEnd(piece);
-    row.start = piece.left(KeyLimit);
-    row.isEmpty = piece.isEmpty();
-    row.firstPieceValues = int(std::max<qsizetype>(1, piece.count(';')));
-    field_splitter fields(row);
-    fields.add(piece);
-    while (!complete && readPiece(PieceLimit, piece)) {
-        complete = removeLineEnd(piece);
-        row.isEmpty = row.isEmpty && piece.isEmpty();
-        fields.add(piece);
-    }
-    fields.finish();
-    return true;
-}
-
-// Notes which fields the row would have set: an import leaves them as they are.
-void dmx_sheet_reader::passOver(const sheet_row &row)
-{
-    qDebug() << "Row with a field longer than a sheet holds passed over:" << QString::fromLatin1(row.start);
-    ++rowsPassedOver.rows;
-    if (!row.hasKey)
-        return;
-    const QString key = QString::fromLatin1(row.key);
-    if (key == QLatin1String(RiseTimeKey))
-        rowsPassedOver.fadeUp = true;
-    else if (key == QLatin1String(LastTimeKey))
-        rowsPassedOver.duration = true;
-    else if (key == QLatin1String(FallTimeKey))
-        rowsPassedOver.fadeDown = true;
-    else if (key == QLatin1String(DescriptionKey))
-        rowsPassedOver.description = true;
-    else if (const int channel = channelOfKey(key); channel > 0)
-        rowsPassedOver.channels.set(size_t(channel - 1));
-}
-
-// Makes the records the row has values for and applies them; false when a record could
-// not be had.
-bool dmx_sheet_reader::applyRow(const sheet_row &row, QList<dmx_sheet_record_class *> &records)
-{
-    if (row.isEmpty)
+    const QByteArray &key = fields.first();
+    const row_kind rowKind = kindOfKey(key);
+    const int channel = rowKind == row_kind::Channel ? channelOfKey(key) : 0;
+    if (rowKind == row_kind::Unknown) {
+        qDebug() << sheetText(key) << ": niezinterpretowany!";
+        notRead(key);
         return true;
-    // The description row makes records for the values of its first piece only; the rest of
-    // a long row continues descriptions of those.
-    qsizetype columns = row.isDescription ? row.firstPieceValues : row.valueCount();
-    columns = std::min<qsizetype>(columns, ColumnLimit);
-    while (records.size() < columns) {
+    }
+    if (rowKind == row_kind::Channel && channel == 0) {
+        qDebug() << kind.badChannelText << channelNumber(key);
+        notRead(key);
+        return true;
+    }
+    while (records.size() < fields.size() - 1) {
         auto *record = new (std::nothrow) dmx_sheet_record_class;
         if (!record)
             return false;
+        record->column = int(records.size());
         records.append(record);
     }
-    applyValues(row, records);
+    for (qsizetype i = 1; i < fields.size(); ++i)
+        takeCell(*records[i - 1], rowKind, channel, fields[i], kind.count(), {key, row});
     return true;
 }
 
-void dmx_sheet_reader::applyValues(const sheet_row &row, QList<dmx_sheet_record_class *> &records)
+void dmx_sheet_reader::notRead(const QByteArray &key)
 {
-    const QString key = QString::fromLatin1(row.key);
-    const QList<std::optional<int>> &numbers = row.numbers;
-    const int count = kind.count();
-    if (key == QLatin1String(kind.numberKey)) {
-        applyNumbers(numbers, records, [count](dmx_sheet_record_class &r, int v) { r.number = u16(std::clamp(v, 1, count)); });
-    } else if (key == QLatin1String(RiseTimeKey)) {
-        applyNumbers(numbers, records, [](dmx_sheet_record_class &r, int v) { r.fadeUp = clampedU16(v); });
-    } else if (key == QLatin1String(LastTimeKey)) {
-        // -1, like every value outside 0..65535, reads as infinite.
-        applyNumbers(numbers, records, [](dmx_sheet_record_class &r, int v) {
-            r.duration = v < 0 || v > 0xFFFF ? scene_times_record::Infinite : u16(v);
-        });
-    } else if (key == QLatin1String(FallTimeKey)) {
-        applyNumbers(numbers, records, [](dmx_sheet_record_class &r, int v) { r.fadeDown = clampedU16(v); });
-    } else if (key.startsWith(QLatin1Char(ChannelKeyPrefix))) {
-        const int channel = channelOfKey(key);
-        if (channel == 0) {
-            qDebug() << kind.badChannelText << channelNumber(key);
-            return;
-        }
-        applyNumbers(numbers, records,
-                     [channel](dmx_sheet_record_class &r, int v) { r.levels[channel - 1] = u8(std::clamp(v, 0, 255)); });
-    } else if (row.isDescription) {
-        const qsizetype columns = std::min(row.texts.size(), records.size());
-        for (qsizetype i = 0; i < columns; ++i)
-            records[i]->description = row.texts[i];
-    } else {
-        qDebug() << key << ": niezinterpretowany!";
-    }
+    readReport.rowsNotRead << sheetText(key);
 }
 
-// Columns without a number take, in column order, the lowest number no column holds. A
-// column that finds none is dropped: it has nowhere to go.
-void dmx_sheet_reader::numberRecords(QList<dmx_sheet_record_class *> &records) const
+// Columns without a number go nowhere; what they hold is counted.
+void dmx_sheet_reader::keepNumbered(QList<dmx_sheet_record_class *> &records)
 {
-    const int count = kind.count();
-    QList<bool> held(count + 1, false);
-    for (const dmx_sheet_record_class *record : records) {
-        if (record->hasNumber())
-            held[record->number] = true;
-    }
     QList<dmx_sheet_record_class *> kept;
-    int next = 1;
-    for (qsizetype column = 0; column < records.size(); ++column) {
-        dmx_sheet_record_class *record = records[column];
-        if (!record->hasNumber()) {
-            while (next <= count && held[next])
-                ++next;
-            if (next > count) {
-                qDebug() << "No free number for column" << column + 1 << "of the sheet: dropped";
-                delete record;
-                continue;
-            }
-            held[next] = true;
-            record->number = u16(next);
+    for (dmx_sheet_record_class *record : std::as_const(records)) {
+        if (record->hasNumber()) {
+            kept.append(record);
+        } else {
+            readReport.valuesWithoutNumber += record->valuesRead;
+            delete record;
         }
-        kept.append(record);
     }
     records = kept;
 }

@@ -1,53 +1,45 @@
 #pragma once
 
 #include "model/description_bound.h"
-#include "model/image_layout.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <bitset>
-#include <optional>
+#include <QStringList>
 
 class QIODevice;
 class dmx_sheet_record_class;
 struct dmx_sheet_kind;
 
-// The rows of a sheet that were passed over, and which fields of the scenes or masks they
-// would have set: an import leaves those fields as they are.
-struct dmx_sheet_rows_passed_over {
-    int rows = 0;
-    bool fadeUp = false;
-    bool duration = false;
-    bool fadeDown = false;
-    bool description = false;
-    std::bitset<image_layout::ChannelCount> channels;
+// What a read of a sheet could not take: the rows it did not read (their fields are left
+// as they are) and the values that stand in no numbered column (stored nowhere).
+struct dmx_sheet_read_report {
+    QStringList rowsNotRead;  // their keys (a row passed over: its start), in sheet order
+    int valuesWithoutNumber = 0;
 };
 
 // Reads a DMX sheet into records, one a column, for the scene or the mask page.
 //
-// Reading is forgiving: unknown rows are skipped with a line on the debug stream, cells
-// that are empty or no number leave their field as it is, numbers out of range are
-// clamped, columns without a number get the lowest free one. What can't be stored is
-// never kept: a column that finds no free number is dropped.
+// The columns are those to which the number row ("scene" or "mask") gives a number of the
+// page's kind; values in other columns are stored nowhere. A record holds the fields its
+// sheet gives; a row the sheet lacks, a row whose key is not known (told on the debug
+// stream) and a cell that is empty, no whole number or out of range give nothing, so
+// storing leaves those fields as they are. Fields may be quoted as spreadsheets quote them.
 //
-// A row is read field by field and never held whole, so its length is not bounded; each
-// field is. A row with a field longer than any the export writes is passed over whole: it
-// makes no columns and sets nothing, and passedOver() tells of it.
+// A row is read field by field, so its length is not bounded; each field is. A row with a
+// field longer than any the export writes is passed over whole and gives nothing.
 class dmx_sheet_reader
 {
 public:
     enum result {
-        Read,          // records read, numbered and sorted by number
+        Read,          // records read, sorted by number
         InvalidSheet,  // nothing to read, or the first line is no sheet header; records untouched
         NoMemory,      // a record could not be had; all records deleted
-        NoColumns,     // the sheet has no columns, or its number row was passed over, so
-                       // its columns can't be placed; the list is empty
+        NoColumns,     // no column has a number; the list is empty
     };
 
-    // Pieces of a line as the sheet is read: the first line up to 1499 bytes, every other
-    // up to 1999; a longer line continues in the next piece.
+    // The first line is read in pieces of up to 1499 bytes, then 1999: a longer line
+    // continues in the next piece.
     static constexpr int FirstLineLimit = 1499;
     static constexpr int PieceLimit = 1999;
     // More columns than there are scenes can't come from an export; values beyond are dropped.
@@ -68,40 +60,21 @@ public:
     // line is accepted.
     result read(QList<dmx_sheet_record_class *> &records);
 
-    // The rows of the last read that were passed over.
-    const dmx_sheet_rows_passed_over &passedOver() const { return rowsPassedOver; }
+    // What the last read could not take.
+    const dmx_sheet_read_report &report() const { return readReport; }
 
     // Whether a first line (its line end removed) heads a DMX sheet: either page's header,
     // also after a UTF-8 byte-order mark or followed by the ";" a spreadsheet pads rows with.
     static bool isSheetHeader(QByteArray line);
 
 private:
-    // A row as read: its key and its values, at most ColumnLimit of them. The description
-    // row keeps its values as text, every other row as the numbers they read as.
-    struct sheet_row {
-        QByteArray start;         // the first bytes of the line, for the debug stream
-        bool isEmpty = true;      // the line holds nothing
-        bool hasKey = false;      // the key field was read whole
-        QByteArray key;
-        bool isDescription = false;
-        QList<QString> texts;
-        QList<std::optional<int>> numbers;
-        int firstPieceValues = 1; // values within the line's first piece
-        bool passedOver = false;  // a field too long: the rest of the row was read and dropped
-
-        qsizetype valueCount() const { return isDescription ? texts.size() : numbers.size(); }
-    };
-    class field_splitter;
-
     bool readPiece(int limit, QByteArray &piece);
-    bool readRow(sheet_row &row);
     bool readHeader(QByteArray &header);
-    void passOver(const sheet_row &row);
-    bool applyRow(const sheet_row &row, QList<dmx_sheet_record_class *> &records);
-    void applyValues(const sheet_row &row, QList<dmx_sheet_record_class *> &records);
-    void numberRecords(QList<dmx_sheet_record_class *> &records) const;
+    bool applyRow(const QList<QByteArray> &fields, int row, QList<dmx_sheet_record_class *> &records);
+    void notRead(const QByteArray &key);
+    void keepNumbered(QList<dmx_sheet_record_class *> &records);
 
     QIODevice &device;
     const dmx_sheet_kind &kind;
-    dmx_sheet_rows_passed_over rowsPassedOver;
+    dmx_sheet_read_report readReport;
 };

@@ -28,14 +28,16 @@ QByteArray durationText(u16 duration)
     return duration == scene_times_record::Infinite ? QByteArray("-1") : QByteArray::number(duration);
 }
 
+// A description as a field, quoted as spreadsheets quote one when it holds what would
+// otherwise end the field or the row, or a quote that would begin a quoted field: so it
+// reads back whole.
 QByteArray descriptionText(const QString &description)
 {
-    QString field = description;
-    for (QChar &c : field) {
-        if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    }
-    return field.toLocal8Bit();
+    QByteArray field = description.toLocal8Bit();
+    const bool quoted = field.contains(';') || field.contains('"') || field.contains('\n') || field.contains('\r');
+    if (!quoted)
+        return field;
+    return '"' + field.replace('"', QByteArrayLiteral("\"\"")) + '"';
 }
 
 } // namespace

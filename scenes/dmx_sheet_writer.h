@@ -10,8 +10,9 @@ struct dmx_sheet_kind;
 // configuration, byte for byte: the header, the number row, the time rows, the 512 channel
 // rows and the description row, every line ended by LF, text in the local 8-bit encoding.
 //
-// The format has no quoting: a ";" or a line break inside a description would split its
-// field or its row, so each is written as a blank.
+// A description that holds a ";", a double quote or a line break, or begins with a double
+// quote, is written quoted as spreadsheets write such a field; every other field stands as
+// it is.
 QByteArray dmxSheetText(controller_configuration_class &configuration, const dmx_sheet_kind &kind, int from, int to);
 
 enum class sheet_write_result { Written, CannotOpen, CannotWrite };

@@ -2,7 +2,7 @@
 
 #include "link/kd620_controller_class.h"
 #include "model/image_layout.h"
-#include "model/scene_times_record.h"
+#include "model/level_copy_batch.h"
 #include "model/user_interaction.h"
 #include "scenes/admx512_sliders_widget.h"
 #include "scenes/level_set.h"
@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <array>
 #include <cstring>
 
 // Copying scenes (masks) within the configuration and from another configuration file,
@@ -105,24 +106,19 @@ void level_settings_page::createRelocationControls()
 // --- Copying numbers ----------------------------------------------------------------------
 
 // Copies numbers first..last of a source configuration onto the current number and those
-// after it, one at a time in increasing order, each read just before it is written: within
-// one configuration a range reaching beyond the destination passes on what it has already
-// overwritten. Stops after the last number. The channels beyond those in use, the fourth
-// times word and (for the kinds that keep it) the duration stay as they were.
+// after it, stopping after the last number. Every source is read before the first
+// destination is written, so a range overlapping its destinations still copies what each
+// source held when the copy began. The channels beyond those in use, the fourth times word
+// and (for the kinds that keep it) the duration stay as they were.
 void level_settings_page::copyRange(kd620_controller_class &source, int first, int last)
 {
-    u8 *image = currentController->confData;
-    for (int src = first, dst = currentScene; dst < kind.count && src <= last; ++src, ++dst) {
-        std::memmove(kind.levels(image, dst), kind.levels(source.confData, src), size_t(chnlsInUse));
-        const scene_times_record from = kind.times(source.confData, src);
-        scene_times_record to = kind.times(image, dst);
-        to.fadeUp = from.fadeUp;
-        to.fadeDown = from.fadeDown;
-        if (!kind.copyKeepsDuration)
-            to.duration = from.duration;
-        kind.setTimes(image, dst, to);
-        kind.description(*currentController, dst) = kind.description(source, src);
-    }
+    level_copy_parts parts;
+    parts.channels = u32(chnlsInUse);
+    parts.duration = !kind.copyKeepsDuration;
+    level_copy_batch copies(kind.area, source, parts);
+    for (int src = first, dst = currentScene; dst < kind.count && src <= last; ++src, ++dst)
+        copies.add(src, dst);
+    copies.writeInto(*currentController);
     relabel();
     refresh();
 }
@@ -224,15 +220,16 @@ void level_settings_page::sliderEnabled(bool on)
         copyEnableBox->setChecked(false);
 }
 
-// Each level is read just before it is copied: a checked channel that received a level
-// earlier in the run passes that one on.
+// The levels are read before the first is copied: a checked channel that receives a level
+// in the run still passes on the level it had before.
 void level_settings_page::copyGroup()
 {
     const int distance = relocationSpin->value();
-    const u8 *levels = kind.levels(currentController->confData, currentScene);
+    std::array<u8, image_layout::ChannelCount> levels;
+    std::memcpy(levels.data(), kind.levels(currentController->confData, currentScene), levels.size());
     for (int channel = 0; channel + distance < chnlsInUse; ++channel) {
         if (channelBox(channel)->checkState() == Qt::Checked)
-            sliders->sCh(channel + distance, levels[channel]);
+            sliders->sCh(channel + distance, levels[size_t(channel)]);
     }
     refresh();
 }

@@ -55,7 +55,8 @@ level_set::row_colour maskRowColour(const u8 *levels, int mask)
 
 const level_set &level_set::scenes()
 {
-    static const level_set set{int(image_layout::SceneCount),
+    static const level_set set{level_area::Scenes,
+                               int(image_layout::SceneCount),
                                image_layout::SceneLevels,
                                image_layout::SceneTimes,
                                sceneDescriptions,
@@ -69,7 +70,8 @@ const level_set &level_set::scenes()
 
 const level_set &level_set::masks()
 {
-    static const level_set set{int(image_layout::MaskCount),
+    static const level_set set{level_area::Masks,
+                               int(image_layout::MaskCount),
                                image_layout::MaskLevels,
                                image_layout::MaskTimes,
                                maskDescriptions,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/level_copy_batch.h"
 #include "model/scene_times_record.h"
 #include "model/types.h"
 
@@ -20,6 +21,7 @@ struct level_set {
         CyanRow,     // a mask of the third range as cleared
     };
 
+    level_area area;           // where the configuration keeps them
     int count;                 // 3072 scenes, 256 masks
     u32 levelsOffset;          // image offset of the levels of number 0, 512 bytes a number
     u32 timesOffset;           // image offset of the times record of number 0

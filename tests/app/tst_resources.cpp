@@ -19,10 +19,14 @@
 
 namespace {
 
-// The repository, found from this file's own path.
+// The repository, found from this file's own path. A compiler cache may name the file
+// relative to the build folder it was compiled in (ccache's base_dir).
 QString sourceRoot()
 {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../.."));
+    QFileInfo file(QStringLiteral(__FILE__));
+    if (file.isRelative())
+        file.setFile(QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)), file.filePath());
+    return QDir::cleanPath(file.absolutePath() + QStringLiteral("/../.."));
 }
 
 // Where the build puts the program and its translations, beside this test's folder.

@@ -105,41 +105,44 @@ private slots:
     {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<char>("filler");
-        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("passedOver");
+        QTest::addColumn<int>("level");  // of channel 2 after the long row; -1: none read
         // A row without ";" far longer than any field of a sheet, as its key or as a
-        // description, is passed over.
-        QTest::newRow("key without end") << QByteArray("C1") << '0' << 1;
-        QTest::newRow("description without end") << QByteArray("desc;") << 'a' << 1;
+        // description, is passed over; the rows after it are read.
+        QTest::newRow("key without end") << QByteArray("C1") << '0' << true << 7;
+        QTest::newRow("description without end") << QByteArray("desc;") << 'a' << true << 7;
         // A row of empty cells without end is read field by field: its first 3072 make
         // columns, the rest are dropped.
-        QTest::newRow("cells without end") << QByteArray("C1") << ';' << int(dmx_sheet_reader::ColumnLimit);
+        QTest::newRow("cells without end") << QByteArray("C1") << ';' << false << 7;
+        // A quoted description whose quote never ends runs to the end of the sheet.
+        QTest::newRow("quote without end") << QByteArray("desc;\"") << 'a' << true << -1;
     }
 
-    // The rows after the long one are read.
     void dmxSheet()
     {
         QFETCH(QByteArray, head);
         QFETCH(char, filler);
-        QFETCH(int, columns);
-        QVERIFY(writeLongLine(path("long.dmx"), "QVR DMX sheet\n" + head, filler, SheetLineBytes, "\nC2;7\n"));
+        QFETCH(bool, passedOver);
+        QFETCH(int, level);
+        QVERIFY(writeLongLine(path("long.dmx"), "QVR DMX sheet\nscene;1\n" + head, filler, SheetLineBytes, "\nC2;7\n"));
         QFile file(path("long.dmx"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        if (columns == 1) {
+        if (passedOver) {
             const QByteArray start = (head + QByteArray(dmx_sheet_reader::KeyLimit, filler)).left(dmx_sheet_reader::KeyLimit);
             QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Row with a field longer than a sheet holds passed over: \"%1\"")
-                                                            .arg(QString::fromLatin1(start))));
+                                                            .arg(QString::fromLatin1(start).replace('"', QStringLiteral("\\\"")))));
         }
         QList<dmx_sheet_record_class *> records;
         const long before = peakResidentKiB();
         const dmx_sheet_reader::result result = dmx_sheet_reader(file, dmx_sheet_kind::scenes()).read(records);
         const long grown = peakResidentKiB() - before;
         const int count = int(records.size());
-        const int level = count > 0 ? records.first()->levels[1] : -1;
+        const int read = count > 0 && records.first()->levelsRead.test(1) ? records.first()->levels[1] : -1;
         qDeleteAll(records);
         QVERIFY2(grown < MemoryBoundKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
         QCOMPARE(result, dmx_sheet_reader::Read);
-        QCOMPARE(count, columns);
-        QCOMPARE(level, 7);
+        QCOMPARE(count, 1);
+        QCOMPARE(read, level);
     }
 };
 

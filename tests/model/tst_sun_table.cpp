@@ -77,6 +77,8 @@ private slots:
     void timesBeforeMidnightWrapAndAreMarked();
     void writtenTextIsExact();
     void writeAndReadBack();
+    void spreadsheetFormsReadBack_data();
+    void spreadsheetFormsReadBack();
     void parseRows_data();
     void parseRows();
     void fileOf365DaysNeedsNoQuestion();
@@ -245,6 +247,57 @@ void tst_sun_table::writeAndReadBack()
     QCOMPARE(readI32(target.confData, Latitude), 12);
 }
 
+void tst_sun_table::spreadsheetFormsReadBack_data()
+{
+    QTest::addColumn<QString>("form");      // "24h", "12h" or "quoted"
+    QTest::addColumn<QString>("firstDay");  // the pattern of day 1's row in that form
+    QTest::newRow("seconds") << "24h" << "^1;0\\d:\\d\\d:00;1\\d:\\d\\d:00$";
+    QTest::newRow("AM and PM") << "12h" << "^1;0\\d:\\d\\d:00 AM;0\\d:\\d\\d:00 PM$";
+    QTest::newRow("quoted") << "quoted" << "^1;\"\\d:\\d\\d\";\"1\\d:\\d\\d\"$";
+}
+
+// The program's table, saved again by a spreadsheet with its times in another form (the
+// title quoted and padded too): every day reads back as written.
+void tst_sun_table::spreadsheetFormsReadBack()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, firstDay);
+    virtual_clock clock(inYear(2028));
+    kd620_controller_class source;
+    source.calculateSunEvents(50, 20);
+    QCOMPARE(source.writeSunTable(path("own.csv")), 0);
+    QStringList lines = QString::fromLatin1(readFileBytes(path("own.csv"))).split(QStringLiteral("\r\n"));
+    static const QRegularExpression time(QStringLiteral("^(\\d+):(\\d\\d)$"));
+    for (QString &line : lines) {
+        QStringList fields = line.split(QLatin1Char(';'));
+        for (QString &field : fields) {
+            const QRegularExpressionMatch match = time.match(field);
+            if (!match.hasMatch())
+                continue;
+            const int hour = match.captured(1).toInt();
+            const QString minute = match.captured(2);
+            if (form == QLatin1String("quoted"))
+                field = QLatin1Char('"') + field + QLatin1Char('"');
+            else if (form == QLatin1String("24h"))
+                field = QStringLiteral("%1:%2:00").arg(hour, 2, 10, QLatin1Char('0')).arg(minute);
+            else
+                field = QStringLiteral("%1:%2:00 %3")
+                            .arg(hour % 12 == 0 ? 12 : hour % 12, 2, 10, QLatin1Char('0'))
+                            .arg(minute, QLatin1String(hour < 12 ? "AM" : "PM"));
+        }
+        line = fields.join(QLatin1Char(';'));
+    }
+    QVERIFY2(QRegularExpression(firstDay).match(lines[2]).hasMatch(), qPrintable(lines[2]));
+    lines[0] = QLatin1Char('"') + lines[0] + QStringLiteral("\";;");
+    QVERIFY(writeFileBytes(path("saved.csv"), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1()));
+
+    scripted_interaction ui;
+    kd620_controller_class target;
+    QCOMPARE(target.readSunTable(path("saved.csv")), 0);
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(sunTableBytes(target).left(4 * SunTableDays), sunTableBytes(source).left(4 * SunTableDays));
+}
+
 void tst_sun_table::parseRows_data()
 {
     QTest::addColumn<QString>("row");
@@ -255,16 +308,33 @@ void tst_sun_table::parseRows_data()
     QTest::newRow("blanks before numbers") << " 7; 6: 5; 17:9" << 365 << 1029;
     QTest::newRow("fields after the sunset") << "7;6:05;17:09;invalid time(s)!;x" << 365 << 1029;
     QTest::newRow("text after the day number") << "7th;6:05;17:09" << 365 << 1029;
-    QTest::newRow("empty hour reads 0") << "7;:05;17:09" << 5 << 1029;
     QTest::newRow("midnight and last minute") << "7;0:00;23:59" << 0 << 1439;
+    // As spreadsheets write times: with seconds (dropped), on a 12-hour clock, as quoted text.
+    QTest::newRow("seconds") << "7;07:38:00;15:48:59" << 458 << 948;
+    QTest::newRow("AM and PM") << "7;07:38:00 AM;03:48:00 PM" << 458 << 948;
+    QTest::newRow("12 AM and 12 PM") << "7;12:05:00 AM;12:00 PM" << 5 << 720;
+    QTest::newRow("lower case, no blank") << "7;7:38am;3:48pm" << 458 << 948;
+    QTest::newRow("quoted") << "7;\"7:38\";\"15:49\"" << 458 << 949;
+    QTest::newRow("quoted day") << "\"7\";\"07:38:00 AM\";15:49" << 458 << 949;
+    // Any other field is no time: its row is left out.
     QTest::newRow("hour 24") << "7;24:00;17:09" << -1 << -1;
+    QTest::newRow("hour 25") << "7;25:00;17:09" << -1 << -1;
     QTest::newRow("minute 60") << "7;6:60;17:09" << -1 << -1;
+    QTest::newRow("minute 61") << "7;7:61;17:09" << -1 << -1;
+    QTest::newRow("second 60") << "7;7:38:60;17:09" << -1 << -1;
     QTest::newRow("sunset hour 24") << "7;6:05;24:00" << -1 << -1;
+    QTest::newRow("hour 13 PM") << "7;6:05;13:00 PM" << -1 << -1;
+    QTest::newRow("hour 0 AM") << "7;0:30 AM;17:09" << -1 << -1;
+    QTest::newRow("letters between") << "7;7h38;17:09" << -1 << -1;
+    QTest::newRow("letters") << "7;x;17:09" << -1 << -1;
+    QTest::newRow("text after the time") << "7;6:05x;17:09" << -1 << -1;
+    QTest::newRow("no hour") << "7;:05;17:09" << -1 << -1;
+    QTest::newRow("a sign before the hour") << "7;-1:05;17:09" << -1 << -1;
+    QTest::newRow("a quote without end") << "7;\"7:38;17:09" << -1 << -1;
     QTest::newRow("no minute") << "7;6;17:09" << -1 << -1;
     QTest::newRow("no sunset") << "7;6:05" << -1 << -1;
     QTest::newRow("no sunset minute") << "7;6:05;17" << -1 << -1;
     QTest::newRow("undefined") << "7;Undefined!" << -1 << -1;
-    QTest::newRow("sign before the hour reads 0") << "7;-1:05;17:09" << 5 << 1029;
     QTest::newRow("huge hour") << "7;99999999999999999999:05;17:09" << -1 << -1;
     QTest::newRow("day 0") << "0;6:05;17:09" << -1 << -1;
     QTest::newRow("no semicolon") << "7 6:05 17:09" << -1 << -1;
@@ -274,7 +344,8 @@ void tst_sun_table::parseRows_data()
     QTest::newRow("longer line") << padded.leftJustified(bounded_line::MaxLength + 1, u'x') << -1 << -1;
 }
 
-// Day 7 is described by the row under test alone (every other day by an ordinary row).
+// Day 7 is described by the row under test alone (every other day by an ordinary row); a row
+// left out leaves it undescribed, the one day the question is asked for.
 void tst_sun_table::parseRows()
 {
     QFETCH(QString, row);

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace image_layout;
 
 namespace {
@@ -31,22 +33,30 @@ const dmx_sheet_kind &kindNamed(const QString &name)
     return name == QLatin1String("masks") ? dmx_sheet_kind::masks() : dmx_sheet_kind::scenes();
 }
 
-// A record as one line: number, fade-up/duration/fade-down ("inf" for infinite), the levels
-// that are not 0, the description in quotes when there is one.
+// A time as a summary shows it: "-" when the sheet gave none; a duration "inf" for infinite.
+QString timeText(const std::optional<u16> &time, bool isDuration = false)
+{
+    if (!time)
+        return QStringLiteral("-");
+    return isDuration && *time == scene_times_record::Infinite ? QStringLiteral("inf") : QString::number(*time);
+}
+
+// A record as one line: number, fade-up/duration/fade-down, the levels the sheet gave, the
+// description in quotes when it gave one, and the cells that gave nothing ("left 2 C1": two,
+// the first in row C1).
 QString summary(const dmx_sheet_record_class &record)
 {
     QString text = QStringLiteral("%1 %2/%3/%4")
                        .arg(record.number)
-                       .arg(record.fadeUp)
-                       .arg(record.duration == scene_times_record::Infinite ? QStringLiteral("inf")
-                                                                             : QString::number(record.duration))
-                       .arg(record.fadeDown);
+                       .arg(timeText(record.fadeUp), timeText(record.duration, true), timeText(record.fadeDown));
     for (int channel = 0; channel < int(ChannelCount); ++channel) {
-        if (record.levels[channel] != 0)
-            text += QStringLiteral(" C%1=%2").arg(channel + 1).arg(record.levels[channel]);
+        if (record.levelsRead.test(size_t(channel)))
+            text += QStringLiteral(" C%1=%2").arg(channel + 1).arg(record.levels[size_t(channel)]);
     }
-    if (!record.description.isEmpty())
-        text += QStringLiteral(" '%1'").arg(record.description);
+    if (record.description)
+        text += QStringLiteral(" '%1'").arg(*record.description);
+    if (record.cellsLeft > 0)
+        text += QStringLiteral(" left %1 %2").arg(record.cellsLeft).arg(record.firstCellLeftKey);
     return text;
 }
 
@@ -61,7 +71,7 @@ QString summary(const QList<dmx_sheet_record_class *> &records)
 struct read_outcome {
     dmx_sheet_reader::result result;
     QList<dmx_sheet_record_class *> records;
-    dmx_sheet_rows_passed_over passedOver;
+    dmx_sheet_read_report report;
     ~read_outcome() { qDeleteAll(records); }
 };
 
@@ -72,7 +82,7 @@ void readSheet(const QByteArray &bytes, const dmx_sheet_kind &kind, read_outcome
     buffer.open(QIODevice::ReadOnly);
     dmx_sheet_reader reader(buffer, kind);
     outcome.result = reader.read(outcome.records);
-    outcome.passedOver = reader.passedOver();
+    outcome.report = reader.report();
 }
 
 // The debug line of a row passed over; it shows the row's first bytes, which are matched
@@ -86,23 +96,13 @@ void expectPassedOver(const QByteArray &row)
                                                         + QRegularExpression::escape(QString::fromLatin1(start))));
 }
 
-// What a row passed over would have set, as one line: "rise last fall desc C7 C512".
-QString passedOverFields(const dmx_sheet_rows_passed_over &passed)
+// The number row of columns first..last.
+QByteArray numberRow(int first, int last)
 {
-    QStringList fields;
-    if (passed.fadeUp)
-        fields << QStringLiteral("rise");
-    if (passed.duration)
-        fields << QStringLiteral("last");
-    if (passed.fadeDown)
-        fields << QStringLiteral("fall");
-    if (passed.description)
-        fields << QStringLiteral("desc");
-    for (size_t channel = 0; channel < passed.channels.size(); ++channel) {
-        if (passed.channels.test(channel))
-            fields << QStringLiteral("C%1").arg(channel + 1);
-    }
-    return fields.join(QLatin1Char(' '));
+    QByteArray row = "scene";
+    for (int n = first; n <= last; ++n)
+        row += ';' + QByteArray::number(n);
+    return row;
 }
 
 // The descriptions of a long description row: 40 texts of 100 letters each, every one
@@ -161,7 +161,7 @@ void tst_dmx_sheet::sceneSheetGolden()
 }
 
 // Masks 191..193 of a cleared configuration straddle the cleared levels 255 and 0; no
-// "LastTime" row; a ";" and a line break inside a description are written as blanks.
+// "LastTime" row; a description holding a ";" or a line break is quoted, the line break kept.
 void tst_dmx_sheet::maskSheetGolden()
 {
     controller_configuration_class c;
@@ -171,7 +171,7 @@ void tst_dmx_sheet::maskSheetGolden()
     c.maskDescs[190] = QStringLiteral("Left;right");
     c.maskDescs[192] = QStringLiteral("two\r\nlines");
     const QByteArray text = dmxSheetText(c, dmx_sheet_kind::masks(), 191, 193);
-    QCOMPARE(text.count('\n'), 517);
+    QCOMPARE(text.count('\n'), 517 + 1);  // the line break within a description
     QCOMPARE(text, fileBytes(QFINDTESTDATA("data/masks_191_193.dmx")));
 }
 
@@ -268,13 +268,13 @@ void tst_dmx_sheet::header()
     read_outcome outcome;
     outcome.records << new dmx_sheet_record_class;
     outcome.records.first()->number = 77;
-    readSheet(firstLine + (firstLine.endsWith('\n') ? "C1;5\n" : ""), dmx_sheet_kind::scenes(), outcome);
+    readSheet(firstLine + (firstLine.endsWith('\n') ? "scene;1\nC1;5\n" : ""), dmx_sheet_kind::scenes(), outcome);
     if (!accepted) {
         QCOMPARE(outcome.result, dmx_sheet_reader::InvalidSheet);
-        QCOMPARE(summary(outcome.records), QStringLiteral("77 0/inf/0"));
+        QCOMPARE(summary(outcome.records), QStringLiteral("77 -/-/-"));
     } else if (firstLine.endsWith('\n')) {
         QCOMPARE(outcome.result, dmx_sheet_reader::Read);
-        QCOMPARE(summary(outcome.records), QStringLiteral("1 0/inf/0 C1=5"));
+        QCOMPARE(summary(outcome.records), QStringLiteral("1 -/-/- C1=5"));
     } else {
         QCOMPARE(outcome.result, dmx_sheet_reader::NoColumns);
         QVERIFY(outcome.records.isEmpty());
@@ -287,71 +287,108 @@ void tst_dmx_sheet::parse_data()
     QTest::addColumn<QByteArray>("sheet");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("notRead");   // keys of the rows not read
+    QTest::addColumn<int>("withoutNumber");     // values in columns without a number
     QTest::addColumn<QStringList>("debugLines");
 
     const int read = dmx_sheet_reader::Read;
+    const int noColumns = dmx_sheet_reader::NoColumns;
     const QByteArray scene = "QVR DMX sheet\n";
     const QByteArray mask = "Tavrine DMX sheet\n";
+    const QStringList none;
 
-    QTest::newRow("numbers clamped") << "scenes" << scene + "scene;0;-3;5000\n" << read
-                                     << "1 0/inf/0 | 1 0/inf/0 | 3072 0/inf/0" << QStringList();
-    QTest::newRow("mask numbers clamped") << "masks" << mask + "mask;0;300;256\n" << read
-                                          << "1 0/inf/0 | 256 0/inf/0 | 256 0/inf/0" << QStringList();
+    // A number outside the kind's names no column: its values go nowhere.
+    QTest::newRow("numbers outside the scenes") << "scenes" << scene + "scene;0;-3;5000;7;x\nC1;1;2;3;4;5\n" << read
+                                                << "7 -/-/- C1=4" << none << 8 << none;
+    QTest::newRow("numbers outside the masks") << "masks" << mask + "mask;0;300;256\n" << read << "256 -/-/-" << none
+                                               << 2 << none;
+    // A cell that is empty, no whole number or out of range gives its field nothing.
     QTest::newRow("times") << "scenes"
                            << scene + "scene;1;2;3;4\nRiseTime;-5;70000;+7; 8 \nLastTime;-1;70000;65534;0\n"
                                       "FallTime;65535;65536;x;\n"
-                           << read << "1 0/inf/65535 | 2 65535/inf/65535 | 3 7/65534/0 | 4 8/0/0" << QStringList();
-    QTest::newRow("levels clamped, bad cells kept") << "scenes" << scene + "C3;300;-1; 7 ;x;\nC3;;;;1;\n" << read
-                                                    << "1 0/inf/0 C3=255 | 2 0/inf/0 | 3 0/inf/0 C3=7 | "
-                                                       "4 0/inf/0 C3=1 | 5 0/inf/0"
-                                                    << QStringList();
+                           << read
+                           << "1 -/inf/65535 left 1 RiseTime | 2 -/-/- left 3 RiseTime | 3 7/65534/- left 1 FallTime | "
+                              "4 8/0/- left 1 FallTime"
+                           << none << 0 << none;
+    QTest::newRow("durations") << "scenes" << scene + "scene;1;2;3;4;5\nLastTime;-1;-2;65535;30.5;0065534\n" << read
+                               << "1 -/inf/- | 2 -/-/- left 1 LastTime | 3 -/inf/- | 4 -/-/- left 1 LastTime | "
+                                  "5 -/65534/-"
+                               << none << 0 << none;
+    QTest::newRow("levels") << "scenes" << scene + "scene;1;2;3;4;5\nC3;300;-1; 7 ;x;\nC3;;;;1;\nC4;57.6;255;0;+1;abc\n"
+                            << read
+                            << "1 -/-/- left 3 C3 | 2 -/-/- C4=255 left 2 C3 | 3 -/-/- C3=7 C4=0 left 1 C3 | "
+                               "4 -/-/- C3=1 C4=1 left 1 C3 | 5 -/-/- left 3 C3"
+                            << none << 0 << none;
     QTest::newRow("CR LF, blank lines, no final line end")
         << "scenes" << scene + "scene;2;1\r\n\r\n\nC1;4;5\r\n\ndesc;two;one" << read
-        << "1 0/inf/0 C1=5 'one' | 2 0/inf/0 C1=4 'two'" << QStringList();
+        << "1 -/-/- C1=5 'one' | 2 -/-/- C1=4 'two'" << none << 0 << none;
     QTest::newRow("bad channel keys")
-        << "scenes" << scene + "C0;1\nC513;1\nC;1\nComment;1\nC07;9\n" << read << "1 0/inf/0 C7=9"
+        << "scenes" << scene + "scene;1\nC0;1\nC513;1\nC;1\nComment;1\nC07;9\n" << read << "1 -/-/- C7=9"
+        << QStringList{"C0", "C513", "C", "Comment"} << 0
         << QStringList{"Invalid value: 0", "Invalid value: 513", "Invalid value: 0", "Invalid value: 0"};
     QTest::newRow("bad channel key on the mask page")
-        << "masks" << mask + "C513;1;2\n" << read << "1 0/inf/0 | 2 0/inf/0" << QStringList{"Invalid value : 513"};
-    QTest::newRow("unknown keys make columns")
-        << "scenes" << scene + "scene;4\nfoo;1;2;3\nRISETIME;5\n" << read << "1 0/inf/0 | 2 0/inf/0 | 4 0/inf/0"
-        << QStringList{"\"foo\" : niezinterpretowany!", "\"RISETIME\" : niezinterpretowany!"};
+        << "masks" << mask + "mask;1;2\nC513;1;2\n" << read << "1 -/-/- | 2 -/-/-" << QStringList{"C513"} << 0
+        << QStringList{"Invalid value : 513"};
+    QTest::newRow("unknown keys make no columns")
+        << "scenes" << scene + "scene;4\nfoo;1;2;3\nRISETIME;5\n" << read << "4 -/-/-" << QStringList{"foo", "RISETIME"}
+        << 0 << QStringList{"\"foo\" : niezinterpretowany!", "\"RISETIME\" : niezinterpretowany!"};
+    // Either page's number row numbers the columns.
     QTest::newRow("mask sheet on the scene page")
-        << "scenes" << mask + "mask;9;8\nRiseTime;1;2\nC2;3;4\n" << read << "1 1/inf/0 C2=3 | 2 2/inf/0 C2=4"
-        << QStringList{"\"mask\" : niezinterpretowany!"};
+        << "scenes" << mask + "mask;9;8\nRiseTime;1;2\nC2;3;4\n" << read << "8 2/-/- C2=4 | 9 1/-/- C2=3" << none << 0
+        << none;
     QTest::newRow("scene sheet on the mask page")
-        << "masks" << scene + "scene;9\nLastTime;30\nRiseTime;2\n" << read << "1 2/30/0"
-        << QStringList{"\"scene\" : niezinterpretowany!"};
-    QTest::newRow("lowest free numbers in column order")
-        << "scenes" << scene + "scene;5;;7;\n" << read << "1 0/inf/0 | 2 0/inf/0 | 5 0/inf/0 | 7 0/inf/0"
-        << QStringList();
+        << "masks" << scene + "scene;9\nLastTime;30\nRiseTime;2\n" << read << "9 2/30/-" << none << 0 << none;
+    QTest::newRow("scenes beyond the masks on the mask page")
+        << "masks" << scene + "scene;256;257\nC1;1;2\n" << read << "256 -/-/- C1=1" << none << 2 << none;
+    QTest::newRow("columns without a number")
+        << "scenes" << scene + "scene;5;;7;\nC1;1;2;3;4;\n" << read << "5 -/-/- C1=1 | 7 -/-/- C1=3" << none << 2 << none;
+    QTest::newRow("no number row") << "scenes" << scene + "C1;1;2\ndesc;a;b\n" << noColumns << "" << none << 4 << none;
     QTest::newRow("equal numbers kept") << "scenes" << scene + "scene;3;3\nC1;1;2\n" << read
-                                        << "3 0/inf/0 C1=1 | 3 0/inf/0 C1=2" << QStringList();
-    QTest::newRow("key without values") << "scenes" << scene + "desc\n" << read << "1 0/inf/0" << QStringList();
-    // The description row's values make columns too.
+                                        << "3 -/-/- C1=1 | 3 -/-/- C1=2" << none << 0 << none;
+    QTest::newRow("key without values") << "scenes" << scene + "scene;1\ndesc\nC2\n" << read << "1 -/-/-" << none << 0
+                                        << none;
     QTest::newRow("descriptions as they stand")
-        << "scenes" << scene + "scene;1;2;3\ndesc; spaced ;\xC3\xA9t\xC3\xA9;third;fourth\n" << read
-        << QString::fromUtf8("1 0/inf/0 ' spaced ' | 2 0/inf/0 'été' | 3 0/inf/0 'third' | 4 0/inf/0 'fourth'")
-        << QStringList();
+        << "scenes" << scene + "scene;1;2;3\ndesc; spaced ;\xC3\xA9t\xC3\xA9;;fourth\n" << read
+        << QString::fromUtf8("1 -/-/- ' spaced ' | 2 -/-/- 'été' | 3 -/-/- ''") << none << 1 << none;
+    // A spreadsheet pads every row with ";" to the widest, blank rows too; a note typed
+    // beside the data is a value in a column without a number.
+    QTest::newRow("padded rows") << "scenes" << QByteArray("QVR DMX sheet;;\nscene;3;\n;;\nC1;200;\n") << read << "3 -/-/- C1=200"
+                                 << none << 0 << none;
+    QTest::newRow("a note beside the data") << "scenes" << scene + "scene;1;2;;\nC1;72;157;;check C1 again\nC2;;;;\n"
+                                            << read << "1 -/-/- C1=72 left 1 C2 | 2 -/-/- C1=157 left 1 C2" << none
+                                            << 1 << none;
+    QTest::newRow("Windows form") << "masks" << QByteArray("\xEF\xBB\xBFTavrine DMX sheet;;\r\nmask;5;6\r\nC1;1;2\r\ndesc;a;b\r\n")
+                                  << read << "5 -/-/- C1=1 'a' | 6 -/-/- C1=2 'b'" << none << 0 << none;
+    // Quoted fields, as spreadsheets write them, in keys and values alike.
+    QTest::newRow("quoted fields")
+        << "scenes"
+        << scene + "\"scene\";\"1\";2;3;4;5\n\"C2\";\"5\";6;\"\";7;8\n"
+                   "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\nBack\";\"\"\"Main\"\" stage\";\"a\r\nb\"\n"
+        << read
+        << "1 -/-/- C2=5 'Red; blue' | 2 -/-/- C2=6 'He said \"hi\"' | 3 -/-/- 'Front\nBack' left 1 C2 | "
+           "4 -/-/- C2=7 '\"Main\" stage' | 5 -/-/- C2=8 'a\r\nb'"
+        << none << 0 << none;
+    QTest::newRow("text after a closing quote") << "scenes" << scene + "scene;1;2;3\ndesc;\"ab\"c;a\"b\";\"a\"\"\"\n"
+                                                << read << "1 -/-/- 'abc' | 2 -/-/- 'a\"b\"' | 3 -/-/- 'a\"'" << none
+                                                << 0 << none;
+    QTest::newRow("quote without end") << "scenes" << scene + "scene;1;2\ndesc;a;\"b;c\nC1;1\n" << read
+                                       << "1 -/-/- 'a' | 2 -/-/- 'b;c\nC1;1\n'" << none << 0 << none;
+    QTest::newRow("a CR within a row") << "scenes" << scene + "scene;1;2\ndesc;a\rb;c\r\r\n" << read
+                                       << "1 -/-/- 'a\rb' | 2 -/-/- 'c\r'" << none << 0 << none;
 
-    // A description row of about 4000 bytes: three pieces, texts cut at both boundaries.
+    // A description row of about 4000 bytes, read whole.
     const QStringList texts = longDescriptions();
-    QByteArray numbers = "scene";
     QStringList expected;
-    for (int i = 0; i < texts.size(); ++i) {
-        numbers += ";" + QByteArray::number(i + 1);
-        expected << QStringLiteral("%1 0/inf/0%2 '%3'").arg(i + 1).arg(QLatin1String(i == 0 ? " C1=1" : "")).arg(texts[i]);
-    }
+    for (int i = 0; i < texts.size(); ++i)
+        expected << QStringLiteral("%1 -/-/-%2 '%3'").arg(i + 1).arg(QLatin1String(i == 0 ? " C1=1" : "")).arg(texts[i]);
     QTest::newRow("description row over 3000 bytes")
-        << "scenes" << scene + numbers + "\ndesc;" + texts.join(';').toLatin1() + "\nC1;1\n" << read
-        << expected.join(QStringLiteral(" | "))
-        << QStringList();
+        << "scenes" << scene + numberRow(1, int(texts.size())) + "\ndesc;" + texts.join(';').toLatin1() + "\nC1;1\n"
+        << read << expected.join(QStringLiteral(" | ")) << none << 0 << none;
 
-    QTest::newRow("header only") << "scenes" << scene << int(dmx_sheet_reader::NoColumns) << "" << QStringList();
-    QTest::newRow("header and blank lines") << "masks" << mask + "\r\n\n" << int(dmx_sheet_reader::NoColumns) << ""
-                                            << QStringList();
-    QTest::newRow("empty file") << "scenes" << QByteArray() << int(dmx_sheet_reader::InvalidSheet) << ""
-                                << QStringList();
+    QTest::newRow("header only") << "scenes" << scene << noColumns << "" << none << 0 << none;
+    QTest::newRow("header and blank lines") << "masks" << mask + "\r\n\n;;;\n" << noColumns << "" << none << 0 << none;
+    QTest::newRow("empty file") << "scenes" << QByteArray() << int(dmx_sheet_reader::InvalidSheet) << "" << none << 0
+                                << none;
 }
 
 void tst_dmx_sheet::parse()
@@ -360,6 +397,8 @@ void tst_dmx_sheet::parse()
     QFETCH(QByteArray, sheet);
     QFETCH(int, result);
     QFETCH(QString, records);
+    QFETCH(QStringList, notRead);
+    QFETCH(int, withoutNumber);
     QFETCH(QStringList, debugLines);
     for (const QString &line : debugLines)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
@@ -367,6 +406,8 @@ void tst_dmx_sheet::parse()
     readSheet(sheet, kindNamed(kind), outcome);
     QCOMPARE(int(outcome.result), result);
     QCOMPARE(summary(outcome.records), records);
+    QCOMPARE(outcome.report.rowsNotRead, notRead);
+    QCOMPARE(outcome.report.valuesWithoutNumber, withoutNumber);
 }
 
 // Every scene of a fully populated configuration written in one sheet (rows far longer than
@@ -381,48 +422,41 @@ void tst_dmx_sheet::wholeConfigurationRoundTrip()
         readSheet(dmxSheetText(c, *kind, 1, set.count), *kind, outcome);
         QCOMPARE(outcome.result, dmx_sheet_reader::Read);
         QCOMPARE(outcome.records.size(), set.count);
+        QCOMPARE(outcome.report.rowsNotRead, QStringList());
+        QCOMPARE(outcome.report.valuesWithoutNumber, 0);
         for (int n = 0; n < set.count; ++n) {
             const dmx_sheet_record_class &record = *outcome.records[n];
             const scene_times_record times = set.times(c.confData, n);
             QCOMPARE(record.number, u16(n + 1));
-            QCOMPARE(record.fadeUp, times.fadeUp);
-            // The mask sheet has no durations: they read as infinite.
-            QCOMPARE(record.duration, kind->writesDuration ? times.duration : scene_times_record::Infinite);
-            QCOMPARE(record.fadeDown, times.fadeDown);
+            QCOMPARE(record.fadeUp, std::optional<u16>(times.fadeUp));
+            // The mask sheet has no durations: it gives none.
+            QCOMPARE(record.duration, kind->writesDuration ? std::optional<u16>(times.duration) : std::nullopt);
+            QCOMPARE(record.fadeDown, std::optional<u16>(times.fadeDown));
+            QVERIFY(record.levelsRead.all());
             QVERIFY(std::equal(record.levels.begin(), record.levels.end(), set.levels(c.confData, n)));
-            QCOMPARE(record.description, set.description(c, n));
+            QCOMPARE(record.description, std::optional<QString>(set.description(c, n)));
+            QCOMPARE(record.cellsLeft, 0);
         }
     }
 }
 
-// Columns beyond the scenes' count are never made, whatever a row holds; on the mask page
-// columns that find no free number are dropped.
+// Columns beyond the scenes' count are never made, whatever a row holds; what they hold is
+// counted as standing in no numbered column.
 void tst_dmx_sheet::readingIsBounded()
 {
-    {
-        read_outcome outcome;
-        readSheet("QVR DMX sheet\nC1" + QByteArray(200000, ';') + "\n", dmx_sheet_kind::scenes(), outcome);
-        QCOMPARE(outcome.result, dmx_sheet_reader::Read);
-        QCOMPARE(outcome.records.size(), dmx_sheet_reader::ColumnLimit);
-        QCOMPARE(outcome.records.last()->number, u16(3072));
-    }
-    {
-        // Mask 3 is taken by column 4; columns 1..256 but 4 take the other 255 numbers.
-        for (int column = 257; column <= 300; ++column)
-            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("No free number for column %1 of the sheet: dropped").arg(column)));
-        read_outcome outcome;
-        readSheet("Tavrine DMX sheet\nmask;;;;3\nC1" + QByteArray(300, ';') + "\n", dmx_sheet_kind::masks(), outcome);
-        QCOMPARE(outcome.result, dmx_sheet_reader::Read);
-        QCOMPARE(outcome.records.size(), 256);
-        for (int i = 0; i < 256; ++i)
-            QCOMPARE(outcome.records[i]->number, u16(i + 1));
-    }
+    read_outcome outcome;
+    readSheet("QVR DMX sheet\nscene;1;3072\nC1" + QByteArray(";5").repeated(4000) + "\n" + QByteArray(200000, ';')
+                  + "\n",
+              dmx_sheet_kind::scenes(), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(summary(outcome.records), QStringLiteral("1 -/-/- C1=5 | 3072 -/-/- C1=5"));
+    QCOMPARE(outcome.report.valuesWithoutNumber, 3998);
 }
 
 void tst_dmx_sheet::rowLength_data()
 {
     QTest::addColumn<QByteArray>("row");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("outcome");  // "read", "cell left" or "passed over"
 
     const qsizetype longest = dmx_sheet_reader::DescriptionLimit;
     const QByteArray euro = QString(QChar(0x20AC)).toUtf8();
@@ -434,79 +468,101 @@ void tst_dmx_sheet::rowLength_data()
         euros += ";" + euro.repeated(100);
         letters += ";" + QByteArray::number(column + 1) + QString(151, QChar(0x105)).toUtf8();
     }
-    QTest::newRow("3072 descriptions of 100 three-byte characters") << euros << true;
-    QTest::newRow("3072 descriptions of a number and 151 two-byte letters") << letters << true;
+    QTest::newRow("3072 descriptions of 100 three-byte characters") << euros << "read";
+    QTest::newRow("3072 descriptions of a number and 151 two-byte letters") << letters << "read";
     // A description as long as the configuration holds, every character three bytes.
-    QTest::newRow("the longest description") << QByteArray("desc;" + euro.repeated(longest)) << true;
-    QTest::newRow("the longest description, CR LF") << QByteArray("desc;" + euro.repeated(longest) + "\r") << true;
+    QTest::newRow("the longest description") << QByteArray("desc;" + euro.repeated(longest)) << "read";
+    QTest::newRow("the longest description, CR LF") << QByteArray("desc;" + euro.repeated(longest) + "\r") << "read";
     QTest::newRow("the longest description among others")
-        << QByteArray("desc;a;" + euro.repeated(longest) + ";b") << true;
-    QTest::newRow("one character longer") << QByteArray("desc;" + euro.repeated(longest + 1)) << false;
-    QTest::newRow("one character longer, CR LF") << QByteArray("desc;" + euro.repeated(longest + 1) + "\r") << false;
-    QTest::newRow("one character longer in one byte each") << QByteArray("desc;a;" + QByteArray(longest + 1, 'a')) << false;
+        << QByteArray("desc;a;" + euro.repeated(longest) + ";b") << "read";
+    QTest::newRow("the longest description quoted, with quotes")
+        << QByteArray("desc;\"" + QByteArray("\"\"").repeated(longest) + "\"") << "read";
+    // A description longer than a configuration holds gives its field nothing; a field
+    // longer than any a sheet holds passes its row over.
+    QTest::newRow("one character longer in one byte each") << QByteArray("desc;a;" + QByteArray(longest + 1, 'a'))
+                                                           << "cell left";
+    QTest::newRow("one character longer") << QByteArray("desc;" + euro.repeated(longest + 1)) << "passed over";
+    QTest::newRow("one character longer, CR LF") << QByteArray("desc;" + euro.repeated(longest + 1) + "\r")
+                                                 << "passed over";
     QTest::newRow("a field longer than any, without separator")
-        << QByteArray(dmx_sheet_reader::FieldLimit + 1, 'd') << false;
+        << QByteArray(dmx_sheet_reader::FieldLimit + 1, 'd') << "passed over";
 }
 
-// A row with a field longer than a sheet can hold is passed over whole, with a debug line,
-// and sets no description; the rows around it are read. A row whose fields fit is read
-// whole, however long.
+// A row whose fields fit is read whole, however long; a row with a field longer than a sheet
+// can hold is passed over whole, with a debug line, and sets no description. The rows around
+// it are read.
 void tst_dmx_sheet::rowLength()
 {
     QFETCH(QByteArray, row);
-    QFETCH(bool, kept);
-    if (!kept)
+    QFETCH(QString, outcome);
+    const bool passedOver = outcome == QLatin1String("passed over");
+    if (passedOver)
         expectPassedOver(row);
-    // The first row makes every column, which the description row then fills.
+    // The number and first rows make every column, which the description row then fills.
     const QByteArray everyColumn = "C1" + QByteArray(";5").repeated(dmx_sheet_reader::ColumnLimit);
-    read_outcome outcome;
-    readSheet("QVR DMX sheet\n" + everyColumn + "\n" + row + "\nC2;6\n", dmx_sheet_kind::scenes(), outcome);
-    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
-    QCOMPARE(outcome.records.size(), dmx_sheet_reader::ColumnLimit);
-    QCOMPARE(outcome.records.last()->levels[0], u8(5));
-    QCOMPARE(outcome.records.first()->levels[1], u8(6));
-    QCOMPARE(outcome.passedOver.rows, kept ? 0 : 1);
-    QCOMPARE(outcome.passedOver.description, !kept && row.startsWith("desc;"));
-    const QByteArray text = row.endsWith('\r') ? row.chopped(1) : row;
-    const QList<QByteArray> descriptions = kept ? text.mid(text.indexOf(';') + 1).split(';') : QList<QByteArray>();
-    for (qsizetype i = 0; i < outcome.records.size(); ++i) {
-        const QString expected = i < descriptions.size() ? QString::fromUtf8(descriptions[i]) : QString();
-        QVERIFY2(outcome.records[i]->description == expected, qPrintable(QString::number(i + 1)));
+    read_outcome read;
+    readSheet("QVR DMX sheet\n" + numberRow(1, dmx_sheet_reader::ColumnLimit) + "\n" + everyColumn + "\n" + row
+                  + "\nC2;6\n",
+              dmx_sheet_kind::scenes(), read);
+    QCOMPARE(read.result, dmx_sheet_reader::Read);
+    QCOMPARE(read.records.size(), dmx_sheet_reader::ColumnLimit);
+    QCOMPARE(read.records.last()->levels[0], u8(5));
+    QCOMPARE(read.records.first()->levels[1], u8(6));
+    const QByteArray start = row.left(dmx_sheet_reader::KeyLimit);
+    const QString key = QString::fromUtf8(start.contains(';') ? start.left(start.indexOf(';')) : start);
+    QCOMPARE(read.report.rowsNotRead, passedOver ? QStringList{key} : QStringList());
+    if (passedOver && !row.startsWith("desc;"))
+        return;
+    QList<QByteArray> descriptions;
+    if (!passedOver) {
+        const QByteArray text = row.endsWith('\r') ? row.chopped(1) : row;
+        descriptions = text.mid(text.indexOf(';') + 1).split(';');
+        for (QByteArray &field : descriptions) {
+            if (field.startsWith('"'))
+                field = field.mid(1, field.size() - 2).replace("\"\"", "\"");
+        }
+    }
+    for (qsizetype i = 0; i < read.records.size(); ++i) {
+        const dmx_sheet_record_class &record = *read.records[i];
+        const bool left = outcome == QLatin1String("cell left") && i == 1;
+        const bool given = i < descriptions.size() && !left;
+        QVERIFY2(record.description == (given ? std::optional<QString>(QString::fromUtf8(descriptions[i])) : std::nullopt),
+                 qPrintable(QString::number(i + 1)));
+        QCOMPARE(record.cellsLeft, left ? 1 : 0);
     }
 }
 
 void tst_dmx_sheet::passedOverRows_data()
 {
     QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("debugLine");  // of the key when its row is read
 
-    QTest::newRow("rise time") << QByteArray("RiseTime") << "rise" << QString();
-    QTest::newRow("duration") << QByteArray("LastTime") << "last" << QString();
-    QTest::newRow("fall time") << QByteArray("FallTime") << "fall" << QString();
-    QTest::newRow("description") << QByteArray("desc") << "desc" << QString();
-    QTest::newRow("channel 7") << QByteArray("C7") << "C7" << QString();
-    QTest::newRow("channel 512") << QByteArray("C512") << "C512" << QString();
-    QTest::newRow("no channel") << QByteArray("C513") << "" << "Invalid value: 513";
-    QTest::newRow("unknown key") << QByteArray("foo") << "" << "\"foo\" : niezinterpretowany!";
-    QTest::newRow("a key longer than any") << QByteArray(dmx_sheet_reader::FieldLimit + 1, 'C') << "" << QString();
+    QTest::newRow("rise time") << QByteArray("RiseTime") << QString();
+    QTest::newRow("duration") << QByteArray("LastTime") << QString();
+    QTest::newRow("fall time") << QByteArray("FallTime") << QString();
+    QTest::newRow("description") << QByteArray("desc") << QString();
+    QTest::newRow("channel 7") << QByteArray("C7") << QString();
+    QTest::newRow("channel 512") << QByteArray("C512") << QString();
+    QTest::newRow("no channel") << QByteArray("C513") << "Invalid value: 513";
+    QTest::newRow("unknown key") << QByteArray("foo") << "\"foo\" : niezinterpretowany!";
+    QTest::newRow("a key longer than any") << QByteArray(dmx_sheet_reader::FieldLimit + 1, 'C') << QString();
 }
 
 // A row passed over makes no columns and sets nothing, its cells before the long one
-// included; the reader tells which fields it would have set. The rows around it are read.
+// included; the reader names it among the rows not read. The rows around it are read.
 void tst_dmx_sheet::passedOverRows()
 {
     QFETCH(QByteArray, key);
-    QFETCH(QString, fields);
     QFETCH(QString, debugLine);
     const QByteArray row = key + ";1;2;3;" + QByteArray(dmx_sheet_reader::FieldLimit + 1, '4') + ";5";
     expectPassedOver(row);
     read_outcome outcome;
     readSheet("QVR DMX sheet\nscene;8;9\n" + row + "\nC1;6;7\n", dmx_sheet_kind::scenes(), outcome);
     QCOMPARE(outcome.result, dmx_sheet_reader::Read);
-    QCOMPARE(summary(outcome.records), QStringLiteral("8 0/inf/0 C1=6 | 9 0/inf/0 C1=7"));
-    QCOMPARE(outcome.passedOver.rows, 1);
-    QCOMPARE(passedOverFields(outcome.passedOver), fields);
+    QCOMPARE(summary(outcome.records), QStringLiteral("8 -/-/- C1=6 | 9 -/-/- C1=7"));
+    const QByteArray shownKey = key.left(dmx_sheet_reader::KeyLimit);
+    QCOMPARE(outcome.report.rowsNotRead, QStringList{QString::fromLatin1(shownKey)});
+    QCOMPARE(outcome.report.valuesWithoutNumber, 0);
 
     // The same row with its fields in bounds is read.
     if (!debugLine.isEmpty())
@@ -515,12 +571,13 @@ void tst_dmx_sheet::passedOverRows()
         return;
     read_outcome kept;
     readSheet("QVR DMX sheet\nscene;8;9\n" + key + ";1;2;3;4;5\n", dmx_sheet_kind::scenes(), kept);
-    QCOMPARE(kept.records.size(), 5);
-    QCOMPARE(kept.passedOver.rows, 0);
+    QCOMPARE(kept.records.size(), 2);
+    QCOMPARE(kept.report.rowsNotRead, debugLine.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(key)});
+    QCOMPARE(kept.report.valuesWithoutNumber, debugLine.isEmpty() ? 3 : 0);
 }
 
 // Without its number row a sheet can't say where its columns go: it has none to store, and
-// the rows passed over are told.
+// the row passed over is named.
 void tst_dmx_sheet::passedOverNumberRow()
 {
     const QByteArray numbers = "scene;3;" + QByteArray(dmx_sheet_reader::FieldLimit + 1, ' ') + "4";
@@ -529,7 +586,8 @@ void tst_dmx_sheet::passedOverNumberRow()
     readSheet("QVR DMX sheet\n" + numbers + "\nC1;6;7\ndesc;a;b\n", dmx_sheet_kind::scenes(), outcome);
     QCOMPARE(outcome.result, dmx_sheet_reader::NoColumns);
     QVERIFY(outcome.records.isEmpty());
-    QCOMPARE(outcome.passedOver.rows, 1);
+    QCOMPARE(outcome.report.rowsNotRead, QStringList{"scene"});
+    QCOMPARE(outcome.report.valuesWithoutNumber, 4);
 }
 
 QTEST_GUILESS_MAIN(tst_dmx_sheet)

@@ -1,4 +1,5 @@
 #include "link/kd620_controller_class.h"
+#include "model/image_access.h"
 #include "model/image_layout.h"
 #include "model/scene_times_record.h"
 #include "scenes/amask_settings_widget.h"
@@ -131,6 +132,13 @@ private slots:
     void longDescriptionsRoundTrip();
     void longestImportedDescriptionSavedAndOpened();
     void rowPassedOverClearsNothing();
+    void ownSheetChangesNothing();
+    void sheetGivesWhatItHolds_data();
+    void sheetGivesWhatItHolds();
+    void onlyNamedColumns_data();
+    void onlyNamedColumns();
+    void quotedDescriptions_data();
+    void quotedDescriptions();
 
 private:
     void makePage();
@@ -159,6 +167,13 @@ private:
                               replaceQuestion(fileName));
     }
     QTableWidget *list() const;
+    // The sheet's placeholders filled for the page: %h its header, %k its number key.
+    QByteArray forPage(QByteArray sheet) const
+    {
+        return sheet.replace("%h", kind().header).replace("%k", kind().numberKey);
+    }
+    // Imports the sheet with relocation 0 and the full range.
+    void importSheet(const QByteArray &sheet);
 
     std::unique_ptr<page_fixture> f;
     std::unique_ptr<recording_interaction> ui;
@@ -216,6 +231,15 @@ void tst_dmx_sheet_group::chooseFile(const QString &name, bool exporting)
     (exporting ? group->sheetExportRadio : group->sheetImportRadio)->click();
     group->sheetFileEdit->setText(name);
     group->sheetChooseButton->click();
+}
+
+void tst_dmx_sheet_group::importSheet(const QByteArray &sheet)
+{
+    writeFile(path("in.dmx"), sheet);
+    chooseFile(path("in.dmx"));
+    QVERIFY(group->sheetActionButton->isEnabled());
+    group->sheetRelocation->setValue(0);
+    group->sheetActionButton->click();
 }
 
 void tst_dmx_sheet_group::layout()
@@ -601,9 +625,12 @@ void tst_dmx_sheet_group::importWithRelocation()
     QCOMPARE(QList<u16>({first.fadeUp, first.duration, first.fadeDown, first.reserved}),
              QList<u16>({10, 0xFFFF, 0, 0xABCD}));
     QCOMPARE(QList<u16>({second.fadeUp, second.duration, second.fadeDown}), QList<u16>({0, 30, 20}));
+    // Channels 1 and 2 as the sheet gives them; the others as they were (a mask's 255).
     QByteArray levels(reinterpret_cast<const char *>(set().levels(image(), 14)), 2 * int(ChannelCount));
-    QByteArray expected(2 * int(ChannelCount), '\0');
+    QByteArray expected = before.mid(int(set().levelsOffset + ChannelCount * 14), 2 * int(ChannelCount));
     expected[0] = char(255);
+    expected[1] = char(0);
+    expected[int(ChannelCount)] = char(0);
     expected[int(ChannelCount) + 1] = char(128);
     QCOMPARE(levels, expected);
     QCOMPARE(description(14), QStringLiteral("Intro"));
@@ -626,7 +653,9 @@ void tst_dmx_sheet_group::importWithRelocation()
     group->sheetActionButton->click();
     for (int number = 5; number < 15; ++number)
         QCOMPARE(set().levels(image(), number)[0], u8(number - 4));
-    QCOMPARE(set().times(image(), 14).duration, scene_times_record::Infinite);  // the sheet has no durations
+    // The sheet has no times: those of the first import stay.
+    const scene_times_record kept = set().times(image(), 14);
+    QCOMPARE(QList<u16>({kept.fadeUp, kept.duration, kept.fadeDown}), QList<u16>({10, 0xFFFF, 0}));
     QCOMPARE(ui->messageTexts().last(), counted(10, "imported"));
 }
 
@@ -644,7 +673,9 @@ void tst_dmx_sheet_group::importErrors_data()
     // Its columns can't be placed without their numbers.
     QTest::newRow("number row too long")
         << QByteArray("%h\n%k;1;" + QByteArray(dmx_sheet_reader::FieldLimit + 1, '2') + "\nC1;9;9\n")
-        << "No valid %2 found!\n1 row(s) of the sheet were too long to read: their values were not imported." << 0;
+        << "No valid %2 found!\n1 row(s) not read, their fields kept: \"%k\"\n2 value(s) outside the numbered columns "
+           "not imported"
+        << 0;
 }
 
 // A sheet that can't be read leaves the configuration alone and the action disabled.
@@ -666,6 +697,7 @@ void tst_dmx_sheet_group::importErrors()
     group->sheetFileEdit->setText(name);
     group->sheetChooseButton->click();
     text.replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), nouns());
+    text.replace(QLatin1String("%k"), QLatin1String(kind().numberKey));
     QCOMPARE(messages(), QStringList{messageSummary(message_icon::Critical, title("Import"), text)});
     QCOMPARE(ui->messages[0].parentWidget.data(), page);
     QCOMPARE(group->sheetRecords.size(), recordsLeft);
@@ -673,31 +705,28 @@ void tst_dmx_sheet_group::importErrors()
     QCOMPARE(imageBytes(image()), before);
 }
 
+// Of a sheet of numbers 1..50 that gives channel 1 alone, numbers 10..20 are stored: their
+// channel 1, and nothing else.
 void tst_dmx_sheet_group::partialImport()
 {
+    populateConfiguration(*f->controller);
     makePage();
     writeFile(path("fifty.dmx"), numberedSheet(kind(), 1, 50));
     chooseFile(path("fifty.dmx"));
-    QByteArray expected = imageBytes(image());
-    for (int number = 9; number < 20; ++number) {
-        const u32 levels = set().levelsOffset + ChannelCount * u32(number);
-        std::fill_n(expected.begin() + levels, ChannelCount, '\0');
-        expected[levels] = char(number + 1);
-        scene_times_record times = set().times(image(), number);
-        times.fadeUp = times.fadeDown = 0;
-        times.duration = scene_times_record::Infinite;
-        times.write(reinterpret_cast<u8 *>(expected.data()), set().timesOffset + SceneTimesSize * u32(number));
-    }
+    level_sets_snapshot expected = level_sets_snapshot::of(*f->controller);
+    for (int number = 9; number < 20; ++number)
+        *expected.at(set().levelsOffset + ChannelCount * u32(number)) = u8(number + 1);
     group->sheetFrom->setValue(10);
     group->sheetTo->setValue(20);
     group->sheetActionButton->click();
-    QCOMPARE(imageBytes(image()), expected);
+    const level_sets_snapshot after = level_sets_snapshot::of(*f->controller);
+    QVERIFY2(after == expected, qPrintable(after.firstDifference(expected)));
     QCOMPARE(ui->messageTexts(), QStringList{counted(11, "imported")});
 }
 
 // Every number of a fully populated configuration exported ("Yes!" to the column limit),
 // wiped, and imported again with relocation 0: levels, times and descriptions as they were
-// (a mask sheet has no durations: they come back infinite).
+// (a mask sheet has no durations: the masks keep theirs).
 void tst_dmx_sheet_group::roundTrip()
 {
     populateConfiguration(*f->controller);
@@ -731,7 +760,7 @@ void tst_dmx_sheet_group::roundTrip()
     for (int number = 0; number < count(); ++number) {
         const scene_times_record read = set().times(image(), number);
         QCOMPARE(read.fadeUp, times[number].fadeUp);
-        QCOMPARE(read.duration, masks ? scene_times_record::Infinite : times[number].duration);
+        QCOMPARE(read.duration, masks ? u16(7) : times[number].duration);
         QCOMPARE(read.fadeDown, times[number].fadeDown);
         QCOMPARE(read.reserved, times[number].reserved);
         QCOMPARE(description(number), descriptions[number]);
@@ -822,8 +851,7 @@ void tst_dmx_sheet_group::rowPassedOverClearsNothing()
     group->sheetActionButton->click();
 
     QCOMPARE(ui->messageTexts().last(),
-             counted(3, "imported")
-                 + QStringLiteral("\n3 row(s) of the sheet were too long to read: their values were not imported."));
+             counted(3, "imported") + QStringLiteral("\n3 row(s) not read, their fields kept: \"C2\", \"RiseTime\", \"desc\""));
     for (int number = 0; number < 3; ++number) {
         QCOMPARE(description(number), QStringLiteral("kept %1").arg(number + 1));
         QCOMPARE(set().levels(image(), number)[0], u8(4 + number));
@@ -832,6 +860,218 @@ void tst_dmx_sheet_group::rowPassedOverClearsNothing()
         QCOMPARE(times.fadeUp, u16(10 + number));
         QCOMPARE(times.fadeDown, u16(7 + number));
     }
+}
+
+// The program's own sheet of every number, imported onto the configuration it came from,
+// changes nothing: the masks keep their durations, which a mask sheet does not carry.
+void tst_dmx_sheet_group::ownSheetChangesNothing()
+{
+    populateConfiguration(*f->controller);
+    makePage();
+    for (int number = 0; number < count(); ++number) {
+        scene_times_record times = set().times(image(), number);
+        times.duration = u16(1001 + number);
+        set().setTimes(image(), number, times);
+    }
+    const level_sets_snapshot before = level_sets_snapshot::of(*f->controller);
+    chooseFile(path("all.dmx"), true);
+    ui->answers << Yes;
+    group->sheetActionButton->click();
+    importSheet(fileBytes(path("all.dmx")));
+    QCOMPARE(ui->messageTexts().last(), counted(count(), "imported"));
+    const level_sets_snapshot after = level_sets_snapshot::of(*f->controller);
+    QVERIFY2(after == before, qPrintable(after.firstDifference(before)));
+}
+
+void tst_dmx_sheet_group::sheetGivesWhatItHolds_data()
+{
+    QTest::addColumn<QByteArrayList>("rows");  // the rows after the number row of numbers 1..3
+    QTest::addColumn<QStringList>("kept");     // "<row key> <number>": the fields kept
+    QTest::addColumn<QStringList>("notes");    // the lines after the count; %s the page's noun
+
+    // Every field given: rise 10x, duration 20x, fall 30x, channel k (k)x, description "new x".
+    const QByteArrayList all{"RiseTime;101;102;103", "LastTime;201;202;203", "FallTime;301;302;303",
+                             "C1;11;12;13",          "C2;21;22;23",          "C3;31;32;33",
+                             "desc;new 1;new 2;new 3"};
+    // All rows but those changed: {index in all, the row instead}.
+    auto with = [&all](std::initializer_list<std::pair<int, QByteArray>> changes) {
+        QByteArrayList rows = all;
+        for (const auto &[index, row] : changes)
+            rows[index] = row;
+        return rows;
+    };
+    auto everyNumber = [](const QStringList &keys) {
+        QStringList fields;
+        for (const QString &key : keys)
+            fields << key + " 1" << key + " 2" << key + " 3";
+        return fields;
+    };
+    const QStringList none;
+
+    QTest::newRow("every row") << all << none << none;
+    QTest::newRow("rows missing") << QByteArrayList{all[1], all[2], all[3], all[5], all[6]}
+                                  << everyNumber({"RiseTime", "C2"}) << none;
+    QTest::newRow("a row key unknown") << with({{4, "Level 2;21;22;23"}}) << everyNumber({"C2"})
+                                       << QStringList{"1 row(s) not read, their fields kept: \"Level 2\""};
+    QTest::newRow("no such channel") << with({{4, "C0;21;22;23"}, {5, "C513;31;32;33"}}) << everyNumber({"C2", "C3"})
+                                     << QStringList{"2 row(s) not read, their fields kept: \"C0\", \"C513\""};
+    QTest::newRow("keys quoted") << with({{4, "\"C2\";21;22;23"}, {6, "\"desc\";\"new 1\";new 2;\"new 3\""}}) << none
+                                 << none;
+    QTest::newRow("cells in the levels")
+        << with({{3, "C1;57.6;12;256"}, {4, "C2;21;-2;abc"}, {5, "C3;;32;100.5"}})
+        << QStringList{"C1 1", "C1 3", "C2 2", "C2 3", "C3 1", "C3 3"}
+        << QStringList{"6 cell(s) without a valid value, their fields kept; the first: row \"C1\", %s 1"};
+    QTest::newRow("cells in the times")
+        << with({{0, "RiseTime;101;12.5;"}, {1, "LastTime;30.5;202;-2"}, {2, "FallTime;301;65536;abc"}})
+        << QStringList{"RiseTime 2", "RiseTime 3", "LastTime 1", "LastTime 3", "FallTime 2", "FallTime 3"}
+        << QStringList{"6 cell(s) without a valid value, their fields kept; the first: row \"RiseTime\", %s 2"};
+    QTest::newRow("a description longer than a configuration holds")
+        << with({{6, "desc;new 1;" + QByteArray(dmx_sheet_reader::DescriptionLimit + 1, 'x') + ";new 3"}})
+        << QStringList{"desc 2"}
+        << QStringList{"1 cell(s) without a valid value, their fields kept; the first: row \"desc\", %s 2"};
+}
+
+// An import starts from what the scenes or masks hold: a row the sheet lacks or does not
+// know, and a cell that gives no value, leave their fields as they are, which the outcome
+// tells; the other cells are stored, and nothing else changes.
+void tst_dmx_sheet_group::sheetGivesWhatItHolds()
+{
+    QFETCH(QByteArrayList, rows);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, notes);
+    makePage();
+    for (int n = 1; n <= 3; ++n) {
+        set().setTimes(image(), n - 1, {u16(10 + n), u16(20 + n), u16(30 + n), 0});
+        for (int channel = 1; channel <= 3; ++channel)
+            set().levels(image(), n - 1)[channel - 1] = u8(40 + 10 * channel + n);
+        description(n - 1) = QStringLiteral("old %1").arg(n);
+    }
+    level_sets_snapshot expected = level_sets_snapshot::of(*f->controller);
+    for (int n = 1; n <= 3; ++n) {
+        auto given = [&kept, n](const char *key) { return !kept.contains(QStringLiteral("%1 %2").arg(QLatin1String(key)).arg(n)); };
+        const u32 times = set().timesOffset + SceneTimesSize * u32(n - 1);
+        const char *timeKeys[] = {"RiseTime", "LastTime", "FallTime"};
+        for (int word = 0; word < 3; ++word) {
+            if (given(timeKeys[word]))
+                writeU16(expected.at(0), times + 2 * u32(word), u16(100 * (word + 1) + n));
+        }
+        for (int channel = 1; channel <= 3; ++channel) {
+            if (given(qPrintable(QStringLiteral("C%1").arg(channel))))
+                *expected.at(set().levelsOffset + ChannelCount * u32(n - 1) + u32(channel - 1)) = u8(10 * channel + n);
+        }
+        if (given("desc"))
+            (masks ? expected.maskDescs : expected.sceneDescs)[n - 1] = QStringLiteral("new %1").arg(n);
+    }
+    if (QTest::currentDataTag() == QLatin1String("a row key unknown"))
+        QTest::ignoreMessage(QtDebugMsg, "\"Level 2\" : niezinterpretowany!");
+    for (const char *channel : {"0", "513"}) {
+        if (QTest::currentDataTag() == QLatin1String("no such channel"))
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(QString::fromLatin1(kind().badChannelText) + ' ' + channel));
+    }
+    importSheet(forPage("%h\n%k;1;2;3\n" + rows.join('\n') + '\n'));
+    QStringList message{counted(3, "imported")};
+    for (const QString &note : notes)
+        message << QString(note).replace(QLatin1String("%s"), QLatin1String(masks ? "mask" : "scene"));
+    QCOMPARE(ui->messageTexts(), QStringList{message.join('\n')});
+    const level_sets_snapshot after = level_sets_snapshot::of(*f->controller);
+    QVERIFY2(after == expected, qPrintable(after.firstDifference(expected)));
+}
+
+void tst_dmx_sheet_group::onlyNamedColumns_data()
+{
+    QTest::addColumn<QByteArray>("sheet");  // %h the page's header, %k its number key
+    QTest::addColumn<QList<int>>("named");
+    QTest::addColumn<QString>("note");
+
+    // Numbers 5..14 with channel 1 at 200 + number and a description, as a spreadsheet saves
+    // them: every row padded with ";" to the widest, the header too.
+    auto sheetOf = [](int first, int last, const QByteArray &end, int padding, const QByteArray &c1Tail = {}) {
+        QByteArray numbers = "%k";
+        QByteArray levels = "C1";
+        QByteArray descriptions = "desc";
+        for (int n = first; n <= last; ++n) {
+            numbers += ';' + QByteArray::number(n);
+            levels += ';' + QByteArray::number(200 + n);
+            descriptions += ";edited " + QByteArray::number(n);
+        }
+        const QByteArray pad(padding, ';');
+        const int columns = last - first + 1 + padding;
+        return "%h" + QByteArray(columns, ';') + end + numbers + pad + end + levels + (c1Tail.isEmpty() ? pad : c1Tail)
+            + end + descriptions + pad + end;
+    };
+    QList<int> fiveToFourteen;
+    for (int n = 5; n <= 14; ++n)
+        fiveToFourteen << n;
+
+    QTest::newRow("each row padded") << sheetOf(5, 14, "\n", 1) << fiveToFourteen << QString();
+    QTest::newRow("one column, padded") << QByteArray("%h\n%k;3;\nC1;203;\n") << QList<int>{3} << QString();
+    QTest::newRow("a note two columns to the right") << sheetOf(5, 14, "\n", 2, ";;check C1 again") << fiveToFourteen
+                                                     << "1 value(s) outside the numbered columns not imported";
+    QTest::newRow("Windows form") << "\xEF\xBB\xBF" + sheetOf(5, 14, "\r\n", 1) << fiveToFourteen << QString();
+}
+
+// An import writes the scenes or masks its number row names, and no other; the count said
+// is the count written.
+void tst_dmx_sheet_group::onlyNamedColumns()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QList<int>, named);
+    QFETCH(QString, note);
+    populateConfiguration(*f->controller);
+    makePage();
+    level_sets_snapshot expected = level_sets_snapshot::of(*f->controller);
+    for (int n : named) {
+        *expected.at(set().levelsOffset + ChannelCount * u32(n - 1)) = u8(200 + n);
+        if (sheet.contains("desc"))
+            (masks ? expected.maskDescs : expected.sceneDescs)[n - 1] = QStringLiteral("edited %1").arg(n);
+    }
+    importSheet(forPage(sheet));
+    const QString count = counted(int(named.size()), "imported");
+    QCOMPARE(ui->messageTexts(), QStringList{note.isEmpty() ? count : count + '\n' + note});
+    const level_sets_snapshot after = level_sets_snapshot::of(*f->controller);
+    QVERIFY2(after == expected, qPrintable(after.firstDifference(expected)));
+}
+
+void tst_dmx_sheet_group::quotedDescriptions_data()
+{
+    QTest::addColumn<bool>("exported");  // else as a spreadsheet saved the sheet
+    QTest::newRow("exported") << true;
+    QTest::newRow("saved by a spreadsheet") << false;
+}
+
+// Descriptions that hold what a field can't hold unquoted come back as they were, from the
+// export and from a spreadsheet's save alike, and the export writes them as spreadsheets do.
+void tst_dmx_sheet_group::quotedDescriptions()
+{
+    QFETCH(bool, exported);
+    makePage();
+    const QStringList descriptions{QStringLiteral("Red; blue"),     QStringLiteral("He said \"hi\""),
+                                   QStringLiteral("Front\nBack"),   QStringLiteral("\"Main\" stage"),
+                                   QStringLiteral("Zażółć gęślą jaźń"), QStringLiteral("Größe Übergänge"),
+                                   QStringLiteral("two\r\nlines"),  QStringLiteral("plain")};
+    const QByteArray spreadsheetRow = "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\nBack\";\"\"\"Main\"\" stage\";"
+                                      "Zażółć gęślą jaźń;Größe Übergänge;\"two\r\nlines\";plain\n";
+    for (int n = 0; n < descriptions.size(); ++n)
+        description(n) = descriptions[n];
+    const level_sets_snapshot before = level_sets_snapshot::of(*f->controller);
+    QByteArray sheet;
+    if (exported) {
+        chooseFile(path("out.dmx"), true);
+        group->sheetFrom->setValue(1);
+        group->sheetTo->setValue(int(descriptions.size()));
+        group->sheetActionButton->click();
+        sheet = fileBytes(path("out.dmx"));
+        QVERIFY(sheet.endsWith("\n" + spreadsheetRow));
+    } else {
+        sheet = forPage("%h;;;;;;;;\n%k;1;2;3;4;5;6;7;8\n") + spreadsheetRow;
+    }
+    for (int n = 0; n < descriptions.size(); ++n)
+        description(n).clear();
+    ui->clear();
+    importSheet(sheet);
+    QCOMPARE(ui->messageTexts(), QStringList{counted(int(descriptions.size()), "imported")});
+    const level_sets_snapshot after = level_sets_snapshot::of(*f->controller);
+    QVERIFY2(after == before, qPrintable(after.firstDifference(before)));
 }
 
 QTEST_MAIN(tst_dmx_sheet_group)

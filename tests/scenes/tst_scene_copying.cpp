@@ -6,6 +6,8 @@
 #include "scenes/admx_slider_widget.h"
 #include "scenes/amask_settings_widget.h"
 #include "scenes/ascene_settings_widget.h"
+#include "tests/sim/sim_live_engine.h"
+#include "tests/support/configuration_fixture.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/page_fixture.h"
 
@@ -65,9 +67,13 @@ number_state stateOf(const kd620_controller_class &c, bool masks, int n)
 
 using copy_map = std::map<int, int>;  // 1-based destination -> 1-based source
 
+// The three copies of the scene and mask pages.
+enum class copy_kind { Scenes, Masks, Channels };
+
 } // namespace
 
 Q_DECLARE_METATYPE(copy_map)
+Q_DECLARE_METATYPE(copy_kind)
 
 class tst_scene_copying : public QObject
 {
@@ -80,6 +86,8 @@ private slots:
     void controls();
     void copyWithin_data();
     void copyWithin();
+    void sourcesAsTheyWere_data();
+    void sourcesAsTheyWere();
     void rangesStayOrdered();
     void copyingTabShowsTheSource();
     void anotherConfiguration_data();
@@ -170,12 +178,11 @@ void tst_scene_copying::copyWithin_data()
     QTest::addColumn<bool>("useless");
 
     QTest::newRow("onto its own first source") << false << 2 << 2 << 5 << 64 << copy_map{} << true;
-    // One at a time, each read just before it is written: overwritten scenes pass on.
-    QTest::newRow("overlapping passes on") << false << 3 << 2 << 5 << 64 << copy_map{{3, 2}, {4, 2}, {5, 2}, {6, 2}}
-                                           << false;
+    // Each destination gets its source as it was before the copy, overlap or not.
+    QTest::newRow("overlapping") << false << 3 << 2 << 5 << 64 << copy_map{{3, 2}, {4, 3}, {5, 4}, {6, 5}} << false;
     QTest::newRow("downwards") << false << 1 << 5 << 7 << 64 << copy_map{{1, 5}, {2, 6}, {3, 7}} << false;
     QTest::newRow("only the first source is compared") << false << 3 << 1 << 3 << 64
-                                                       << copy_map{{3, 1}, {4, 2}, {5, 1}} << false;
+                                                       << copy_map{{3, 1}, {4, 2}, {5, 3}} << false;
     QTest::newRow("stops at 3072") << false << 3070 << 1 << 10 << 64 << copy_map{{3070, 1}, {3071, 2}, {3072, 3}}
                                    << false;
     QTest::newRow("24 channels in use") << false << 10 << 1 << 1 << 24 << copy_map{{10, 1}} << false;
@@ -239,6 +246,84 @@ void tst_scene_copying::copyWithin()
     QCOMPARE(page->currentScene, current - 1);
     QCOMPARE(page->sceneTable->item(current - 1, 0)->text(), stateOf(c, masks, current - 1).description);
     QCOMPARE(page->descEdit->text(), stateOf(c, masks, current - 1).description);
+}
+
+void tst_scene_copying::sourcesAsTheyWere_data()
+{
+    QTest::addColumn<copy_kind>("kind");
+    QTest::addColumn<int>("first");        // 1-based sources first..last: scenes, masks or channels
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("destination");  // 1-based, where the first source goes
+
+    QTest::newRow("scenes overlapping from below") << copy_kind::Scenes << 1 << 3 << 2;
+    QTest::newRow("scenes overlapping from above") << copy_kind::Scenes << 4 << 7 << 2;
+    QTest::newRow("scenes apart") << copy_kind::Scenes << 10 << 12 << 1;
+    QTest::newRow("masks overlapping from below") << copy_kind::Masks << 2 << 5 << 3;
+    QTest::newRow("masks overlapping from above") << copy_kind::Masks << 5 << 8 << 3;
+    QTest::newRow("masks apart") << copy_kind::Masks << 1 << 3 << 200;
+    // Channels move to higher ones only.
+    QTest::newRow("channels overlapping by 1") << copy_kind::Channels << 1 << 2 << 2;
+    QTest::newRow("channels overlapping by 2") << copy_kind::Channels << 4 << 9 << 6;
+    QTest::newRow("channels apart") << copy_kind::Channels << 1 << 3 << 11;
+}
+
+// Every destination ends with what its source held before the copy, whatever the overlap;
+// nothing else of the configuration changes. In Live the stage holds the current scene.
+void tst_scene_copying::sourcesAsTheyWere()
+{
+    QFETCH(copy_kind, kind);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, destination);
+    const bool masks = kind == copy_kind::Masks;
+    kd620_controller_class &c = *f->controller;
+    markAll(c, masks);
+    makePage(masks);
+    QVERIFY(f->connectAndReset());
+    c.ch_mode(kd620_controller_class::UiModeLive);
+    const int current = kind == copy_kind::Channels ? 7 : destination;  // 1-based
+    page->sceneTable->setCurrentCell(current - 1, 0);
+    const level_sets_snapshot before = level_sets_snapshot::of(c);
+
+    level_sets_snapshot expected = before;
+    if (kind == copy_kind::Channels) {
+        for (int channel = first; channel <= last; ++channel)
+            page->channelBox(channel - 1)->setCheckState(Qt::Checked);
+        page->copyEnableBox->setChecked(true);
+        page->relocationSpin->setValue(destination - first);
+        page->groupCopyButton->click();
+        const u32 levels = sceneLevel(u32(current - 1), 0);
+        for (int channel = first; channel <= last; ++channel)
+            *expected.at(levels + u32(destination + channel - first - 1)) = *before.at(levels + u32(channel - 1));
+    } else {
+        page->copyFrom->setValue(first);
+        page->copyTo->setValue(last);
+        page->copySceneButton->click();
+        for (int source = first; source <= last; ++source) {
+            const u32 from = u32(source - 1);
+            const u32 to = u32(destination + source - first - 1);
+            const u32 levelsFrom = masks ? maskLevel(from, 0) : sceneLevel(from, 0);
+            const u32 levelsTo = masks ? maskLevel(to, 0) : sceneLevel(to, 0);
+            // The channels in use; those beyond stay.
+            std::copy_n(before.at(levelsFrom), page->chnlsInUse, expected.at(levelsTo));
+            // Fade-up, duration and fade-down; a mask keeps its own duration.
+            const u32 timesFrom = masks ? maskTimes(from) : sceneTimes(from);
+            const u32 timesTo = masks ? maskTimes(to) : sceneTimes(to);
+            for (u32 word : {0u, 1u, 2u}) {
+                if (!(masks && word == 1))
+                    std::copy_n(before.at(timesFrom + 2 * word), 2, expected.at(timesTo + 2 * word));
+            }
+            QStringList &descriptions = masks ? expected.maskDescs : expected.sceneDescs;
+            descriptions[to] = (masks ? before.maskDescs : before.sceneDescs)[from];
+        }
+    }
+    QCOMPARE(f->ui.messages.size(), 0);
+    const level_sets_snapshot after = level_sets_snapshot::of(c);
+    QVERIFY2(after == expected, qPrintable(after.firstDifference(expected)));
+    if (!masks) {
+        const sim_live_engine &live = *f->bus.device(1).findEngine<sim_live_engine>();
+        QCOMPARE(live.levels, after.image.mid(sceneLevel(u32(current - 1), 0), ChannelCount));
+    }
 }
 
 void tst_scene_copying::rangesStayOrdered()
@@ -419,8 +504,8 @@ void tst_scene_copying::relocation_data()
     QTest::addColumn<QList<int>>("checked");        // 1-based
     QTest::addColumn<QList<QList<int>>>("expected");  // {channel, the old level of channel}
 
-    // A channel that received a level earlier in the run passes it on.
-    QTest::newRow("1 and 2 by 1") << false << 64 << 1 << QList<int>{1, 2} << QList<QList<int>>{{2, 1}, {3, 1}};
+    // A channel that receives a level in the run passes on the one it had before.
+    QTest::newRow("1 and 2 by 1") << false << 64 << 1 << QList<int>{1, 2} << QList<QList<int>>{{2, 1}, {3, 2}};
     QTest::newRow("beyond the count stays") << false << 24 << 20 << QList<int>{4, 5}
                                             << QList<QList<int>>{{24, 4}, {25, 25}};
     QTest::newRow("masks") << true << 64 << 10 << QList<int>{1, 30} << QList<QList<int>>{{11, 1}, {40, 30}, {2, 2}};

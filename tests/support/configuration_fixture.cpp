@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace image_layout;
 
@@ -368,5 +369,27 @@ QString configuration_snapshot::firstDifference(const configuration_snapshot &o)
         return QStringLiteral("\"%1\" against \"%2\"").arg(*lines.first, *lines.second);
     if (dump.size() != o.dump.size())
         return QStringLiteral("%1 lines against %2").arg(dump.size()).arg(o.dump.size());
+    return QString();
+}
+
+level_sets_snapshot level_sets_snapshot::of(const controller_configuration_class &c)
+{
+    return {QByteArray(reinterpret_cast<const char *>(c.confData), int(ImageSize)),
+            QStringList(c.sceneDescs.begin(), c.sceneDescs.end()), QStringList(c.maskDescs.begin(), c.maskDescs.end())};
+}
+
+QString level_sets_snapshot::firstDifference(const level_sets_snapshot &o) const
+{
+    if (image != o.image) {
+        const auto at = std::mismatch(image.constData(), image.constData() + image.size(), o.image.constData()).first;
+        return QStringLiteral("image differs at offset 0x%1").arg(at - image.constData(), 0, 16);
+    }
+    for (const auto &[kind, mine, theirs] : {std::tuple("scene", &sceneDescs, &o.sceneDescs),
+                                             std::tuple("mask", &maskDescs, &o.maskDescs)}) {
+        for (qsizetype i = 0; i < mine->size(); ++i) {
+            if (mine->at(i) != theirs->at(i))
+                return QStringLiteral("%1 %2: \"%3\" against \"%4\"").arg(QLatin1String(kind)).arg(i + 1).arg(mine->at(i), theirs->at(i));
+        }
+    }
     return QString();
 }

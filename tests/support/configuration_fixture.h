@@ -36,3 +36,25 @@ struct configuration_snapshot {
     // The first line (or "image" and the first differing offset) where two snapshots part.
     QString firstDifference(const configuration_snapshot &o) const;
 };
+
+// What copies of scenes and masks and DMX sheets write: the image bytes and the scene and
+// mask descriptions. A test edits the snapshot taken before into what it expects, so a
+// comparison of the whole shows also that nothing else changed.
+struct level_sets_snapshot {
+    QByteArray image;
+    QStringList sceneDescs;
+    QStringList maskDescs;
+
+    static level_sets_snapshot of(const controller_configuration_class &c);
+    unsigned char *at(unsigned offset) { return reinterpret_cast<unsigned char *>(image.data()) + offset; }
+    const unsigned char *at(unsigned offset) const
+    {
+        return reinterpret_cast<const unsigned char *>(image.constData()) + offset;
+    }
+    bool operator==(const level_sets_snapshot &o) const
+    {
+        return image == o.image && sceneDescs == o.sceneDescs && maskDescs == o.maskDescs;
+    }
+    // Where two snapshots part first: an image offset or a description.
+    QString firstDifference(const level_sets_snapshot &o) const;
+};

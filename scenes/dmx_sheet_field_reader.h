@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+class QIODevice;
+
+// Cuts the rows of a DMX sheet into fields, as spreadsheets write them: fields are separated
+// by ";" and rows end with LF or CR LF. A field that begins with a double quote is quoted: it
+// runs to the closing quote, a doubled quote inside stands for one, and a ";" or a line break
+// inside is part of its text; what follows the closing quote up to the next separator is
+// added as it stands. Any other field is taken as it stands.
+//
+// A row is read field by field and never held whole beyond what it keeps, so its length is
+// not bounded; each field is. A field longer than the limit passes the row over: its fields
+// are dropped and the rest of the row is read and dropped. Fields beyond the count limit are
+// not kept, only counted when they hold something.
+class dmx_sheet_field_reader
+{
+public:
+    struct row {
+        QList<QByteArray> fields;     // the key first, at most countLimit fields
+        qsizetype valuesDropped = 0;  // fields beyond the count limit that are not empty
+        bool passedOver = false;      // a field was longer than the limit: no field kept
+        QByteArray start;             // the row's first bytes as they stand in the sheet
+
+        // Every field empty: a blank line, or one that a spreadsheet padded with ";".
+        bool isBlank() const;
+    };
+
+    // startLimit: how many bytes of a row's start are kept.
+    dmx_sheet_field_reader(QIODevice &device, qsizetype fieldLimit, qsizetype countLimit, qsizetype startLimit);
+
+    // The next row; false at the end of the sheet.
+    bool readRow(row &r);
+
+private:
+    // The next byte, taken: kept as the row's start while that is short.
+    bool next(row &r, char &c);
+    bool peek(char &c);
+    void append(row &r, char c);
+    void endField(row &r);
+
+    QIODevice &device;
+    const qsizetype fieldLimit;
+    const qsizetype countLimit;
+    const qsizetype startLimit;
+    QByteArray buffer;  // read from the device, not yet taken from at `at`
+    qsizetype at = 0;
+    QByteArray field;   // the field being read
+};
