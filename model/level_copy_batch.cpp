@@ -7,6 +7,12 @@
 
 namespace {
 
+bool isNumberOf(level_area area, int number)
+{
+    const u32 count = area == level_area::Masks ? image_layout::MaskCount : image_layout::SceneCount;
+    return number >= 0 && u32(number) < count;
+}
+
 u32 levelsOf(level_area area, int number)
 {
     return area == level_area::Masks ? image_layout::maskLevel(u32(number), 0) : image_layout::sceneLevel(u32(number), 0);
@@ -40,6 +46,8 @@ level_copy_batch::level_copy_batch(level_area area, const controller_configurati
 
 void level_copy_batch::add(int from, int to)
 {
+    if (!isNumberOf(area, from) || !isNumberOf(area, to))
+        return;
     held_copy copy;
     copy.to = to;
     std::memcpy(copy.levels.data(), source.confData + levelsOf(area, from), image_layout::ChannelCount);

@@ -33,8 +33,8 @@ class level_copy_batch
 public:
     level_copy_batch(level_area area, const controller_configuration_class &source, const level_copy_parts &parts);
 
-    // Reads source number `from` now, for number `to` of the target (both 0-based, within
-    // the area's count).
+    // Reads source number `from` now, for number `to` of the target (both 0-based). A number
+    // outside the area's count copies nothing.
     void add(int from, int to);
     // Writes every copy added into the target, in the order added.
     void writeInto(controller_configuration_class &target) const;

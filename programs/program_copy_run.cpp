@@ -3,7 +3,7 @@
 #include "model/controller_configuration_class.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
-#include "model/scene_copies.h"
+#include "model/level_copy_batch.h"
 #include "model/user_interaction.h"
 #include "programs/scene_pool_map.h"
 
@@ -143,12 +143,15 @@ void program_copy_run::copyScenes(const scene_pool_map &scenes)
 {
     // The pool may start on scenes the copied programs use: every source scene is read
     // before the first pool scene is written.
-    scene_copies copies({int(ChannelCount), sceneTimes});
+    level_copy_parts parts;
+    parts.fades = sceneTimes;
+    parts.duration = sceneTimes;
+    level_copy_batch copies(level_area::Scenes, source, parts);
     for (const scene_pool_map::pair &p : scenes.pairs()) {
         if (&source != &target || p.oldScene != p.newScene)
-            copies.take(source, p.oldScene, p.newScene);
+            copies.add(p.oldScene, p.newScene);
     }
-    copies.put(target);
+    copies.writeInto(target);
 }
 
 void program_copy_run::copyDescriptionsAndChains(const QList<source_program> &sources, int dest)
