@@ -26,8 +26,10 @@ constexpr u16 DaylightSavingOff = 0xFFFF;
 // Calibration came with the firmware core "G", the one of major version 3.
 constexpr int CalibrationFirmwareMajor = 3;
 
-// Room the weekday keeps from the editor beside it.
-constexpr int WeekdayMargin = 6;
+// The weekday's room beyond its widest name (its advance is rounded), and its gap to the
+// editor's frame.
+constexpr int WeekdayRounding = 2;
+constexpr int WeekdayGap = 5;
 
 // The weekday as the start of the date: "Monday,".
 QString weekdayText(const QLocale &locale, int day)
@@ -68,9 +70,9 @@ void asettings_clock_widget::createWidgets()
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         widest = qMax(widest, metrics.horizontalAdvance(weekdayText(dateTimeEdit->locale(), day)));
     const QRect place(10, 6, 270, 28);
-    weekdayLabel->setGeometry(place.x(), place.y(), widest + WeekdayMargin, place.height());
-    dateTimeEdit->setGeometry(weekdayLabel->geometry().right() + 1, place.y(),
-                              place.right() - weekdayLabel->geometry().right(), place.height());
+    weekdayLabel->setGeometry(place.x(), place.y(), widest + WeekdayRounding, place.height());
+    const int editorLeft = weekdayLabel->geometry().right() + 1 + WeekdayGap;
+    dateTimeEdit->setGeometry(editorLeft, place.y(), place.right() + 1 - editorLeft, place.height());
     showWeekday(dateTimeEdit->date());
     dstBox = new QCheckBox(tr("DST"), this);
     dstBox->setGeometry(295, 8, 70, 24);

@@ -92,7 +92,7 @@ void tst_asettings_clock_widget::startsAsBuilt()
 {
     // The weekday stands beside the editor, which holds only parts that can be typed.
     QCOMPARE(p->dateTimeEdit->displayFormat(), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    QCOMPARE(p->weekdayLabel->geometry().right() + 1, p->dateTimeEdit->geometry().left());
+    QVERIFY(p->weekdayLabel->geometry().right() < p->dateTimeEdit->geometry().left());
     QCOMPARE(p->weekdayLabel->geometry().top(), p->dateTimeEdit->geometry().top());
     QCOMPARE(p->weekdayLabel->text(),
              p->dateTimeEdit->locale().dayName(p->dateTimeEdit->date().dayOfWeek()) + QLatin1Char(','));
