@@ -1,6 +1,7 @@
 // The Settings/Other page: controller-wide settings without a page of their own. Every edit
 // goes straight into the configuration image of the window's controller.
 #include "app/gui_class.h"
+#include "app/time_zone_spin_box.h"
 #include "model/event_code.h"
 #include "model/application_identity.h"
 
@@ -146,8 +147,13 @@ void gui_class::createOtherPageWidgets()
     longitudeSpin = newSpin(sunGroup, 220, 58, 70, 24, -180, 180, DefaultLongitude);
     longitudeSpin->setSuffix(degrees);
     timeZoneLabel = newLabel(tr("Time zone:"), sunGroup, 30, 90, 180, 20);
-    timeZoneSpin = newSpin(sunGroup, 200, 88, 90, 24, -12, 12, DefaultTimeZone);
-    timeZoneSpin->setPrefix(tr("GMT +"));
+    timeZoneSpin = new time_zone_spin_box(sunGroup);
+    timeZoneSpin->setGeometry(200, 88, 90, 24);
+    timeZoneSpin->setRange(-12, 12);
+    timeZoneSpin->setValue(DefaultTimeZone);
+    timeZoneSpin->setPrefix(tr("GMT "));
+    // A typed zone counts once it is whole: the 1 of a 12 is no zone to store.
+    timeZoneSpin->setKeyboardTracking(false);
     auto newButton = [this](const QString &text, QWidget *parent, int x, int y, int w, int h) {
         auto *button = new QPushButton(text, parent);
         button->setGeometry(x, y, w, h);
@@ -240,9 +246,8 @@ void gui_class::saveLongit(int longitude)
 
 void gui_class::saveTZone(int zone)
 {
+    // The box shows the sign with the number: GMT +1, GMT -3.
     writeI32(controller->confData, image_layout::TimeZone, zone);
-    // A negative number shows its own minus sign: GMT -3.
-    timeZoneSpin->setPrefix(zone >= 0 ? tr("GMT +") : tr("GMT "));
 }
 
 void gui_class::sunEventsEnable(bool on)

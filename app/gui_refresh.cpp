@@ -122,6 +122,8 @@ void gui_class::reloadAfterRead()
     programPage->relabel();
     reloadLimits();
     sequencePage->seqNumberChange(0, 0, 0, 0);
+    // An opened or cleared configuration brings its own remote-control settings.
+    tab_settings_ired->showStoredAddress();
     reloadProgramCounts();
 }
 

@@ -25,6 +25,12 @@ void remoteControlBox(message_icon icon, const QString &text)
     showMessage(icon, QCoreApplication::translate("kd620_controller_class", "Remote control:"), text);
 }
 
+// A key as the remote-control page's table names it: key 4 is "Btn 5".
+QString keyName(int key)
+{
+    return QCoreApplication::translate("asettings_ired_tab", "Btn %1").arg(key + 1);
+}
+
 // One REQ_RCU with wValue as it goes on the wire, tried back to back: true once a try
 // brings the whole 4-byte reply.
 bool rcuTransfer(kd620_controller_class &c, rcu_subcommand sub, u16 wireValue, rcu_reply &reply)
@@ -239,11 +245,13 @@ void kd620_controller_class::readRCU()
             dropConnectionIfGone(*this);
             return;
         }
-        // Taken whatever it is: the table shows what the controller holds.
-        codes[key] = reply.code;
-        if (reply.code > rcu::MaxCode && reply.code != rcu::None)
+        // A code that is no key code is kept as none, as the page shows it: a send writes
+        // and a save keeps what the user saw.
+        const bool known = reply.code <= rcu::MaxCode || reply.code == rcu::None;
+        codes[key] = known ? reply.code : rcu::None;
+        if (!known)
             remoteControlBox(message_icon::Warning,
-                QCoreApplication::translate("kd620_controller_class", "Invalid key code [%1]!").arg(key));
+                QCoreApplication::translate("kd620_controller_class", "Invalid key code [%1]!").arg(keyName(key)));
         addresses.take(reply.address);
     }
     std::copy(std::begin(codes), std::end(codes), std::begin(rcuKeyCodes));

@@ -2587,10 +2587,6 @@ Trotzdem fortfahren?</translation>
         <translation>Zeitzone:</translation>
     </message>
     <message>
-        <source>GMT +</source>
-        <translation>GMT +</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Berechnen</translation>
     </message>

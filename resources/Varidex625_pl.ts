@@ -2602,10 +2602,6 @@ Kontynuować mimo to?</translation>
         <translation>Strefa czasowa:</translation>
     </message>
     <message>
-        <source>GMT +</source>
-        <translation>GMT +</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Oblicz</translation>
     </message>

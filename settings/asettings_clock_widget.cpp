@@ -14,6 +14,7 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -24,6 +25,17 @@ constexpr u16 DaylightSavingOn = 0;
 constexpr u16 DaylightSavingOff = 0xFFFF;
 // Calibration came with the firmware core "G", the one of major version 3.
 constexpr int CalibrationFirmwareMajor = 3;
+
+// The weekday's room beyond its widest name (its advance is rounded), and its gap to the
+// editor's frame.
+constexpr int WeekdayRounding = 2;
+constexpr int WeekdayGap = 5;
+
+// The weekday as the start of the date: "Monday,".
+QString weekdayText(const QLocale &locale, int day)
+{
+    return locale.dayName(day, QLocale::LongFormat) + QLatin1Char(',');
+}
 
 QFont buttonFont()
 {
@@ -45,10 +57,23 @@ void asettings_clock_widget::createWidgets()
 {
     setGeometry(10, 22, 480, 152);
     dateTimeEdit = new QDateTimeEdit(this);
-    dateTimeEdit->setGeometry(10, 6, 270, 28);
-    dateTimeEdit->setDisplayFormat(QStringLiteral("dddd, dd.MM.yyyy hh:mm:ss"));
+    dateTimeEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     // Only the years the controller's clock holds: another would reach it as a wrong date.
     dateTimeEdit->setDateRange(QDate(FirstClockYear, 1, 1), QDate(LastClockYear, 12, 31));
+    // The weekday reads as the start of the editor's text: its font, right beside it, room
+    // for the longest name. Together they take the editor's old place.
+    weekdayLabel = new QLabel(this);
+    weekdayLabel->setFont(dateTimeEdit->font());
+    weekdayLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QFontMetrics metrics(weekdayLabel->font());
+    int widest = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        widest = qMax(widest, metrics.horizontalAdvance(weekdayText(dateTimeEdit->locale(), day)));
+    const QRect place(10, 6, 270, 28);
+    weekdayLabel->setGeometry(place.x(), place.y(), widest + WeekdayRounding, place.height());
+    const int editorLeft = weekdayLabel->geometry().right() + 1 + WeekdayGap;
+    dateTimeEdit->setGeometry(editorLeft, place.y(), place.right() + 1 - editorLeft, place.height());
+    showWeekday(dateTimeEdit->date());
     dstBox = new QCheckBox(tr("DST"), this);
     dstBox->setGeometry(295, 8, 70, 24);
     dstBox->setEnabled(false);
@@ -80,6 +105,8 @@ void asettings_clock_widget::connectSignals()
 {
     connect(setButton, &QPushButton::clicked, this, &asettings_clock_widget::setClockClicked);
     connect(useSystemTimeBox, &QCheckBox::clicked, dateTimeEdit, &QWidget::setDisabled);
+    connect(useSystemTimeBox, &QCheckBox::clicked, weekdayLabel, &QWidget::setDisabled);
+    connect(dateTimeEdit, &QDateTimeEdit::dateChanged, this, &asettings_clock_widget::showWeekday);
     connect(calibrationGroup, &QGroupBox::toggled, this, &asettings_clock_widget::calibEnable);
     connect(calibrationSetButton, &QPushButton::clicked, this, &asettings_clock_widget::setCalibration);
     connect(dstEnableBox, &QCheckBox::stateChanged, this, &asettings_clock_widget::daylightsSavingEnable);
@@ -93,6 +120,11 @@ void asettings_clock_widget::connectSignals()
     // must pass its gate again before anything is sent.
     connect(currentController, &kd620_controller_class::setConnectionStatus, this,
             [this](bool) { calibrationGroup->setChecked(false); });
+}
+
+void asettings_clock_widget::showWeekday(QDate date)
+{
+    weekdayLabel->setText(weekdayText(dateTimeEdit->locale(), date.dayOfWeek()));
 }
 
 void asettings_clock_widget::refresh()

@@ -30,7 +30,11 @@ public:
     void showCalibration(int value);
 
     // ============================================================ date, time and daylight saving
+    // Day, month, year and time: every part of it can be typed.
     QDateTimeEdit *dateTimeEdit = nullptr;
+    // The weekday of the editor's date, beside it in its look: a weekday inside the
+    // editor's format would refuse a typed year.
+    QLabel *weekdayLabel = nullptr;
     QCheckBox *useSystemTimeBox = nullptr;
     // Mirrors the configuration's daylight-saving word (checked: enabled).
     QCheckBox *dstEnableBox = nullptr;
@@ -58,6 +62,7 @@ public slots:
 private:
     void createWidgets();
     void connectSignals();
+    void showWeekday(QDate date);
     // True when the controller's firmware takes a calibration.
     static bool firmwareTakesCalibration();
 };

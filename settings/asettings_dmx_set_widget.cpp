@@ -65,6 +65,9 @@ asettings_dmx_set_widget::asettings_dmx_set_widget(QWidget *parent)
     // pull the other box down to it.
     for (QSpinBox *box : {sbFromCh, sbToCh})
         box->setKeyboardTracking(false);
+    // The mark between frames too: a typed value that no code holds is replaced by the one
+    // stored, which must not happen to the 9 typed on the way to 90.
+    sbMbft->setKeyboardTracking(false);
     spinChnlMax->setRange(int(image_layout::MinOutputChannels), int(image_layout::MaxOutputChannels));
     connectSignals();
 }
@@ -364,8 +367,8 @@ void asettings_dmx_set_widget::eventGenEnable(bool on)
 
 u16 asettings_dmx_set_widget::mbftCodeOf(int value)
 {
-    // Below 10 µs there is no delay; 10 and 11 are the 10 µs code.
-    if (value < TenMicroseconds)
+    // The box's minimum is no delay; 9 to 11 µs are the 10 µs code, the nearest delay.
+    if (value <= NoDelayValue)
         return 0;
     if (value <= TenMicroseconds + 1)
         return 1;
@@ -384,4 +387,6 @@ int asettings_dmx_set_widget::mbftValueOf(u16 code)
 void asettings_dmx_set_widget::setMbft(int v)
 {
     writeU16(image(), image_layout::MbftCode, mbftCodeOf(v));
+    // The box shows what is stored: a typed 9 or 11 becomes 10.
+    loadMbft();
 }

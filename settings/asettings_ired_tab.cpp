@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -94,11 +95,10 @@ asettings_ired_tab::asettings_ired_tab(QWidget *parent)
     : QTabWidget(parent)
 {
     createWidgets();
-    // Ticked before it is connected: the address controls stay enabled until the user
-    // changes the box.
-    noRcuBox->setChecked(true);
     connectSignals();
     refreshTable();
+    showStoredAddress();
+    enableKeyControls();
 }
 
 asettings_ired_tab::~asettings_ired_tab() = default;
@@ -228,6 +228,35 @@ void asettings_ired_tab::refreshTable()
     descEdit->setText(key < 0 ? QString() : c.rcuKeyDescs[size_t(key)]);
 }
 
+void asettings_ired_tab::showStoredAddress()
+{
+    const u8 address = currentController->rcuAddress;
+    const bool used = address <= MaxAddress;
+    {
+        // Shown, not chosen by the user: the tab follows the address below.
+        const QSignalBlocker block(noRcuBox);
+        noRcuBox->setChecked(!used);
+    }
+    enableAddressInputs(!used);
+    if (used)
+        addrSpin->setValue(address);
+    addressLabel->setText(addressText());
+    emit remoteEventsEnabled(used);
+}
+
+void asettings_ired_tab::enableAddressInputs(bool doNotUse)
+{
+    addrSpin->setDisabled(doNotUse);
+    getAddrButton->setDisabled(doNotUse);
+}
+
+void asettings_ired_tab::enableKeyControls()
+{
+    const bool keyChosen = currentKey() >= 0;
+    descEdit->setEnabled(keyChosen);
+    buttonGroup->setEnabled(keyChosen);
+}
+
 void asettings_ired_tab::setDescriptionCell(int key)
 {
     const QFontMetrics metrics(keyTable->font());
@@ -255,6 +284,7 @@ void asettings_ired_tab::buttonChange(const QModelIndex &, const QModelIndex &)
 {
     const int key = currentKey();
     descEdit->setText(key < 0 ? QString() : currentController->rcuKeyDescs[size_t(key)]);
+    enableKeyControls();
 }
 
 // ============================================================ editing
@@ -268,6 +298,7 @@ void asettings_ired_tab::clearRCUcfg()
     }
     c.rcuAddress = None;
     refreshTable();
+    showStoredAddress();
 }
 
 void asettings_ired_tab::forceAddr()
@@ -295,9 +326,7 @@ void asettings_ired_tab::forceCode()
 
 void asettings_ired_tab::useRCState(int state)
 {
-    const bool ticked = state == Qt::Checked;
-    addrSpin->setDisabled(ticked);
-    getAddrButton->setDisabled(ticked);
+    enableAddressInputs(state == Qt::Checked);
     if (state == Qt::Unchecked)
         emit remoteEventsEnabled(false);
 }
@@ -345,7 +374,7 @@ void asettings_ired_tab::readRCUdev()
 void asettings_ired_tab::announceReadAddress()
 {
     emit keysReloaded();
-    emit remoteEventsEnabled(currentController->rcuAddress <= MaxAddress);
+    showStoredAddress();
 }
 
 // ============================================================ the ".rcu" file

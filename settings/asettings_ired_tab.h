@@ -37,6 +37,12 @@ public:
     // Rewrites the 64 rows, the address label and the description line from the
     // controller object.
     void refreshTable();
+    // Shows the stored address in the "System Address" group ("Do not use RCU" ticked
+    // exactly when none is stored, the spin box at the one stored) and switches the
+    // Remote Control events tab with it: whenever the settings were rewritten as a whole
+    // (the page built, a file or the controller read, the settings or the configuration
+    // cleared, a configuration opened). The user's ticks in between are inputs for "Set".
+    void showStoredAddress();
 
     // ============================================================ the key table
     QTableView *keyTable = nullptr;
@@ -100,6 +106,11 @@ private:
 
     // The selected key (0..63), -1 while no row is current.
     int currentKey() const;
+    // The description line and the "Selected Button" group edit the current key: without
+    // one they are disabled, so nothing typed there goes nowhere.
+    void enableKeyControls();
+    // The address spin box and "Get from RCU" are inputs only while an address is used.
+    void enableAddressInputs(bool doNotUse);
     // The address label's text for the stored address.
     QString addressText() const;
     void setDescriptionCell(int key);

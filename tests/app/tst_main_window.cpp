@@ -146,6 +146,8 @@ private slots:
     void firstWindowShowsTheConfiguration();
     void dmxOutEventsFollowTheStoredRange();
     void remoteSettingsReachTheRemoteEvents();
+    void remoteAddressShownAfterTheConfigurationChanges_data();
+    void remoteAddressShownAfterTheConfigurationChanges();
     void viewActionsFollowTheMonitor();
     void otherPageRedrawsTheMonitorWindows();
     void connectionDroppedInsideItsAnnouncement();
@@ -207,8 +209,10 @@ void tst_main_window::formAndTabs()
              QStringList({"Inputs", "DMX Output", "Remote Control", "Descriptions", "Other"}));
     QCOMPARE(w.tabWidget_main->currentIndex(), ScenesTab);
     QCOMPARE(w.tabWidget_events->currentIndex(), InputsEventsTab);
-    for (int tab = 0; tab < 5; ++tab)
+    for (int tab = 0; tab < RemoteControlEventsTab; ++tab)
         QVERIFY(w.tabWidget_events->isTabEnabled(tab));
+    // A cleared configuration uses no remote control and generates no DMX output events.
+    QVERIFY(!w.tabWidget_events->isTabEnabled(RemoteControlEventsTab));
     QVERIFY(!w.tabWidget_events->isTabEnabled(DmxOutputEventsTab));
 
     // Each page on its tab page; the right panel beside the tabs.
@@ -494,6 +498,73 @@ void tst_main_window::remoteSettingsReachTheRemoteEvents()
     QVERIFY(f->ui.messages.isEmpty());
     QCOMPARE(w.remoteEventsPage->eventList->item(0, 0)->text(), QStringLiteral("Btn 1 pres. - red"));
     QVERIFY(!w.tabWidget_events->isTabEnabled(RemoteControlEventsTab));
+}
+
+// The first window, a configuration opened and a clear (done or cancelled) show the remote
+// control's stored address: "Do not use RCU", the address spin box and label, and the
+// Remote Control events tab agree with it, whatever the user had left in them.
+void tst_main_window::remoteAddressShownAfterTheConfigurationChanges_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    for (int before : {5, 0xFF}) {
+        const char *address = before == 0xFF ? "none" : "5";
+        QTest::addRow("first window, %s", address) << "first window" << before << before;
+        // The remote-control settings are not in the configuration file: opening one clears them.
+        QTest::addRow("configuration opened over %s", address) << "opened" << before << 0xFF;
+        QTest::addRow("all cleared over %s", address) << "cleared" << before << 0xFF;
+        QTest::addRow("clear cancelled over %s", address) << "cancelled" << before << before;
+    }
+}
+
+void tst_main_window::remoteAddressShownAfterTheConfigurationChanges()
+{
+    QFETCH(QString, path);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plain.cfg625"));
+    if (path == QLatin1String("opened")) {
+        f->controller->write_confDataToFile(file, false);
+        f->ui.messages.clear();
+    }
+    f->controller->rcuAddress = u8(before);
+    const bool used = after != 0xFF;
+    if (path == QLatin1String("first window")) {
+        f->window.reset();
+        f->window = std::make_unique<gui_class>(f->controller.get());
+    } else {
+        // What the user left: the opposite of what is about to be shown.
+        asettings_ired_tab *settings = f->window->tab_settings_ired;
+        settings->noRcuBox->setChecked(used);
+        settings->addrSpin->setValue(used ? 17 : 3);
+        f->window->tabWidget_events->setTabEnabled(RemoteControlEventsTab, !used);
+        if (path == QLatin1String("opened")) {
+            QCOMPARE(f->controller->read_confDataFromFile(file), 0);
+        } else if (path == QLatin1String("cleared")) {
+            QTimer::singleShot(0, [] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QCheckBox *>(QStringLiteral("cbAll"))->setChecked(true);
+                dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+            });
+            f->window->rightPanel->clearConfButton->click();
+        } else {
+            QCOMPARE(closeModalDuring([this] { f->window->rightPanel->clearConfButton->click(); }),
+                     QStringLiteral("Clear configuration"));
+        }
+    }
+    QCOMPARE(int(f->controller->rcuAddress), after);
+
+    gui_class &w = *f->window;
+    asettings_ired_tab *settings = w.tab_settings_ired;
+    QCOMPARE(settings->noRcuBox->isChecked(), !used);
+    QCOMPARE(settings->addrSpin->isEnabled(), used);
+    if (used)
+        QCOMPARE(settings->addrSpin->value(), after);
+    QCOMPARE(settings->addressLabel->text(), used ? QString::number(after) : QStringLiteral("undetermined"));
+    QCOMPARE(w.tabWidget_events->isTabEnabled(RemoteControlEventsTab), used);
 }
 
 void tst_main_window::dmxOutEventsFollowTheStoredRange()

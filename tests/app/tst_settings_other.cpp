@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ private slots:
     void locationOutOfRangeTakesDefaults();
     void sunGroupMirrorsWithoutTouchingDelays();
     void timeZonePrefix();
+    void typedTimeZoneIsStored_data();
+    void typedTimeZoneIsStored();
     void extraEntriesBox();
     void delayTimes();
     void generatorFiresEvents_data();
@@ -82,7 +85,7 @@ void tst_settings_other::pageAsBuilt()
     QVERIFY(!w().latitudeSpin->isEnabled());
     QVERIFY(!w().calculateButton->isEnabled());
     QCOMPARE(w().latitudeSpin->suffix(), QStringLiteral(" \u00b0"));
-    QCOMPARE(w().timeZoneSpin->prefix(), QStringLiteral("GMT +"));
+    QCOMPARE(w().timeZoneSpin->text(), QStringLiteral("GMT +1"));
     QCOMPARE(w().startUpTimeEdit->maximumTime(), QTime(1, 49, 13, 500));
     QCOMPARE(w().startUpTimeEdit->displayFormat(), QStringLiteral("hh:mm:ss.zzz"));
     QStringList kinds;
@@ -156,6 +159,7 @@ void tst_settings_other::sunGroupMirrorsWithoutTouchingDelays()
     QVERIFY(!w().calculateButton->isEnabled());
 }
 
+// The zone reads with its sign after the one prefix: GMT -3, GMT +0.
 void tst_settings_other::timeZonePrefix()
 {
     w().timeZoneSpin->setValue(-3);
@@ -163,7 +167,78 @@ void tst_settings_other::timeZonePrefix()
     QCOMPARE(w().timeZoneSpin->text(), QStringLiteral("GMT -3"));
     QCOMPARE(readI32(image(), image_layout::TimeZone), -3);
     w().timeZoneSpin->setValue(0);
+    QCOMPARE(w().timeZoneSpin->prefix(), QStringLiteral("GMT "));
     QCOMPARE(w().timeZoneSpin->text(), QStringLiteral("GMT +0"));
+    w().timeZoneSpin->setValue(12);
+    QCOMPARE(w().timeZoneSpin->text(), QStringLiteral("GMT +12"));
+    QCOMPARE(readI32(image(), image_layout::TimeZone), 12);
+}
+
+// The zone typed key by key over the one shown, whatever its sign, and left: stored and
+// calculated with whole. The prefix never changes under the keys.
+void tst_settings_other::typedTimeZoneIsStored_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<int>("zone");
+    const struct {
+        const char *text;
+        int zone;
+    } typings[] = {{"12", 12}, {"10", 10}, {"-12", -12}, {"1", 1}};
+    for (int shown : {-4, -3, 0, 5}) {
+        for (const auto &typing : typings) {
+            for (const char *leaving : {"Tab", "Return", "Calculate"}) {
+                QTest::addRow("%+d, %s, %s", shown, typing.text, leaving)
+                    << shown << QString::fromLatin1(typing.text) << QString::fromLatin1(leaving) << typing.zone;
+            }
+        }
+    }
+}
+
+void tst_settings_other::typedTimeZoneIsStored()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, leaving);
+    QFETCH(int, zone);
+    writeU16(image(), image_layout::SunEventDelays, 0);
+    writeI32(image(), image_layout::TimeZone, shown);
+    showOtherPage();
+    w().show();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QSpinBox *box = w().timeZoneSpin;
+    QCOMPARE(box->value(), shown);
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    // Select all: the number, as the box selects it, whatever the prefix.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    const QString prefix = box->prefix();
+    QCOMPARE(prefix + box->findChild<QLineEdit *>()->selectedText(), box->text());
+    for (qsizetype keys = 1; keys <= typed.size(); ++keys) {
+        QTest::keyClick(box, typed[keys - 1].toLatin1());
+        QCOMPARE(box->text(), prefix + typed.left(keys));
+        // Taken when the edit ends, not at each key.
+        QCOMPARE(readI32(image(), image_layout::TimeZone), shown);
+    }
+
+    if (leaving == QLatin1String("Calculate"))
+        QTest::mouseClick(w().calculateButton, Qt::LeftButton);
+    else
+        QTest::keyClick(box, leaving == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+
+    QCOMPARE(readI32(image(), image_layout::TimeZone), zone);
+    QCOMPARE(box->value(), zone);
+    QCOMPARE(box->text(), QStringLiteral("GMT %1%2").arg(zone >= 0 ? "+" : "").arg(zone));
+    if (leaving == QLatin1String("Calculate")) {
+        // The table is that of the typed zone.
+        kd620_controller_class reference;
+        reference.calculateSunEvents(w().latitudeSpin->value(), 4 * w().longitudeSpin->value() - 60 * zone);
+        const QByteArray table(reinterpret_cast<const char *>(image() + image_layout::SunTable),
+                               int(image_layout::SunTableEntries * 4));
+        QCOMPARE(table, QByteArray(reinterpret_cast<const char *>(reference.confData + image_layout::SunTable),
+                                   int(image_layout::SunTableEntries * 4)));
+    }
 }
 
 void tst_settings_other::extraEntriesBox()

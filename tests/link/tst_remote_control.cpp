@@ -147,29 +147,38 @@ void tst_remote_control::readTable_data()
     QTest::addColumn<QByteArray>("addresses");  // the address each key reports
     QTest::addColumn<int>("address");           // rcuAddress afterwards
     QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QByteArray>("stored");     // rcuKeyCodes afterwards; empty: the codes held
 
     const QByteArray codes = perKey([](int i) { return (i * 7) % 64; });
     const QString ambiguous = remoteControl(message_icon::Warning, "Ambiguous R. C. address!");
     const QString invalid = remoteControl(message_icon::Warning, "Invalid R. C. address!");
 
-    QTest::newRow("one address on every key") << codes << perKey([](int) { return 7; }) << 7 << QStringList();
+    QTest::newRow("one address on every key")
+        << codes << perKey([](int) { return 7; }) << 7 << QStringList() << QByteArray();
     QTest::newRow("no address anywhere: none, no warning")
-        << codes << perKey([](int) { return 0xFF; }) << 0xFF << QStringList();
+        << codes << perKey([](int) { return 0xFF; }) << 0xFF << QStringList() << QByteArray();
     QTest::newRow("0 on key 0, 3 on key 10, 9 on key 20: one warning, none")
-        << codes << perKey([](int i) { return i == 10 ? 3 : i == 20 ? 9 : 0; }) << 0xFF << QStringList{ambiguous};
+        << codes << perKey([](int i) { return i == 10 ? 3 : i == 20 ? 9 : 0; }) << 0xFF << QStringList{ambiguous}
+        << QByteArray();
     QTest::newRow("none on key 0, then 5: the none was found first")
-        << codes << perKey([](int i) { return i == 0 ? 0xFF : 5; }) << 0xFF << QStringList{ambiguous};
+        << codes << perKey([](int i) { return i == 0 ? 0xFF : 5; }) << 0xFF << QStringList{ambiguous} << QByteArray();
     QTest::newRow("an invalid address after one was found differs from it")
-        << codes << perKey([](int i) { return i == 30 ? 0x80 : 4; }) << 0xFF << QStringList{ambiguous};
+        << codes << perKey([](int i) { return i == 30 ? 0x80 : 4; }) << 0xFF << QStringList{ambiguous}
+        << QByteArray();
     QTest::newRow("invalid on every key: 64 warnings, none")
-        << codes << perKey([](int) { return 0x40; }) << 0xFF << repeated(invalid, 64);
+        << codes << perKey([](int) { return 0x40; }) << 0xFF << repeated(invalid, 64) << QByteArray();
     QTest::newRow("invalid on keys 0 and 1, then 12 everywhere")
-        << codes << perKey([](int i) { return i < 2 ? 0x20 : 12; }) << 12 << repeated(invalid, 2);
-    QTest::newRow("invalid codes are stored after their warning")
-        << perKey([](int i) { return i == 3 ? 0x50 : i == 63 ? 0x40 : i == 9 ? 0xFF : i; })
+        << codes << perKey([](int i) { return i < 2 ? 0x20 : 12; }) << 12 << repeated(invalid, 2)
+        << QByteArray();
+    // A code that is no key code is stored as none, as the table shows it; the warning names
+    // the key as the table does.
+    QTest::newRow("invalid codes are stored as none after their warning")
+        << perKey([](int i) { return i == 3 ? 0x50 : i == 63 ? 0x40 : i == 9 ? 0xFF : i == 4 ? 0xFE : i; })
         << perKey([](int i) { return i == 0 ? 0x21 : 2; }) << 2
-        << QStringList{invalid, remoteControl(message_icon::Warning, "Invalid key code [3]!"),
-                       remoteControl(message_icon::Warning, "Invalid key code [63]!")};
+        << QStringList{invalid, remoteControl(message_icon::Warning, "Invalid key code [Btn 4]!"),
+                       remoteControl(message_icon::Warning, "Invalid key code [Btn 5]!"),
+                       remoteControl(message_icon::Warning, "Invalid key code [Btn 64]!")}
+        << perKey([](int i) { return i == 3 || i == 4 || i == 63 || i == 9 ? 0xFF : i; });
 }
 
 void tst_remote_control::readTable()
@@ -187,7 +196,8 @@ void tst_remote_control::readTable()
     for (int i = 0; i < 64; ++i)
         log << readKey(i);
     QCOMPARE(f->bus.logTexts(), log);
-    QCOMPARE(tableOf(f->controller->rcuKeyCodes), codes);
+    QFETCH(QByteArray, stored);
+    QCOMPARE(tableOf(f->controller->rcuKeyCodes), stored.isEmpty() ? codes : stored);
     QTEST(int(f->controller->rcuAddress), "address");
     QTEST(messageSummaries(f->ui), "boxes");
     QVERIFY(f->controller->isConnected());
@@ -550,7 +560,7 @@ void tst_remote_control::writeTable()
     QFETCH(int, address);
     QFETCH(qint64, busyAfterWriteMs);
     QFETCH(int, statusReadsPerWrite);
-    // Codes as the table holds them, none and an invalid one read back earlier included.
+    // The table is sent as it is, none and a code that is no key code included.
     const QByteArray codes = perKey([](int i) { return i == 10 ? 0xFF : i == 11 ? 0x50 : 63 - i; });
     std::copy(codes.begin(), codes.end(), f->controller->rcuKeyCodes);
     f->controller->rcuAddress = u8(address);

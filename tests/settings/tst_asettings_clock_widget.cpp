@@ -51,6 +51,8 @@ private slots:
     void daylightSavingBoxWritesTheWord();
     void setSendsTheEditorsDateAndTime();
     void setSendsTheSystemTime();
+    void typedDateAndTimeAreSent_data();
+    void typedDateAndTimeAreSent();
     void dateBoxOffersTheClocksYears_data();
     void dateBoxOffersTheClocksYears();
     void systemTimeBeyondTheClocksYearsIsNotSent();
@@ -88,7 +90,12 @@ void tst_asettings_clock_widget::cleanup()
 
 void tst_asettings_clock_widget::startsAsBuilt()
 {
-    QCOMPARE(p->dateTimeEdit->displayFormat(), QStringLiteral("dddd, dd.MM.yyyy hh:mm:ss"));
+    // The weekday stands beside the editor, which holds only parts that can be typed.
+    QCOMPARE(p->dateTimeEdit->displayFormat(), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    QVERIFY(p->weekdayLabel->geometry().right() < p->dateTimeEdit->geometry().left());
+    QCOMPARE(p->weekdayLabel->geometry().top(), p->dateTimeEdit->geometry().top());
+    QCOMPARE(p->weekdayLabel->text(),
+             p->dateTimeEdit->locale().dayName(p->dateTimeEdit->date().dayOfWeek()) + QLatin1Char(','));
     QVERIFY(p->dateTimeEdit->isEnabled());
     QVERIFY(!p->useSystemTimeBox->isChecked());
     QVERIFY(!p->dstEnableBox->isChecked());
@@ -104,11 +111,13 @@ void tst_asettings_clock_widget::startsAsBuilt()
     QCOMPARE(p->calibrationSpin->value(), -4);
     QCOMPARE(p->adjustmentLabel->text(), QStringLiteral("Adjustment:"));
 
-    // The editor is disabled while the system time is used.
+    // The editor is disabled while the system time is used, and its weekday with it.
     p->useSystemTimeBox->click();
     QVERIFY(!p->dateTimeEdit->isEnabled());
+    QVERIFY(!p->weekdayLabel->isEnabled());
     p->useSystemTimeBox->click();
     QVERIFY(p->dateTimeEdit->isEnabled());
+    QVERIFY(p->weekdayLabel->isEnabled());
 }
 
 void tst_asettings_clock_widget::refreshShowsTheConfiguration_data()
@@ -245,6 +254,58 @@ void tst_asettings_clock_widget::setSendsTheSystemTime()
     QCOMPARE(record.mid(0, 3), bytes({toBcd(now.time().second()), toBcd(now.time().minute()), toBcd(now.time().hour())}));
     QCOMPARE(record.mid(4, 3), bytes({toBcd(now.date().day()), toBcd(now.date().month()), 0x26}));
     QVERIFY(now.date() != QDate(2030, 3, 3));
+}
+
+// Every part of the date and time is typed key by key into the real editor, a section
+// taken whole moving on to the next, and left by clicking Set: the controller gets what
+// was typed.
+void tst_asettings_clock_widget::typedDateAndTimeAreSent_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("keys");  // a tab moves to the next section
+    QTest::addColumn<QDateTime>("sent");
+    const QTime shownTime(10, 5, 0);
+    QTest::newRow("the year, tabbed to from the day") << int(QDateTimeEdit::DaySection) << "\t\t2030"
+                                                      << QDateTime(QDate(2030, 6, 1), shownTime);
+    QTest::newRow("the year alone") << int(QDateTimeEdit::YearSection) << "2099"
+                                    << QDateTime(QDate(2099, 6, 1), shownTime);
+    QTest::newRow("day, month, year and time in one go") << int(QDateTimeEdit::DaySection) << "15082031142536"
+                                                         << QDateTime(QDate(2031, 8, 15), QTime(14, 25, 36));
+    QTest::newRow("day and month, the time after a tab") << int(QDateTimeEdit::DaySection) << "3012\t235958"
+                                                         << QDateTime(QDate(2026, 12, 30), QTime(23, 59, 58));
+    QTest::newRow("the time alone") << int(QDateTimeEdit::HourSection) << "070911"
+                                    << QDateTime(QDate(2026, 6, 1), QTime(7, 9, 11));
+}
+
+void tst_asettings_clock_widget::typedDateAndTimeAreSent()
+{
+    QFETCH(int, section);
+    QFETCH(QString, keys);
+    QFETCH(QDateTime, sent);
+    QVERIFY(f->connectAndReset());
+    p->refresh();
+    p->dateTimeEdit->setDateTime(QDateTime(QDate(2026, 6, 1), QTime(10, 5, 0)));
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    p->dateTimeEdit->setFocus();
+    p->dateTimeEdit->setSelectedSection(QDateTimeEdit::Section(section));
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('\t'))
+            QTest::keyClick(p->dateTimeEdit, Qt::Key_Tab);
+        else
+            QTest::keyClick(p->dateTimeEdit, key.toLatin1());
+    }
+    QVERIFY(p->dateTimeEdit->hasFocus());
+    QTest::mouseClick(p->setButton, Qt::LeftButton);
+
+    QCOMPARE(messageSummaries(f->ui), QStringList{SetDone});
+    QCOMPARE(clock->setRecords.size(), 1);
+    const QByteArray record = clock->setRecords.first();
+    QCOMPARE(record.mid(0, 3), bytes({toBcd(sent.time().second()), toBcd(sent.time().minute()), toBcd(sent.time().hour())}));
+    QCOMPARE(u8(record[3]), u8(sent.date().dayOfWeek()));
+    QCOMPARE(record.mid(4, 3), bytes({toBcd(sent.date().day()), toBcd(sent.date().month()), toBcd(sent.date().year() - 2000)}));
+    // The weekday beside the editor is that of the date sent.
+    QCOMPARE(p->weekdayLabel->text(), p->dateTimeEdit->locale().dayName(sent.date().dayOfWeek()) + QLatin1Char(','));
 }
 
 void tst_asettings_clock_widget::setFailsWithoutController()

@@ -46,6 +46,8 @@ private slots:
     void typedRangeTakenWhenComplete();
     void markBetweenFrames_data();
     void markBetweenFrames();
+    void typedMarkBetweenFramesShowsWhatIsStored_data();
+    void typedMarkBetweenFramesShowsWhatIsStored();
 
 private:
     std::unique_ptr<page_fixture> f;
@@ -424,7 +426,8 @@ void tst_asettings_dmx_set_widget::markBetweenFrames_data()
     QTest::addColumn<int>("loadsAs");
     QTest::addColumn<QString>("text");
     QTest::newRow("no delay") << 8 << 0 << 8 << QStringLiteral("no delay");
-    QTest::newRow("9 is no delay too") << 9 << 0 << 8 << QStringLiteral("no delay");
+    // The controller has no 9 µs: the nearest delay it has.
+    QTest::newRow("9 is 10") << 9 << 1 << 10 << QString::fromUtf8("10 \u00b5s");
     QTest::newRow("10") << 10 << 1 << 10 << QString::fromUtf8("10 \u00b5s");
     QTest::newRow("11") << 11 << 1 << 10 << QString::fromUtf8("10 \u00b5s");
     QTest::newRow("13") << 13 << 3 << 13 << QString::fromUtf8("13 \u00b5s");
@@ -452,6 +455,52 @@ void tst_asettings_dmx_set_widget::markBetweenFrames()
     // Whatever is typed, the code stays within 0..90.
     for (int value = 0; value <= 120; ++value)
         QVERIFY(asettings_dmx_set_widget::mbftCodeOf(value) <= 90);
+}
+
+// Typed key by key into the real box and left: the box shows the value its code holds,
+// and a reload shows the same. The codes hold 8 (no delay), 10 and 12..100.
+void tst_asettings_dmx_set_widget::typedMarkBetweenFramesShowsWhatIsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leaving");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("code");
+    const QString us = QString::fromUtf8(" \u00b5s");
+    QTest::newRow("8, Tab") << "8" << int(Qt::Key_Tab) << "no delay" << 0;
+    QTest::newRow("9, Tab") << "9" << int(Qt::Key_Tab) << "10" + us << 1;
+    QTest::newRow("9, Return") << "9" << int(Qt::Key_Return) << "10" + us << 1;
+    QTest::newRow("10, Tab") << "10" << int(Qt::Key_Tab) << "10" + us << 1;
+    QTest::newRow("11, Tab") << "11" << int(Qt::Key_Tab) << "10" + us << 1;
+    QTest::newRow("11, Return") << "11" << int(Qt::Key_Return) << "10" + us << 1;
+    QTest::newRow("12, Tab") << "12" << int(Qt::Key_Tab) << "12" + us << 2;
+    QTest::newRow("13, Tab") << "13" << int(Qt::Key_Tab) << "13" + us << 3;
+    QTest::newRow("100, Tab") << "100" << int(Qt::Key_Tab) << "100" + us << 90;
+    // On the way to 90 the 9 is no value of its own.
+    QTest::newRow("90, Return") << "90" << int(Qt::Key_Return) << "90" + us << 80;
+}
+
+void tst_asettings_dmx_set_widget::typedMarkBetweenFramesShowsWhatIsStored()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, leaving);
+    QFETCH(QString, shown);
+    editor->selectChannel(0);
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QSpinBox *box = editor->sbMbft;
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key(leaving));
+    QCOMPARE(box->text(), shown);
+    QTEST(int(readU16(image(), image_layout::MbftCode)), "code");
+
+    // Another channel and back.
+    editor->selectChannel(1);
+    editor->selectChannel(0);
+    QCOMPARE(box->text(), shown);
+    QTEST(int(readU16(image(), image_layout::MbftCode)), "code");
 }
 
 QTEST_MAIN(tst_asettings_dmx_set_widget)

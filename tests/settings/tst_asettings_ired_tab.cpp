@@ -58,9 +58,13 @@ private slots:
     void takingOffDoNotUseDisablesTheEventsTab();
     void forceCode_data();
     void forceCode();
-    void nothingHappensWithoutACurrentRow();
+    void keyControlsWaitForACurrentRow();
     void descriptionLineStoresAsTyped();
-    void clearKeepsTheEventsTab();
+    void clearEmptiesTheSettings();
+    void storedAddressShownWhenRewritten_data();
+    void storedAddressShownWhenRewritten();
+    void codeThatIsNoKeyCodeReadAsNone_data();
+    void codeThatIsNoKeyCodeReadAsNone();
     void getAddressFromTheRemote();
     void divergentKeyStoresNothing();
     void getCodeWithoutRowIsRefused();
@@ -87,6 +91,11 @@ private:
     void selectKey(int key) { p->keyTable->setCurrentIndex(p->keyModel->index(key, 0)); }
     // Connects to the simulated controller; learning results come with virtual time.
     void connectController();
+    // The "System Address" group, the label and the events tab agree with the stored
+    // address (the tab only when the page could announce it).
+    void addressShownAsStored(bool tabToo);
+    // A file holding only the address line and no keys.
+    QString writeAddressFile(const QTemporaryDir &dir, const QByteArray &address);
 };
 
 void tst_asettings_ired_tab::init()
@@ -115,6 +124,31 @@ void tst_asettings_ired_tab::connectController()
     f->bus.beforeOperation = [clock] { clock->advance(1); };
 }
 
+void tst_asettings_ired_tab::addressShownAsStored(bool tabToo)
+{
+    const u8 address = c().rcuAddress;
+    const bool used = address <= 31;
+    QCOMPARE(p->noRcuBox->isChecked(), !used);
+    QCOMPARE(p->addrSpin->isEnabled(), used);
+    QCOMPARE(p->getAddrButton->isEnabled(), used);
+    if (used)
+        QCOMPARE(p->addrSpin->value(), int(address));
+    QCOMPARE(p->addressLabel->text(), used ? QString::number(address) : QStringLiteral("undetermined"));
+    if (tabToo)
+        QCOMPARE(remoteTabEnabled(), used);
+}
+
+QString tst_asettings_ired_tab::writeAddressFile(const QTemporaryDir &dir, const QByteArray &address)
+{
+    const QString name = dir.filePath(QStringLiteral("address.rcu"));
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("<sysaddress>" + address + "</sysaddress>\n<buttons>\n <button nr=\"0\">\n  <code>1</code>\n"
+               " </button>\n</buttons>\n");
+    return name;
+}
+
 void tst_asettings_ired_tab::startsAsBuilt()
 {
     QCOMPARE(p->keyModel->rowCount(), 64);
@@ -138,17 +172,19 @@ void tst_asettings_ired_tab::startsAsBuilt()
     QCOMPARE(cell(63, 2), QStringLiteral("no description"));
     QCOMPARE(p->addressLabel->text(), QStringLiteral("undetermined"));
 
-    // "Do not use RCU" ticked before it was connected: the address controls stay enabled.
+    // No address stored: "Do not use RCU" ticked, and the address inputs with it.
     QVERIFY(p->noRcuBox->isChecked());
-    QVERIFY(p->addrSpin->isEnabled());
-    QVERIFY(p->getAddrButton->isEnabled());
+    QVERIFY(!p->addrSpin->isEnabled());
+    QVERIFY(!p->getAddrButton->isEnabled());
     QVERIFY(!p->notUsedBox->isChecked());
+    // No key chosen yet: nothing to edit one with.
+    QVERIFY(!p->descEdit->isEnabled());
+    QVERIFY(!p->buttonGroup->isEnabled());
     QCOMPARE(p->addrSpin->maximum(), 31);
     QCOMPARE(p->codeSpin->maximum(), 63);
     QCOMPARE(p->descEdit->maxLength(), 100);
     QCOMPARE(p->addressGroup->title(), QStringLiteral("System Address"));
     QCOMPARE(p->buttonGroup->title(), QStringLiteral("Selected Button"));
-    QVERIFY(remoteTabEnabled());
     QCOMPARE(p->count(), 0);  // no tabs of its own
 }
 
@@ -251,18 +287,43 @@ void tst_asettings_ired_tab::forceCode()
     QCOMPARE(int(c().rcuKeyCodes[4]), 12);
 }
 
-void tst_asettings_ired_tab::nothingHappensWithoutACurrentRow()
+// Fresh, no row is current: the description line and the "Selected Button" controls are
+// disabled, so what the user types or clicks there goes nowhere unnoticed; choosing a key
+// enables them for it.
+void tst_asettings_ired_tab::keyControlsWaitForACurrentRow()
 {
     c().rcuKeyDescs[0] = QStringLiteral("kept");
-    p->codeSpin->setValue(5);
-    p->setCodeButton->click();
-    p->descEdit->setText(QStringLiteral("typed"));
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(!p->keyTable->selectionModel()->currentIndex().isValid());
+    QVERIFY(!p->descEdit->isEnabled());
+    for (QWidget *control : std::initializer_list<QWidget *>{p->notUsedBox, p->codeSpin, p->setCodeButton, p->getCodeButton})
+        QVERIFY(!control->isEnabled());
+
+    // Clicked and typed into as a user would: nothing is taken, nothing is lost.
+    QTest::mouseClick(p->descEdit, Qt::LeftButton);
+    QTest::keyClicks(p->descEdit, QStringLiteral("Power"));
     QTest::keyClick(p->descEdit, Qt::Key_Return);
-    for (int key = 0; key < 64; ++key)
-        QCOMPARE(int(c().rcuKeyCodes[key]), 0xFF);
-    QCOMPARE(c().rcuKeyDescs[0], QStringLiteral("kept"));
-    p->refreshTable();
     QCOMPARE(p->descEdit->text(), QString());
+    QTest::mouseClick(p->setCodeButton, Qt::LeftButton);
+    for (int key = 0; key < 64; ++key) {
+        QCOMPARE(int(c().rcuKeyCodes[key]), 0xFF);
+        QCOMPARE(c().rcuKeyDescs[size_t(key)], key == 0 ? QStringLiteral("kept") : QString());
+    }
+    QVERIFY(f->ui.messages.isEmpty());
+
+    // A key chosen with a click: the line and the group edit it.
+    QTest::mouseClick(p->keyTable->viewport(), Qt::LeftButton, {},
+                      p->keyTable->visualRect(p->keyModel->index(2, 0)).center());
+    QCOMPARE(p->keyTable->currentIndex().row(), 2);
+    QVERIFY(p->descEdit->isEnabled());
+    for (QWidget *control : std::initializer_list<QWidget *>{p->notUsedBox, p->codeSpin, p->setCodeButton, p->getCodeButton})
+        QVERIFY(control->isEnabled());
+    QTest::mouseClick(p->descEdit, Qt::LeftButton);
+    QTest::keyClicks(p->descEdit, QStringLiteral("Power"));
+    QTest::keyClick(p->descEdit, Qt::Key_Return);
+    QCOMPARE(c().rcuKeyDescs[2], QStringLiteral("Power"));
+    QCOMPARE(cell(2, 2), QStringLiteral("Power"));
 }
 
 void tst_asettings_ired_tab::descriptionLineStoresAsTyped()
@@ -283,22 +344,132 @@ void tst_asettings_ired_tab::descriptionLineStoresAsTyped()
     QCOMPARE(p->descEdit->text(), QStringLiteral("three"));
 }
 
-void tst_asettings_ired_tab::clearKeepsTheEventsTab()
+// "Clear settings" empties every key and the address, and shows it: no address used, and
+// the Remote Control events tab disabled with it.
+void tst_asettings_ired_tab::clearEmptiesTheSettings()
 {
     for (bool enabled : {true, false}) {
         c().rcuAddress = 3;
         c().rcuKeyCodes[1] = 1;
         c().rcuKeyDescs[1] = QStringLiteral("x");
+        p->noRcuBox->setChecked(false);
         f->window.events->setTabEnabled(RemoteTab, enabled);
         p->clearButton->click();
-        QCOMPARE(remoteTabEnabled(), enabled);
         QCOMPARE(int(c().rcuAddress), 0xFF);
         QCOMPARE(int(c().rcuKeyCodes[1]), 0xFF);
         QCOMPARE(c().rcuKeyDescs[1], QString());
         QCOMPARE(cell(1, 1), QStringLiteral("  - -"));
-        QCOMPARE(p->addressLabel->text(), QStringLiteral("undetermined"));
+        addressShownAsStored(true);
     }
     QVERIFY(f->ui.messages.isEmpty());
+}
+
+// Wherever the page is rewritten from the settings as a whole, "Do not use RCU", the
+// address spin box, the label and the Remote Control events tab show the stored address,
+// whatever the user had left in them.
+void tst_asettings_ired_tab::storedAddressShownWhenRewritten_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("address");  // stored by the path
+    for (const char *path : {"built", "file read", "controller read", "clear settings"}) {
+        for (int address : {5, 0xFF}) {
+            if (QByteArray(path) == "clear settings" && address != 0xFF)
+                continue;
+            QTest::addRow("%s, %s", path, address == 0xFF ? "none" : "5") << QString::fromLatin1(path) << address;
+        }
+    }
+}
+
+void tst_asettings_ired_tab::storedAddressShownWhenRewritten()
+{
+    QFETCH(QString, path);
+    QFETCH(int, address);
+    const bool used = address != 0xFF;
+    // What the user left: the opposite of what is about to be stored.
+    c().rcuAddress = used ? 0xFF : 7;
+    p->noRcuBox->setChecked(used);
+    p->addrSpin->setValue(used ? 17 : 7);
+    f->window.events->setTabEnabled(RemoteTab, !used);
+
+    QTemporaryDir dir;
+    if (path == QLatin1String("built")) {
+        c().rcuAddress = u8(address);
+        delete p;
+        p = new asettings_ired_tab(f->tabPage.get());
+    } else if (path == QLatin1String("file read")) {
+        f->ui.fileAnswers << writeAddressFile(dir, used ? QByteArray::number(address) : QByteArray("not used"));
+        p->readFileButton->click();
+    } else if (path == QLatin1String("controller read")) {
+        connectController();
+        engine->address = u8(address);
+        p->readDeviceButton->click();
+    } else {
+        p->clearButton->click();
+    }
+    QVERIFY(f->ui.messages.isEmpty());
+    QCOMPARE(int(c().rcuAddress), address);
+    // The page built anew announces the tab to no one yet: the main window's test sees it.
+    addressShownAsStored(path != QLatin1String("built"));
+
+    // Ticking, unticking and Set keep their meaning.
+    p->noRcuBox->setChecked(!p->noRcuBox->isChecked());
+    QCOMPARE(p->addrSpin->isEnabled(), !used);
+    p->addrSpin->setValue(9);
+    p->setAddrButton->click();
+    QCOMPARE(int(c().rcuAddress), used ? 0xFF : 9);
+    if (path != QLatin1String("built"))
+        QCOMPARE(remoteTabEnabled(), !used);
+}
+
+// A code the controller reports that is no key code (above 63) is stored as none, as the
+// row shows it: a send writes none and a save leaves the code out. The warning names the
+// key as the table does.
+void tst_asettings_ired_tab::codeThatIsNoKeyCodeReadAsNone_data()
+{
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("63") << 63 << 63 << "  63" << false;
+    QTest::newRow("64") << 64 << 0xFF << "  - -" << true;
+    QTest::newRow("80") << 80 << 0xFF << "  - -" << true;
+    QTest::newRow("254") << 254 << 0xFF << "  - -" << true;
+}
+
+void tst_asettings_ired_tab::codeThatIsNoKeyCodeReadAsNone()
+{
+    QFETCH(int, reported);
+    QFETCH(int, stored);
+    QFETCH(bool, warned);
+    connectController();
+    engine->address = 2;
+    engine->codes[4] = u8(reported);
+    p->readDeviceButton->click();
+    QCOMPARE(messageSummaries(f->ui),
+             warned ? QStringList{remoteControl(message_icon::Warning, "Invalid key code [Btn 5]!")} : QStringList());
+    QCOMPARE(cell(4, 0), QStringLiteral("Btn 5"));
+    QTEST(cell(4, 1), "row");
+    QCOMPARE(int(c().rcuKeyCodes[4]), stored);
+
+    p->sendDeviceButton->click();
+    QCOMPARE(int(engine->savedCodes[4]), stored);
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("keys.rcu"));
+    f->ui.fileAnswers << name;
+    p->saveFileButton->click();
+    QFile saved(name);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QCOMPARE(text.contains(" <button nr=\"4\">\n  <code>"), stored != 0xFF);
+    if (stored != 0xFF)
+        QVERIFY(text.contains("<code>" + QByteArray::number(stored) + "</code>"));
+    // Read back, the key is as the row showed it.
+    c().rcuKeyCodes[4] = 9;
+    f->ui.fileAnswers << name;
+    p->readFileButton->click();
+    QCOMPARE(int(c().rcuKeyCodes[4]), stored);
+    QTEST(cell(4, 1), "row");
 }
 
 void tst_asettings_ired_tab::getAddressFromTheRemote()
@@ -341,11 +512,15 @@ void tst_asettings_ired_tab::divergentKeyStoresNothing()
     QCOMPARE(cell(3, 1), QStringLiteral("  21"));
 }
 
+// Without a current row "Get code from RCU" cannot be pressed: nothing reaches the controller.
 void tst_asettings_ired_tab::getCodeWithoutRowIsRefused()
 {
     connectController();
-    p->getCodeButton->click();
-    QCOMPARE(messageSummaries(f->ui), QStringList{remoteControl(message_icon::Critical, "Please select button!")});
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(!p->getCodeButton->isEnabled());
+    QTest::mouseClick(p->getCodeButton, Qt::LeftButton);
+    QVERIFY(f->ui.messages.isEmpty());
     QVERIFY(f->bus.logTexts().isEmpty());
 }
 
