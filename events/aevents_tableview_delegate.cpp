@@ -576,7 +576,7 @@ void aevents_tableview_delegate::storeType(QComboBox *editor, QAbstractItemModel
 
     // The action keeps what the new type's lists offer, and nothing the row cannot show.
     int number = numberForType(type, oldType, oldNumber);
-    int operation = offeredOperation(eventCode, type, number, oldOperation);
+    const int operation = offeredOperation(eventCode, type, number, oldOperation);
     if (startsDelay(type, operation) && !checkDelayStart(number))
         return;
     if (number != oldNumber)

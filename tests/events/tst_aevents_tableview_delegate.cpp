@@ -1317,16 +1317,20 @@ void tst_aevents_tableview_delegate::editorsLeftWithoutAChoiceStoreNothing_data(
         {"No.: a scene past the last", in, InternalEvent, 1, {ActionScene, 5000, OperationOff, 0xFF, 0xFF}},
         {"No.: a scene above All", in, InternalEvent, 1, {ActionScene, 0x8001, OperationFreeze, 0xFF, 0xFF}},
         {"No.: save show on All", int(InputsPageKind), Input1On, 1, {ActionSaveShow, All, OperationOn, 0xFF, 0xFF}},
-        {"action: a program's set brightness", in, InternalEvent, 2, {ActionProgram, 5, OperationSetIntensity, 0xFF, 0xFF}},
-        {"action: a scene's operation 1, read as On", in, InternalEvent, 2, {ActionScene, 5, OperationNextStep, 0xFF, 0xFF}},
-        {"action: an enabling freeze", int(InputsPageKind), Input1On, 2, {ActionEnabling, 0, OperationFreeze, 0xFF, 0xFF}},
+        {"action: a program's set brightness", in, InternalEvent, 2,
+         {ActionProgram, 5, OperationSetIntensity, 0xFF, 0xFF}},
+        {"action: a scene's operation 1, read as On", in, InternalEvent, 2,
+         {ActionScene, 5, OperationNextStep, 0xFF, 0xFF}},
+        {"action: an enabling freeze", int(InputsPageKind), Input1On, 2,
+         {ActionEnabling, 0, OperationFreeze, 0xFF, 0xFF}},
         {"daytime: a from above 144", in, InternalEvent, 3, {ActionScene, 1, OperationOff, 0xA0, 0x10}},
         {"daytime: a to past the end of the day", in, InternalEvent, 3, {ActionScene, 1, OperationOff, 48, 200}},
         {"daytime: night-time's to with a from", in, InternalEvent, 3, {ActionScene, 1, OperationOff, 0xFE, 0x30}},
     };
     for (const held_value &v : values) {
         for (const char *leave : {"click", "tab", "escape"})
-            QTest::addRow("%s, %s", v.name, leave) << v.kind << v.event << v.column << v.action << QString::fromLatin1(leave);
+            QTest::addRow("%s, %s", v.name, leave)
+                << v.kind << v.event << v.column << v.action << QString::fromLatin1(leave);
     }
 }
 
