@@ -106,8 +106,9 @@ public:
     // The actions of every event, with the Enabling input.
     event_actions_class eventActions;
 
-    // timerTable into the image's timer table: rows 0 and 1 as they are, then every timer
-    // in use, compacted from row 2 on.
+    // timerTable into the image's timer table: rows 0 and 1 as unpackTimers() makes them
+    // (the sun events' codes while sun events are on and they have actions), then every
+    // timer with a time or an action, compacted from row 2 on.
     void packTimers();
     // timerTable from the image; reads the action store, so it runs after the actions.
     void unpackTimers();
@@ -185,6 +186,8 @@ signals:
     void configurationCleared(u32 co);
 
 private:
+    // Rows 0 and 1 of timerTable from the sun events word and the actions of the sun events.
+    void setSunRows();
     static u8 *allocateImage();
     // Packs the stores for a clear with mask co; false (nothing cleared) when one that
     // the clear keeps does not fit its table.

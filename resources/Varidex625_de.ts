@@ -143,6 +143,10 @@
         <translation>Freigabeaktion bereits definiert: %1</translation>
     </message>
     <message>
+        <source>Only inputs and pressed remote-control buttons can enable or save the show!</source>
+        <translation>Nur Eingänge und gedrückte Fernbedienungstasten können freigeben oder die Show speichern!</translation>
+    </message>
+    <message>
         <source> Illegal value!</source>
         <translation> Unzulässiger Wert!</translation>
     </message>

@@ -143,6 +143,10 @@
         <translation>Akcja zezwolenia jest już zdefiniowana: %1</translation>
     </message>
     <message>
+        <source>Only inputs and pressed remote-control buttons can enable or save the show!</source>
+        <translation>Tylko wejścia i naciśnięte przyciski pilota mogą zezwalać lub zapisywać pokaz!</translation>
+    </message>
+    <message>
         <source> Illegal value!</source>
         <translation> Niedozwolona wartość!</translation>
     </message>
