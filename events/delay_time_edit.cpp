@@ -102,7 +102,7 @@ u32 delayTimeEdit::value()
         return Undefined;
     if (showsWholeDay)
         return delay_entry_class::WholeDay;
-    return u32(timeToTenths(timeField->time()));
+    return u32(timeToTenths(timeField->shownTime()));
 }
 
 void delayTimeEdit::setValue(u32 tenths)
