@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
@@ -133,6 +134,21 @@ void delayTimeEdit::slotSave()
     emit save(this);
     okPressed = false;
     emit abort(this);
+}
+
+void delayTimeEdit::keyPressEvent(QKeyEvent *event)
+{
+    // The time field takes its typed text on Return and passes the key on to here.
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (focusWidget() == cancelButton)
+        slotAbort();
+    else
+        slotSave();
 }
 
 void delayTimeEdit::mousePressEvent(QMouseEvent *event)
