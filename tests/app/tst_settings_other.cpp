@@ -236,7 +236,7 @@ void tst_settings_other::typedDelayTimesAreStoredAsShown()
     QFETCH(int, tenths);
     showOtherPage();
     w().show();
-    QApplication::setActiveWindow(&w());
+    w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w()));
     MyTimeEdit *editor = startUp ? w().startUpTimeEdit : w().shutDownTimeEdit;
     const u32 word = startUp ? image_layout::StartUpTime : image_layout::ShutDownTime;

@@ -82,7 +82,7 @@ void tst_typed_times::init()
 {
     f = std::make_unique<main_window_fixture>();
     w().show();
-    QApplication::setActiveWindow(&w());
+    w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w()));
 }
 

@@ -649,7 +649,7 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow()
         QVERIFY(open);
         if (path.startsWith(QLatin1String("Return")) || path.startsWith(QLatin1String("Enter"))) {
             // The keys go to the window the user works in.
-            QApplication::setActiveWindow(open);
+            open->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(open));
         }
         QVERIFY(makeTheChoice(open));

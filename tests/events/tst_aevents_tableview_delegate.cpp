@@ -1093,7 +1093,7 @@ void tst_aevents_tableview_delegate::stateLimitsStoreOnSetReturnOrEnter()
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QPointer<StL_widget> window = qobject_cast<StL_widget *>(open(0, aevents_tableview_widget::StatesColumn));
         QVERIFY(window);
-        QApplication::setActiveWindow(window);
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         const int state = key == Qt::Key_Return ? 0 : 1;
         QTest::mouseClick(window->stateRow(state)->whenUnsetButton, Qt::LeftButton);

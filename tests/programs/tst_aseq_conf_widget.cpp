@@ -504,7 +504,7 @@ void tst_aseq_conf_widget::typedDelayIsStoredAsShown()
     setSteps(p, 3);  // delays 0, 1, 2 of a tenth each
     aseq_conf_widget *table = p->stepTable;
     f->tabPage->show();
-    QApplication::setActiveWindow(f->tabPage.get());
+    f->tabPage->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
     const QModelIndex cell = table->model()->index(1, aseq_conf_widget::DelayTimeColumn);
     table->setCurrentIndex(cell);

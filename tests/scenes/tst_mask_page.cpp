@@ -330,7 +330,7 @@ void tst_mask_page::typedTimesAreTakenWhenTheEditEnds()
     storeTimes(2, u16(stored[0]), u16(stored[1]), u16(stored[2]));
     makePage();
     f->tabPage->show();
-    QApplication::setActiveWindow(f->tabPage.get());
+    f->tabPage->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
     page->maskTable->setCurrentCell(2, 0);
     for (const typed_time &step : typed) {

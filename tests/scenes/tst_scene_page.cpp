@@ -360,7 +360,7 @@ void tst_scene_page::typedTimesAreTakenWhenTheEditEnds()
     storeTimes(2, u16(stored[0]), u16(stored[1]), u16(stored[2]));
     makePage();
     f->tabPage->show();
-    QApplication::setActiveWindow(f->tabPage.get());
+    f->tabPage->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
     page->sceneTable->setCurrentCell(2, 0);
     for (const typed_time &step : typed) {

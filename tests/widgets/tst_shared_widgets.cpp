@@ -194,7 +194,7 @@ void tst_shared_widgets::timeEditShownTime()
     QWidget window;
     auto *edit = new MyTimeEdit(&window);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     edit->setFocus();
     edit->setSelectedSection(QDateTimeEdit::HourSection);
