@@ -134,6 +134,8 @@ void gui_class::createOtherPageWidgets()
     for (MyTimeEdit *edit : {startUpTimeEdit, shutDownTimeEdit}) {
         edit->setMaximumTime(tenthsToTime(0xFFFF));
         edit->setDisplayFormat(QStringLiteral("hh:mm:ss.zzz"));
+        // A typed time is taken when its edit ends, not at each key.
+        edit->setKeyboardTracking(false);
         // The whole time beside the arrows, in the fonts of this system.
         fitFontToWidth(edit, {QStringLiteral("00:00:00.000")}, edit->width() - TimeEditArrowsWidth);
     }
@@ -188,8 +190,11 @@ void gui_class::createOtherPageWidgets()
 
     // The values above are set before these connections: building the page writes
     // nothing into the image.
-    connect(startUpTimeEdit, &QDateTimeEdit::timeChanged, this, &gui_class::enableTimeChanged);
-    connect(shutDownTimeEdit, &QDateTimeEdit::timeChanged, this, &gui_class::disableTimeChanged);
+    // The editors' own signal: it reports each change once, as the editor shows it. The
+    // inherited one reports an edit that needed rounding twice, and on the editor's first
+    // rounding the unrounded time last.
+    connect(startUpTimeEdit, &MyTimeEdit::timeChanged, this, &gui_class::enableTimeChanged);
+    connect(shutDownTimeEdit, &MyTimeEdit::timeChanged, this, &gui_class::disableTimeChanged);
     connect(sunGroup, &QGroupBox::toggled, this, &gui_class::sunEventsEnable);
     connect(calculateButton, &QPushButton::clicked, this, &gui_class::recalculate);
     connect(readSunTimesButton, &QPushButton::clicked, this, &gui_class::getSunEventsTimes);

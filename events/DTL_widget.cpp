@@ -2,6 +2,7 @@
 
 #include "events/DTL_Box.h"
 #include "widgets/font_fitting.h"
+#include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,8 +106,8 @@ void DTL_widget::setCheckState(int state)
 
 void DTL_widget::interpretTypedTimes()
 {
-    fromBox->interpretText();
-    toBox->interpretText();
+    MyTimeEdit::takeTypedText(fromBox);
+    MyTimeEdit::takeTypedText(toBox);
 }
 
 u8 DTL_widget::fromValue() const

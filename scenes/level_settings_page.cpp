@@ -78,6 +78,10 @@ MyTimeEdit *addTimeEdit(QWidget *parent, const QRect &place, u16 maximumTenths)
     edit->setDisplayFormat(QString::fromLatin1(TimeFormat));
     edit->setMinimumTime(QTime(0, 0));
     edit->setMaximumTime(tenthsToTime(maximumTenths));
+    // A typed time is taken and checked when its edit ends (Return, Tab, the focus going
+    // elsewhere): half typed, a time may pass through 0 and break the times' rule. The
+    // arrows still change it at once.
+    edit->setKeyboardTracking(false);
     return edit;
 }
 

@@ -166,7 +166,8 @@ public slots:
     void relabel();
     // A new count of DMX output channels in use (24..64).
     void limitChnls(int channels);
-    // The time editors changed (once a change, rounded to a tenth); each reads its editor.
+    // A time editor changed: an edit ended, an arrow stepped or code set it (once a change,
+    // rounded to a tenth); each reads its editor.
     void riseTimeChange(QTime time);
     void lastTimeChange(QTime time);
     void fallTimeChange(QTime time);

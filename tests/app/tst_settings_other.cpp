@@ -4,12 +4,15 @@
 #include "link/usb_protocol.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
+#include "model/time_codec.h"
 #include "programs/aprogram_settings_widget.h"
 #include "tests/sim/sim_event_engine.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/folder_contents.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/time_typing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,6 +41,8 @@ private slots:
     void typedTimeZoneIsStored();
     void extraEntriesBox();
     void delayTimes();
+    void typedDelayTimesAreStoredAsShown_data();
+    void typedDelayTimesAreStoredAsShown();
     void generatorFiresEvents_data();
     void generatorFiresEvents();
     void generatorNumberRange();
@@ -279,6 +284,43 @@ void tst_settings_other::delayTimes()
     QCOMPARE(readU16(image(), image_layout::ShutDownTime), u16(12));
     w().shutDownTimeEdit->setTime(QTime(2, 0));  // beyond the editor's range
     QCOMPARE(readU16(image(), image_layout::ShutDownTime), u16(0xFFFF));
+}
+
+void tst_settings_other::typedDelayTimesAreStoredAsShown_data()
+{
+    QTest::addColumn<bool>("startUp");  // else the shut-down time
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("tenths");
+    for (bool startUp : {true, false}) {
+        const char *name = startUp ? "start-up" : "shut-down";
+        QTest::addRow("%s .049", name) << startUp << "000001049" << "00:00:01.100" << 11;
+        QTest::addRow("%s .050", name) << startUp << "000001050" << "00:00:01.100" << 11;
+        QTest::addRow("%s .149", name) << startUp << "000001149" << "00:00:01.200" << 12;
+        // The last digit alone in its section.
+        QTest::addRow("%s .04", name) << startUp << "00000104" << "00:00:01.100" << 11;
+    }
+}
+
+// The first edit after the page is built, typed and left by a click elsewhere: the word
+// holds the time the editor shows.
+void tst_settings_other::typedDelayTimesAreStoredAsShown()
+{
+    QFETCH(bool, startUp);
+    QFETCH(QString, keys);
+    QFETCH(int, tenths);
+    showOtherPage();
+    w().show();
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    MyTimeEdit *editor = startUp ? w().startUpTimeEdit : w().shutDownTimeEdit;
+    const u32 word = startUp ? image_layout::StartUpTime : image_layout::ShutDownTime;
+    typeIntoTimeEditor(editor, keys);
+    QTest::mouseClick(w().eventNumberSpin, Qt::LeftButton);
+    QVERIFY(!editor->hasFocus());
+    QTEST(editor->text(), "shown");
+    QCOMPARE(int(readU16(image(), word)), tenths);
+    QCOMPARE(timeToTenths(editor->time()), tenths);
 }
 
 void tst_settings_other::generatorFiresEvents_data()

@@ -61,7 +61,7 @@ private slots:
     void leavingTheDaytimeEditorStoresIt();
     void typedTimesAreStoredAsShown();
     void stateLimitWindow();
-    void stateLimitsStoreOnSetOnly();
+    void stateLimitsStoreOnSetReturnOrEnter();
     void sequencePageEditsTheShownAction();
     void typeChangesKeepWhatTheListsOffer_data();
     void typeChangesKeepWhatTheListsOffer();
@@ -1066,7 +1066,7 @@ void tst_aevents_tableview_delegate::stateLimitWindow()
     QCOMPARE(editor->size(), QSize(872, 216));
 }
 
-void tst_aevents_tableview_delegate::stateLimitsStoreOnSetOnly()
+void tst_aevents_tableview_delegate::stateLimitsStoreOnSetReturnOrEnter()
 {
     add(InternalEvent, ActionScene, 0);
     table(InternalEventsPageKind, InternalEvent);
@@ -1116,6 +1116,24 @@ void tst_aevents_tableview_delegate::stateLimitsStoreOnSetOnly()
     QTest::mouseClick(editor->pbSet, Qt::LeftButton);
     QCOMPARE(stateBytes(w), 0xFF);
     QCOMPARE(w[0], 0xFFFFFFFFu);
+
+    // Return and Enter act as "Set", from the state just chosen.
+    u32 expected = 0xFFFFFFFF;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QPointer<StL_widget> window = qobject_cast<StL_widget *>(open(0, aevents_tableview_widget::StatesColumn));
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const int state = key == Qt::Key_Return ? 0 : 1;
+        QTest::mouseClick(window->stateRow(state)->whenUnsetButton, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), window->stateRow(state)->whenUnsetButton);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        expected &= ~(3u << (2 * state));
+        QCOMPARE(stateBytes(w), int(0xFF & expected));
+        QVERIFY(!t->indexWidget(t->model()->index(0, aevents_tableview_widget::StatesColumn)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
 }
 
 void tst_aevents_tableview_delegate::sequencePageEditsTheShownAction()

@@ -9,8 +9,11 @@
 #include "programs/aseq_conf_widget.h"
 #include "programs/aseq_settings_widget.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/time_typing.h"
 #include "widgets/my_time_edit.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -37,6 +40,8 @@ private slots:
     void rowTexts_data();
     void rowTexts();
     void delayTimeIsEditedInItsCell();
+    void typedDelayIsStoredAsShown_data();
+    void typedDelayIsStoredAsShown();
     void onlyStepDelaysOpenAnEditor_data();
     void onlyStepDelaysOpenAnEditor();
     void growingBeyondTheFreeDelays();
@@ -476,6 +481,63 @@ void tst_aseq_conf_widget::delayTimeIsEditedInItsCell()
     QCOMPARE(m->index(1, 2).data().toString(), QStringLiteral("0:01:02:600"));
     QCOMPARE(m->index(2, 2).data().toString(), QStringLiteral("0:01:02:700"));
     QCOMPARE(delayWord(0), delay_entry_class(1, Q).word);
+}
+
+void tst_aseq_conf_widget::typedDelayIsStoredAsShown_data()
+{
+    // How the edit of step 2's delay ends. The pointer leaving the cell ends no edit of this
+    // table: the edit goes on, and the click elsewhere that ends it stores the time shown.
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Return") << "return";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("a click on another row") << "click";
+    QTest::newRow("the pointer leaving, then a click elsewhere") << "pointer";
+}
+
+// Typed key by key, the last digit alone in its section: the editor shows 00:00:30.5 while
+// it still holds the time before that digit.
+void tst_aseq_conf_widget::typedDelayIsStoredAsShown()
+{
+    QFETCH(QString, leave);
+    aseq_settings_widget *p = page();
+    setSteps(p, 3);  // delays 0, 1, 2 of a tenth each
+    aseq_conf_widget *table = p->stepTable;
+    f->tabPage->show();
+    f->tabPage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    const QModelIndex cell = table->model()->index(1, aseq_conf_widget::DelayTimeColumn);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    QPointer<MyTimeEdit> editor = table->viewport()->findChild<MyTimeEdit *>();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    typeIntoTimeEditor(editor, QStringLiteral("0000305"));
+    QCOMPARE(editor->text(), QStringLiteral("00:00:30.5"));
+
+    const QPoint otherRow = table->visualRect(table->model()->index(0, 0)).center();
+    if (leave == QLatin1String("tab")) {
+        QTest::keyClick(editor, Qt::Key_Tab);
+    } else if (leave == QLatin1String("return")) {
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else if (leave == QLatin1String("enter")) {
+        QTest::keyClick(editor, Qt::Key_Enter);
+    } else if (leave == QLatin1String("click")) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, otherRow);
+    } else {
+        QCursor::setPos(editor->mapToGlobal(QPoint(-50, -50)));
+        QEvent left(QEvent::Leave);
+        QApplication::sendEvent(editor, &left);
+        QCOMPARE(delayWord(1), delay_entry_class(1, Q).word);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("00:00:30.5"));
+        p->stepCountSpin->setFocus(Qt::MouseFocusReason);
+    }
+    QTRY_VERIFY(!editor || !editor->isVisible());
+
+    QCOMPARE(delayWord(1), delay_entry_class(305, Q).word);
+    QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("0:00:30:500"));
+    QCOMPARE(table->model()->index(2, 2).data().toString(), QStringLiteral("0:00:30:700"));
 }
 
 void tst_aseq_conf_widget::onlyStepDelaysOpenAnEditor_data()
