@@ -26,7 +26,6 @@ public:
     static constexpr int StateCount = 68;  // A1-A4, then B1-B8 .. I1-I8
     static constexpr int EventCount = int(::EventCount);
     static constexpr int RcuKeyCount = 64;
-    static constexpr int DescriptionLength = 100;
 
     // What ClearConfig clears; ClearEverything also fills the whole image with 0xFF first.
     enum clear_bit : u32 {

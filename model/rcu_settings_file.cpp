@@ -159,7 +159,7 @@ private:
             else
                 askIgnore(tr("Invalid key code!"));
         }
-        c.rcuKeyDescs[*key] = description ? description_bound::bounded(description->text) : QString();
+        c.rcuKeyDescs[*key] = description ? description_bound::held(description->text) : QString();
     }
 
     template <typename Node>

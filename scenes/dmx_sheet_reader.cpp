@@ -91,10 +91,12 @@ std::optional<u16> duration(const QByteArray &cell)
     return fadeTime(cell);
 }
 
-// Any text is a description, as long as a configuration holds one.
+// Any text is a description, as long as a configuration holds one. A spreadsheet ends the
+// lines inside a cell as it likes: they are taken as a configuration holds them, and
+// counted so.
 std::optional<QString> description(const QByteArray &cell)
 {
-    QString text = sheetText(cell);
+    QString text = description_bound::heldForm(sheetText(cell));
     if (text.size() > dmx_sheet_reader::DescriptionLimit)
         return std::nullopt;
     return text;

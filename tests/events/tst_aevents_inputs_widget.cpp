@@ -1,6 +1,7 @@
 #include "events/aevents_conf_widget.h"
 #include "events/aevents_inputs_widget.h"
 #include "events/aevents_tableview_widget.h"
+#include "model/description_bound.h"
 #include "tests/support/page_fixture.h"
 
 #include <QComboBox>
@@ -63,7 +64,7 @@ void tst_aevents_inputs_widget::startsOnTheFirstInput()
     QCOMPARE(p->descLabel->text(), QStringLiteral("Event description:"));
     QCOMPARE(p->eventList->geometry(), QRect(10, 20, 200, 570));
     QCOMPARE(p->actionEditor->geometry(), QRect(220, 75, 610, 520));
-    QCOMPARE(p->descLine->maxLength(), 100);
+    QCOMPARE(p->descLine->maxLength(), description_bound::MaxLength);
     QVERIFY(p->targetDescLine->isReadOnly());
 }
 

@@ -143,9 +143,12 @@ private slots:
     void descriptionLongerThanAConfigurationHolds_data();
     void descriptionLongerThanAConfigurationHolds();
     void descriptionsBeyondTheReadLimit();
+    void lineBreaksReadAsTheyComeBack_data();
+    void lineBreaksReadAsTheyComeBack();
     void oldFormatSizes_data();
     void oldFormatSizes();
     void oldFormatFullBlock();
+    void oldFormatLineBreaks();
     void corruptFiles_data();
     void corruptFiles();
 };
@@ -420,6 +423,9 @@ void tst_config_file_read::longestDescriptionsRoundTrip_data()
     QTest::newRow("< and > and &") << QStringLiteral("<>&");
     QTest::newRow("three bytes each") << QString(QChar(0x20AC));
     QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F3AD");
+    // Held as the reader gives line breaks back; cut between the two, a carriage return
+    // ends the text.
+    QTest::newRow("line breaks") << QStringLiteral("Wash <3>\r\n");
 }
 
 // The longest description a configuration holds, in every group on its longest line, saved
@@ -507,6 +513,41 @@ void tst_config_file_read::descriptionsBeyondTheReadLimit()
     QCOMPARE(readBytes(d, old).messages.last().text, Corrupted);
 }
 
+void tst_config_file_read::lineBreaksReadAsTheyComeBack_data()
+{
+    QTest::addColumn<QByteArray>("text");      // of scene 1's line
+    QTest::addColumn<QString>("description");  // as taken
+    QTest::newRow("a line feed") << QByteArray("front\nback") << "front\r\nback";
+    QTest::newRow("carriage return and line feed") << QByteArray("front\r\nback") << "front\r\nback";
+    QTest::newRow("a lone carriage return stays") << QByteArray("a\rb") << "a\rb";
+    QTest::newRow("a line break at the end") << QByteArray("front\n") << "front\r\n";
+    QTest::newRow("blank lines within") << QByteArray("a\n\n  \nb") << "a\r\n\r\n  \r\nb";
+    // Text that starts on the line after its start tag starts there: the lines before it
+    // are not the description's, and a save would not write them back.
+    QTest::newRow("starting on the next line") << QByteArray("\nfront") << "front";
+    QTest::newRow("starting after an empty line") << QByteArray("\n\nfront\nback") << "front\r\nback";
+    QTest::newRow("after empty lines, ending with one") << QByteArray("\r\n\r\n\r\nfront\r\n") << "front\r\n";
+}
+
+// A description over several lines of a file is taken as our own writer writes it back: a
+// save and an open give the same description again.
+void tst_config_file_read::lineBreaksReadAsTheyComeBack()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, description);
+    kd620_controller_class c;
+    const QByteArray scenes = "<scenes>\n<scene nr=\"1\">" + text + "</scene>\n<scene nr=\"2\">kept</scene>\n</scenes>\n";
+    verifySuccess(readBytes(c, currentFormatFile(emptyImage(), projectText(scenes))), QStringLiteral("f.cfg625"));
+    QCOMPARE(c.sceneDescs[0], description);
+    QCOMPARE(c.sceneDescs[1], QStringLiteral("kept"));
+
+    save(c, QStringLiteral("again.cfg625"));
+    kd620_controller_class again;
+    verifySuccess(read(again, path(QStringLiteral("again.cfg625"))), QStringLiteral("again.cfg625"));
+    QCOMPARE(again.sceneDescs[0], description);
+    QCOMPARE(again.sceneDescs[1], QStringLiteral("kept"));
+}
+
 void tst_config_file_read::oldFormatSizes_data()
 {
     QTest::addColumn<int>("size");
@@ -540,6 +581,28 @@ void tst_config_file_read::oldFormatFullBlock()
     verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
     QCOMPARE(c.sceneDescs[1], QString(100, QLatin1Char('z')));
     QCOMPARE(c.sceneDescs[2], QString(50, QChar(0xE9)));
+}
+
+// The old format keeps a block's bytes as they are: its line breaks are taken as the current
+// format brings them back, so a description opened there and saved anew stays the same.
+void tst_config_file_read::oldFormatLineBreaks()
+{
+    QByteArray data = oldData(emptyImage(), 0x260E00);
+    const QByteArray texts[] = {"front\nback", "\n\nfirst\r\nsecond\n", "a\rb"};
+    for (int i = 0; i < 3; ++i)
+        data.replace(int(ImageSize) + 100 * (i + 1), texts[i].size(), texts[i]);
+    kd620_controller_class c;
+    verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
+    const QStringList expected{QStringLiteral("front\r\nback"), QStringLiteral("first\r\nsecond\r\n"),
+                               QStringLiteral("a\rb")};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(c.sceneDescs[size_t(i + 1)], expected[i]);
+
+    save(c, QStringLiteral("new.cfg625"));
+    kd620_controller_class again;
+    verifySuccess(read(again, path(QStringLiteral("new.cfg625"))), QStringLiteral("new.cfg625"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(again.sceneDescs[size_t(i + 1)], expected[i]);
 }
 
 void tst_config_file_read::corruptFiles_data()

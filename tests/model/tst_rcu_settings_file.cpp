@@ -178,6 +178,11 @@ void tst_rcu_settings_file::awkwardDescriptionsComeBack_data()
     QTest::newRow("a tag-like text: its < become blanks") << "<b>bold</b> a<b" << " b>bold /b> a b";
     QTest::newRow("a lone <") << "<" << " ";
     QTest::newRow("letters beyond ASCII") << QStringLiteral("Lautst\u00e4rke") << QStringLiteral("Lautst\u00e4rke");
+    // Line breaks are held as the reader joins lines: carriage return and line feed, none
+    // before the first character (the text then starts on the next line of the file).
+    QTest::newRow("line breaks as held") << "Vol\r\n+\r\n" << "Vol\r\n+\r\n";
+    QTest::newRow("a line feed comes back held") << "Vol\n+" << "Vol\r\n+";
+    QTest::newRow("line breaks before the text") << "\n\r\nVol +" << "Vol +";
     // The longest description a configuration holds, whatever it is made of.
     const qsizetype longest = description_bound::MaxLength;
     QTest::newRow("the longest, three bytes a character") << QString(longest, QChar(0x20AC))

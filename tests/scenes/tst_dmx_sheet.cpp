@@ -365,14 +365,14 @@ void tst_dmx_sheet::parse_data()
         << scene + "\"scene\";\"1\";2;3;4;5\n\"C2\";\"5\";6;\"\";7;8\n"
                    "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\nBack\";\"\"\"Main\"\" stage\";\"a\r\nb\"\n"
         << read
-        << "1 -/-/- C2=5 'Red; blue' | 2 -/-/- C2=6 'He said \"hi\"' | 3 -/-/- 'Front\nBack' left 1 C2 | "
+        << "1 -/-/- C2=5 'Red; blue' | 2 -/-/- C2=6 'He said \"hi\"' | 3 -/-/- 'Front\r\nBack' left 1 C2 | "
            "4 -/-/- C2=7 '\"Main\" stage' | 5 -/-/- C2=8 'a\r\nb'"
         << none << 0 << none;
     QTest::newRow("text after a closing quote") << "scenes" << scene + "scene;1;2;3\ndesc;\"ab\"c;a\"b\";\"a\"\"\"\n"
                                                 << read << "1 -/-/- 'abc' | 2 -/-/- 'a\"b\"' | 3 -/-/- 'a\"'" << none
                                                 << 0 << none;
     QTest::newRow("quote without end") << "scenes" << scene + "scene;1;2\ndesc;a;\"b;c\nC1;1\n" << read
-                                       << "1 -/-/- 'a' | 2 -/-/- 'b;c\nC1;1\n'" << none << 0 << none;
+                                       << "1 -/-/- 'a' | 2 -/-/- 'b;c\r\nC1;1\r\n'" << none << 0 << none;
     QTest::newRow("a CR within a row") << "scenes" << scene + "scene;1;2\ndesc;a\rb;c\r\r\n" << read
                                        << "1 -/-/- 'a\rb' | 2 -/-/- 'c\r'" << none << 0 << none;
 

@@ -131,6 +131,8 @@ private slots:
     void longDescriptionsRoundTrip_data();
     void longDescriptionsRoundTrip();
     void longestImportedDescriptionSavedAndOpened();
+    void lineBreaksThroughTheSheet_data();
+    void lineBreaksThroughTheSheet();
     void rowPassedOverClearsNothing();
     void ownSheetChangesNothing();
     void sheetGivesWhatItHolds_data();
@@ -828,6 +830,68 @@ void tst_dmx_sheet_group::longestImportedDescriptionSavedAndOpened()
     QCOMPARE(set().description(opened, 1), QStringLiteral("second"));
 }
 
+void tst_dmx_sheet_group::lineBreaksThroughTheSheet_data()
+{
+    QTest::addColumn<bool>("exported");  // else as a spreadsheet saved the sheet
+    QTest::newRow("exported") << true;
+    QTest::newRow("saved by a spreadsheet") << false;
+}
+
+// Descriptions with line breaks, the longest a configuration holds among them (a line break
+// every 100 characters, each held as carriage return and line feed), go through a sheet
+// and then through a save and an open as they were. A spreadsheet ends a cell's lines with
+// a line feed alone: those are held as the configuration file brings them back, and the
+// longest then fills the bound again.
+void tst_dmx_sheet_group::lineBreaksThroughTheSheet()
+{
+    QFETCH(bool, exported);
+    makePage();
+    QString longest;
+    for (int line = 0; longest.size() < dmx_sheet_reader::DescriptionLimit; ++line) {
+        if (line > 0)
+            longest += QStringLiteral("\r\n");
+        longest += QStringLiteral("line %1 ").arg(line, 4, 10, QLatin1Char('0'));
+        longest += QString(90, QLatin1Char('x'));
+    }
+    longest.truncate(dmx_sheet_reader::DescriptionLimit);
+    const QStringList descriptions{longest, QStringLiteral("front\r\nback"), QStringLiteral("last\r\n")};
+    QByteArray sheet;
+    if (exported) {
+        for (int n = 0; n < descriptions.size(); ++n)
+            description(n) = descriptions[n];
+        chooseFile(path("breaks.dmx"), true);
+        group->sheetFrom->setValue(1);
+        group->sheetTo->setValue(int(descriptions.size()));
+        group->sheetActionButton->click();
+        sheet = fileBytes(path("breaks.dmx"));
+    } else {
+        QByteArray row = "desc";
+        for (const QString &text : descriptions)
+            row += ";\"" + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLatin1() + '"';
+        sheet = numberedSheet(kind(), 1, int(descriptions.size())) + row + '\n';
+    }
+    for (int n = 0; n < descriptions.size(); ++n)
+        description(n).clear();
+    ui->clear();
+    writeFile(path("breaks.dmx"), sheet);
+    chooseFile(path("breaks.dmx"));
+    group->sheetActionButton->click();
+    QCOMPARE(ui->messageTexts(), QStringList{counted(int(descriptions.size()), "imported")});
+    for (int n = 0; n < descriptions.size(); ++n) {
+        QCOMPARE(description(n).size(), descriptions[n].size());
+        QVERIFY2(description(n) == descriptions[n], qPrintable(QString::number(n + 1)));
+    }
+
+    const QString file = path("breaks.cfg625");
+    const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(dir->path()));  // where a report of the read would go
+    f->controller->write_confDataToFile(file, false);
+    kd620_controller_class opened;
+    QCOMPARE(opened.read_confDataFromFile(file), 0);
+    for (int n = 0; n < descriptions.size(); ++n)
+        QVERIFY2(set().description(opened, n) == descriptions[n], qPrintable(QString::number(n + 1)));
+}
+
 // Rows too long to read (channel 2, the fade-ups, the descriptions) leave those fields of
 // the scenes or masks as they were; the other rows are stored, and the outcome says that
 // rows were passed over.
@@ -1041,16 +1105,19 @@ void tst_dmx_sheet_group::quotedDescriptions_data()
 
 // Descriptions that hold what a field can't hold unquoted come back as they were, from the
 // export and from a spreadsheet's save alike, and the export writes them as spreadsheets do.
+// Their line breaks are held as a configuration holds them (carriage return and line feed);
+// a spreadsheet that ends the lines of a cell with a line feed alone gives the same.
 void tst_dmx_sheet_group::quotedDescriptions()
 {
     QFETCH(bool, exported);
     makePage();
     const QStringList descriptions{QStringLiteral("Red; blue"),     QStringLiteral("He said \"hi\""),
-                                   QStringLiteral("Front\nBack"),   QStringLiteral("\"Main\" stage"),
+                                   QStringLiteral("Front\r\nBack"), QStringLiteral("\"Main\" stage"),
                                    QStringLiteral("Zażółć gęślą jaźń"), QStringLiteral("Größe Übergänge"),
                                    QStringLiteral("two\r\nlines"),  QStringLiteral("plain")};
-    const QByteArray spreadsheetRow = "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\nBack\";\"\"\"Main\"\" stage\";"
-                                      "Zażółć gęślą jaźń;Größe Übergänge;\"two\r\nlines\";plain\n";
+    const QByteArray exportedRow = "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\r\nBack\";\"\"\"Main\"\" stage\";"
+                                   "Zażółć gęślą jaźń;Größe Übergänge;\"two\r\nlines\";plain\n";
+    const QByteArray spreadsheetRow = QByteArray(exportedRow).replace("Front\r\nBack", "Front\nBack");
     for (int n = 0; n < descriptions.size(); ++n)
         description(n) = descriptions[n];
     const level_sets_snapshot before = level_sets_snapshot::of(*f->controller);
@@ -1061,7 +1128,7 @@ void tst_dmx_sheet_group::quotedDescriptions()
         group->sheetTo->setValue(int(descriptions.size()));
         group->sheetActionButton->click();
         sheet = fileBytes(path("out.dmx"));
-        QVERIFY(sheet.endsWith("\n" + spreadsheetRow));
+        QVERIFY(sheet.endsWith("\n" + exportedRow));
     } else {
         sheet = forPage("%h;;;;;;;;\n%k;1;2;3;4;5;6;7;8\n") + spreadsheetRow;
     }

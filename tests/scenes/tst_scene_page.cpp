@@ -1,4 +1,5 @@
 #include "link/kd620_controller_class.h"
+#include "model/description_bound.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "model/scene_times_record.h"
@@ -191,7 +192,7 @@ void tst_scene_page::construction()
     QVERIFY(page->everyStep->isEnabled());
     QVERIFY(page->selFrom->isEnabled() && page->selTo->isEnabled());
     QVERIFY(page->valueStrip->slider->isEnabled() && page->valueStrip->spinBox->isEnabled());
-    QCOMPARE(page->descEdit->maxLength(), 100);
+    QCOMPARE(page->descEdit->maxLength(), description_bound::MaxLength);
     QCOMPARE(page->lastTimeEdit->maximumTime(), QTime(1, 49, 13, 400));
     QCOMPARE(page->riseTimeEdit->maximumTime(), QTime(1, 49, 13, 500));
     QCOMPARE(f->ui.messages.size(), 0);

@@ -1,3 +1,4 @@
+#include "model/description_bound.h"
 #include "settings/asettings_ired_tab.h"
 #include "tests/sim/sim_rcu_engine.h"
 #include "tests/support/file_dialog_driver.h"
@@ -182,7 +183,7 @@ void tst_asettings_ired_tab::startsAsBuilt()
     QVERIFY(!p->buttonGroup->isEnabled());
     QCOMPARE(p->addrSpin->maximum(), 31);
     QCOMPARE(p->codeSpin->maximum(), 63);
-    QCOMPARE(p->descEdit->maxLength(), 100);
+    QCOMPARE(p->descEdit->maxLength(), description_bound::MaxLength);
     QCOMPARE(p->addressGroup->title(), QStringLiteral("System Address"));
     QCOMPARE(p->buttonGroup->title(), QStringLiteral("Selected Button"));
     QCOMPARE(p->count(), 0);  // no tabs of its own
