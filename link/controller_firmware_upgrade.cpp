@@ -21,7 +21,7 @@ constexpr u8 FirmwareFrameCommand = 0x15;
 
 QString upgradeTitle()
 {
-    return QCoreApplication::translate("kd620_controller_class", "Firmware upgrade");
+    return firmware_session::upgradeTitle();
 }
 
 bool askToInstallOlder()
@@ -40,6 +40,16 @@ bool askToInstallOlder()
     return userInteraction().showMessage(request) == YesButton;
 }
 
+bool askToInstallAgain()
+{
+    return showMessage(message_icon::Question, upgradeTitle(),
+                       QCoreApplication::translate("kd620_controller_class",
+                                                   "This relaese of firmware is already installed!\n"
+                                                   "Do you want to install it again?"),
+                       message_button::Yes | message_button::No, message_button::No)
+           == int(message_button::Yes);
+}
+
 // The file's version against the controller's: true to go on. A file without a version
 // is sent unchecked.
 bool versionAllowsUpgrade(kd620_controller_class &controller, const upgrade_file &file)
@@ -54,12 +64,9 @@ bool versionAllowsUpgrade(kd620_controller_class &controller, const upgrade_file
     }
     const long long installed = upgrade_file::versionNumber(firmware_version::fromReply(reply));
     const long long offered = upgrade_file::versionNumber(*file.version);
-    if (offered == installed) {
-        showMessage(message_icon::Information, upgradeTitle(),
-                    QCoreApplication::translate("kd620_controller_class",
-                                                "This relaese of firmware is already installed!"));
-        return false;
-    }
+    // The same release again is the way to repair a flash that failed its verification.
+    if (offered == installed)
+        return askToInstallAgain();
     return offered > installed || askToInstallOlder();
 }
 

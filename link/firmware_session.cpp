@@ -45,12 +45,28 @@ bool firmware_session::loaderOpened(const kd620_controller_class &controller)
     return controller.usbDevice.isOpen() && controller.usbDevice.serialNumber == QLatin1String(LOADER_SERIAL);
 }
 
+QString firmware_session::upgradeTitle()
+{
+    return QCoreApplication::translate("kd620_controller_class", "Firmware upgrade");
+}
+
+QString firmware_session::verificationTitle()
+{
+    return QCoreApplication::translate("kd620_controller_class", "Firmware verification");
+}
+
+bool firmware_session::connectedOrTold(const kd620_controller_class &controller, const QString &title)
+{
+    if (controller.connected != 0)
+        return true;
+    showMessage(message_icon::Information, title, QCoreApplication::translate("kd620_controller_class", "Not connected!"));
+    return false;
+}
+
 bool firmware_session::openFile()
 {
-    if (controller.connected == 0) {
-        tell(message_icon::Information, QCoreApplication::translate("kd620_controller_class", "Not connected!"));
+    if (!connectedOrTold(controller, title))
         return false;
-    }
     if (!input.open(QIODevice::ReadOnly)) {
         tell(message_icon::Warning, QCoreApplication::translate("kd620_controller_class", "File not found: ") + path);
         return false;

@@ -23,6 +23,13 @@ public:
     firmware_session(kd620_controller_class &controller, const QString &path, const QString &title);
     ~firmware_session();
 
+    // The titles the two operations speak under.
+    static QString upgradeTitle();
+    static QString verificationTitle();
+    // False, with "Not connected!" told under the title, while no controller is connected.
+    // The Upgrade menu asks before it offers a file to choose.
+    static bool connectedOrTold(const kd620_controller_class &controller, const QString &title);
+
     // Not connected, a file that cannot be opened or read, or that is no upgrade file:
     // told, false.
     bool openFile();

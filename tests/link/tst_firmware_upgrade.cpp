@@ -185,10 +185,18 @@ void tst_firmware_upgrade::versionCheck_data()
 
     // The controller runs 3.00.0011.
     const QString older = QStringLiteral("Q Firmware upgrade: Do you really want to install older firmware release?");
-    QTest::newRow("same version: already installed, nothing sent")
-        << QByteArray("KD625 v_3.0.11") << QList<int>()
-        << QStringList{"I Firmware upgrade: This relaese of firmware is already installed!"}
+    const QString again = QStringLiteral(
+        "Q Firmware upgrade: This relaese of firmware is already installed!\nDo you want to install it again?");
+    // The same release is asked about: a flash that failed its verification is repaired
+    // with its own file.
+    QTest::newRow("same version: the default No, nothing sent")
+        << QByteArray("KD625 v_3.0.11") << QList<int>() << QStringList{again} << QStringList{versionRead};
+    QTest::newRow("same version: No, nothing sent")
+        << QByteArray("KD625 v_3.0.11") << QList<int>{int(message_button::No)} << QStringList{again}
         << QStringList{versionRead};
+    QTest::newRow("same version: Yes writes the file")
+        << QByteArray("KD625 v_3.0.11") << QList<int>{int(message_button::Yes)} << QStringList{again, success}
+        << QStringList{versionRead} + wholeUpgrade();
     QTest::newRow("newer: no question") << QByteArray("KD625 v_3.0.12") << QList<int>() << QStringList{success}
                                         << QStringList{versionRead} + wholeUpgrade();
     QTest::newRow("newer minor, smaller build: no question")
@@ -221,9 +229,18 @@ void tst_firmware_upgrade::versionCheck()
     c().upgradeFirmware(f->write(file));
     QTEST(f->boxes(), "boxes");
     QTEST(f->bus.logTexts(), "log");
+    // Written whole, or not at all.
+    const bool written = f->bus.logTexts().contains(announce(5));
+    QCOMPARE(int(f->loader.framesTaken.size()), written ? 5 : 0);
     for (const message_request &m : f->ui.messages) {
         if (m.icon != message_icon::Question)
             continue;
+        if (m.text.startsWith(QLatin1String("This relaese"))) {
+            QCOMPARE(m.buttons, unsigned(message_button::Yes | message_button::No));
+            QCOMPARE(m.defaultButton, unsigned(message_button::No));
+            QVERIFY(m.customButtons.isEmpty());
+            continue;
+        }
         QCOMPARE(m.customButtons.size(), 2);
         QCOMPARE(m.customButtons[0].text, QStringLiteral("Cancel"));
         QCOMPARE(m.customButtons[1].text, QStringLiteral("Yes, I do!"));
