@@ -104,12 +104,14 @@ bool sendBlock(kd620_controller_class &controller, firmware_session &session, us
 bool sendBlocks(kd620_controller_class &controller, firmware_session &session)
 {
     usb_frame_class frame;
-    int remaining = session.file().presentBlocks();
+    const int blocks = session.file().presentBlocks();
+    int written = 0;
     for (int index = 0; index < upgrade_file::BlockCount; ++index) {
         if (!session.file().entries[size_t(index)].present())
             continue;
-        if (!sendBlock(controller, session, frame, index, --remaining == 0))
+        if (!sendBlock(controller, session, frame, index, written + 1 == blocks))
             return false;
+        session.blocksDone(++written);
     }
     return true;
 }
@@ -134,6 +136,9 @@ void kd620_controller_class::upgradeFirmware(QString fileName)
                     QCoreApplication::translate("kd620_controller_class", "Upgrade failed!"));
         return;
     }
+    // The window is held from here to the outcome: the dialog shows it is at work.
+    session.beginProgress(
+        QCoreApplication::translate("kd620_controller_class", "Writing firmware block %1 of %2..."));
     if (!session.enterLoader())
         return;
 
@@ -143,10 +148,12 @@ void kd620_controller_class::upgradeFirmware(QString fileName)
     } else if (session.pollStatus(STATUS_READY, ReadyReads, status) <= 0) {
         firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
     } else if (sendBlocks(*this, session) && readStatusWord(status) && !(status & STATUS_FAILED)) {
+        session.endProgress();
         showMessage(message_icon::Information, upgradeTitle(),
                     QCoreApplication::translate("kd620_controller_class", "Upgrade successful!"));
     } else {
         // A failed block, or a controller that cannot confirm the whole upgrade.
+        session.endProgress();
         showMessage(message_icon::Critical, upgradeTitle(),
                     QCoreApplication::translate("kd620_controller_class", "Upgrade failed!"));
     }

@@ -23,7 +23,10 @@ firmware_session::firmware_session(kd620_controller_class &controller, const QSt
 {
 }
 
-firmware_session::~firmware_session() = default;
+firmware_session::~firmware_session()
+{
+    endProgress();
+}
 
 void firmware_session::tell(message_icon icon, const QString &text) const
 {
@@ -143,6 +146,39 @@ bool firmware_session::enterLoader()
     // ends as a disconnect ends it, so everything that shows it says so and Connect works.
     controller.dropConnection();
     return false;
+}
+
+void firmware_session::beginProgress(const QString &label)
+{
+    const int blocks = upgrade.presentBlocks();
+    if (blocks == 0)
+        return;
+    endProgress();
+    progressLabel = label;
+    progress_request progress;
+    progress.label = label.arg(1).arg(blocks);
+    progress.minimum = 0;
+    progress.maximum = blocks;
+    userInteraction().progressBegin(progress);
+    progressShown = true;
+}
+
+void firmware_session::blocksDone(int done)
+{
+    if (!progressShown)
+        return;
+    const int blocks = upgrade.presentBlocks();
+    userInteraction().progressSetValue(done);
+    if (done < blocks)
+        userInteraction().progressSetLabel(progressLabel.arg(done + 1).arg(blocks));
+}
+
+void firmware_session::endProgress()
+{
+    if (!progressShown)
+        return;
+    progressShown = false;
+    userInteraction().progressEnd();
 }
 
 int firmware_session::pollStatus(u32 bits, int reads, u32 &status)

@@ -49,6 +49,14 @@ public:
     // ended, false.
     bool enterLoader();
 
+    // The progress dialog over the file's blocks while the operation holds the window:
+    // `label` names the block under way (%1) of how many (%2). Shown until endProgress()
+    // or the end of the session; a file without blocks shows none.
+    void beginProgress(const QString &label);
+    // `done` blocks are through: the dialog counts them and names the next.
+    void blocksDone(int done);
+    void endProgress();
+
     // Reads the status up to `reads` times, 100 ms apart, until one of `bits` shows. The
     // number of the read that showed it (1 for the first) with its word in `status`, 0
     // when none did, -1 when a read failed. The connection stays as it is.
@@ -70,4 +78,6 @@ private:
     QFile input;
     upgrade_file upgrade;
     std::unique_ptr<u8[]> buffer;
+    QString progressLabel;
+    bool progressShown = false;
 };

@@ -3121,6 +3121,14 @@ Do you want to install it again?</source>
         <translation>Diese Firmware-Version ist bereits installiert!
 Wollen Sie sie erneut installieren?</translation>
     </message>
+    <message>
+        <source>Writing firmware block %1 of %2...</source>
+        <translation>Firmware-Block %1 von %2 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Verifying firmware block %1 of %2...</source>
+        <translation>Firmware-Block %1 von %2 wird geprüft...</translation>
+    </message>
 </context>
 <context>
     <name>level_settings_page</name>

@@ -3136,6 +3136,14 @@ Do you want to install it again?</source>
         <translation>Ta wersja firmware jest już zainstalowana!
 Czy zainstalować ją ponownie?</translation>
     </message>
+    <message>
+        <source>Writing firmware block %1 of %2...</source>
+        <translation>Zapis bloku firmware %1 z %2...</translation>
+    </message>
+    <message>
+        <source>Verifying firmware block %1 of %2...</source>
+        <translation>Weryfikacja bloku firmware %1 z %2...</translation>
+    </message>
 </context>
 <context>
     <name>level_settings_page</name>

@@ -274,6 +274,25 @@ void tst_firmware_upgrade::upgrade()
     for (int i = 0; i < wire::FlashBlockCount; ++i)
         QVERIFY2(blocks.contains(i) ? f->flashHolds(i) : f->flashErased(i), qPrintable(QString::number(i)));
 
+    // The progress dialog names the block under way and counts those written, and is gone
+    // before the outcome is told.
+    const int n = int(blocks.size());
+    QCOMPARE(f->ui.progressBegins.size(), 1);
+    QCOMPARE(f->ui.progressBegins[0].label, QStringLiteral("Writing firmware block 1 of %1...").arg(n));
+    QCOMPARE(f->ui.progressBegins[0].minimum, 0);
+    QCOMPARE(f->ui.progressBegins[0].maximum, n);
+    QList<int> values;
+    QStringList labels;
+    for (int done = 1; done <= n; ++done) {
+        values << done;
+        if (done < n)
+            labels << QStringLiteral("Writing firmware block %1 of %2...").arg(done + 1).arg(n);
+    }
+    QCOMPARE(f->ui.progressValues, values);
+    QCOMPARE(f->ui.progressLabels, labels);
+    QCOMPARE(f->ui.progressEnds, 1);
+    QCOMPARE(f->ui.progressShownAtMessages, QList<bool>{false});
+
     // The controller stays in its loader and the link as it was; the mode reads normal.
     QVERIFY(f->device.inLoader);
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
@@ -447,6 +466,10 @@ void tst_firmware_upgrade::faults()
     for (const sim_frame &frame : f->loader.framesTaken)
         taken << frame.sub;
     QTEST(taken, "taken");
+    // The dialog counts the blocks the loader took in time and is gone at the end.
+    QCOMPARE(f->ui.progressBegins.size(), 1);
+    QCOMPARE(f->ui.progressEnds, 1);
+    QVERIFY(f->ui.progressValues.size() <= taken.size());
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
     // Neither the connection nor the texts change.
     QCOMPARE(f->statusSignals, QList<bool>());
