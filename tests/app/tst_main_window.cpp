@@ -63,6 +63,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -73,6 +74,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -147,6 +149,8 @@ private slots:
     void dmxOutEventsFollowTheStoredRange();
     void remoteSettingsReachTheRemoteEvents();
     void viewActionsFollowTheMonitor();
+    void viewEntryCheckedExactlyWhileItsWindowIsOpen_data();
+    void viewEntryCheckedExactlyWhileItsWindowIsOpen();
     void otherPageRedrawsTheMonitorWindows();
     void connectionDroppedInsideItsAnnouncement();
     void lostControllerEndsTheConnection_data();
@@ -605,6 +609,92 @@ void tst_main_window::viewActionsFollowTheMonitor()
     w.closeAuxAction->trigger();
     QCOMPARE(w.monitor->openWindows, u16(0));
     QVERIFY(!w.viewStatesAction->isChecked());
+}
+
+void tst_main_window::viewEntryCheckedExactlyWhileItsWindowIsOpen_data()
+{
+    QTest::addColumn<int>("window");   // monitor_window_mask bit
+    QTest::addColumn<bool>("byMenu");  // opened by its View entry, else by its button on Settings/Other
+    QTest::addColumn<QString>("closer");
+    const std::pair<int, const char *> windows[] = {{0x1, "inputs"}, {0x4, "DMX output"}, {0x8, "internal states"}};
+    const char *closers[] = {"menu", "Stop button", "close", "Disconnect", "Close aux. windows"};
+    for (const auto &[bit, name] : windows) {
+        for (bool byMenu : {false, true}) {
+            for (const char *closer : closers)
+                QTest::addRow("%s by %s, closed by %s", name, byMenu ? "menu" : "button", closer)
+                    << bit << byMenu << QString::fromLatin1(closer);
+        }
+    }
+}
+
+// However a monitor window was opened or closed, its View entry is checked exactly while it
+// is open, so that choosing the entry always does what its check mark promises.
+void tst_main_window::viewEntryCheckedExactlyWhileItsWindowIsOpen()
+{
+    QFETCH(int, window);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, closer);
+    gui_class &w = *f->window;
+    ctrl_monitor &m = *w.monitor;
+    struct entry {
+        u16 bit;
+        QAction *action;
+        QPushButton *button;
+        QPointer<pokaz> ctrl_monitor::*window;
+    };
+    const entry entries[] = {{0x1, w.viewInputsAction, m.inputsButton, &ctrl_monitor::inputsWindow},
+                             {0x4, w.viewDmxOutAction, m.dmxButton, &ctrl_monitor::dmxWindow},
+                             {0x8, w.viewStatesAction, m.statesButton, &ctrl_monitor::statesWindow}};
+    const entry &e = *std::find_if(std::begin(entries), std::end(entries),
+                                   [window](const entry &x) { return x.bit == window; });
+    // Every entry against the windows open; the entries are never triggered behind the user's back.
+    QSignalSpy triggered(e.action, &QAction::triggered);
+    auto entriesAgree = [&] {
+        for (const entry &x : entries) {
+            if (x.action->isChecked() != bool(m.openWindows & x.bit) || x.action->isChecked() != bool(m.*x.window))
+                return false;
+        }
+        return true;
+    };
+
+    QVERIFY(f->connectAndReset());
+    if (byMenu)
+        e.action->trigger();
+    else
+        e.button->click();
+    QCOMPARE(m.openWindows, u16(window));
+    QVERIFY(e.action->isChecked());
+    QVERIFY(entriesAgree());
+
+    const int userTriggers = int(triggered.count());
+    if (closer == QLatin1String("menu")) {
+        e.action->trigger();
+    } else if (closer == QLatin1String("Stop button")) {
+        (m.*e.window)->pbStop->click();
+    } else if (closer == QLatin1String("close")) {
+        (m.*e.window)->close();
+    } else if (closer == QLatin1String("Disconnect")) {
+        w.rightPanel->disconnectButton->click();
+    } else {
+        w.closeAuxAction->trigger();
+    }
+    QCoreApplication::sendPostedEvents();  // the stop a window's own button queues
+    QCOMPARE(m.openWindows, u16(0));
+    QVERIFY(!e.action->isChecked());
+    QVERIFY(entriesAgree());
+    if (closer == QLatin1String("menu"))
+        QCOMPARE(int(triggered.count()), userTriggers + 1);
+    else
+        QCOMPARE(int(triggered.count()), userTriggers);
+
+    // The entry opens the window again.
+    if (!f->controller->isConnected())
+        QVERIFY(f->connectAndReset());
+    e.action->trigger();
+    QCOMPARE(m.openWindows, u16(window));
+    QVERIFY(entriesAgree());
+    m.stopShows(0xFFFF);
+    QVERIFY(entriesAgree());
 }
 
 void tst_main_window::otherPageRedrawsTheMonitorWindows()
