@@ -277,6 +277,13 @@ void right_panel_widget::showConnected()
         return;  // the read dropped the connection, and the panel already shows it
     setColour(deviceInfoBox, palette(), QPalette::Window, stateFlag ? StateFlagSet : StateFlagClear);
     deviceInfoBox->update();
+    // Freeze shows whether the controller was found frozen (its connection may have been
+    // lost while it was): unchecking it then unfreezes the controller. Showing it asks
+    // nothing of the controller. The loader has no frozen output to show.
+    if (currentController->workingMode() != MODE_LOADER) {
+        const QSignalBlocker quiet(freezeModeButton);
+        freezeModeButton->setChecked(currentController->reportsFrozen());
+    }
 }
 
 void right_panel_widget::showDisconnected()
