@@ -216,6 +216,12 @@ private:
     // True, with the scene kept for later, while a transfer runs.
     bool liveSceneWaitsForTransfer(int scene_number);
     void sendDeferredLiveScene();
+    // The scene the controller last confirmed showing live; -1 none.
+    int stageScene = NoDeferredLiveScene;
+    // After a send begun in Live whose restart connected the controller anew (which chose
+    // Normal) and whose restored mode is Live again: Live is the user's choice again and
+    // `scene`, the stage's before the send, is shown once the send is over.
+    void resumeLiveAfterRestart(int scene);
 
 public slots:
     // Connects (true) or disconnects (false); announces the outcome with

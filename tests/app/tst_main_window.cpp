@@ -35,6 +35,7 @@
 #include "settings/monitor/pokaz.h"
 #include "tests/sim/sim_clock_engine.h"
 #include "tests/sim/sim_config_memory_engine.h"
+#include "tests/sim/sim_live_engine.h"
 #include "tests/sim/sim_monitor_engine.h"
 #include "tests/support/built_translation.h"
 #include "tests/support/config_file_builder.h"
@@ -169,6 +170,8 @@ private slots:
     void liveModeShowsTheScene();
     void liveSceneWaitsForTheReadsOutcome_data();
     void liveSceneWaitsForTheReadsOutcome();
+    void sendLeavesThePanelAndTheControllerInOneMode_data();
+    void sendLeavesThePanelAndTheControllerInOneMode();
     void settingsTablesShowTheConfiguration();
     void titleNamesOnlyTheEditedFile_data();
     void titleNamesOnlyTheEditedFile();
@@ -1170,6 +1173,89 @@ void tst_main_window::liveSceneWaitsForTheReadsOutcome()
         QCOMPARE(lastShown, levels);
     }
     QVERIFY(c.isConnected());
+}
+
+void tst_main_window::sendLeavesThePanelAndTheControllerInOneMode_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("live");        // Live chosen before the send
+    QTest::addColumn<int>("shownScene");   // the scene the page shows on the stage, -1 none
+    QTest::addColumn<QString>("mode");     // the mode both show afterwards
+
+    QTest::newRow("Normal") << int(ScenesTab) << false << -1 << "Normal";
+    QTest::newRow("Live, Scenes tab") << int(ScenesTab) << true << 11 << "Live";
+    QTest::newRow("Live, a program step on the stage") << int(ProgramsTab) << true << 9 << "Live";
+    // Live chosen where no page shows a scene: the controller has not left normal mode.
+    QTest::newRow("Live chosen, no scene on the stage yet") << int(EventsTab) << true << -1 << "Normal";
+}
+
+// "Send config to KD625" restarts the controller and connects again. Afterwards the panel
+// shows the mode the controller is in, and a send begun in Live is in Live again on both,
+// with the scene the window shows on the stage.
+void tst_main_window::sendLeavesThePanelAndTheControllerInOneMode()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, live);
+    QFETCH(int, shownScene);
+    QFETCH(QString, mode);
+    gui_class &w = *f->window;
+    kd620_controller_class &c = *f->controller;
+    sim_device &device = f->bus.device(1);
+    sim_live_engine &stage = *device.findEngine<sim_live_engine>();
+    for (int scene : {9, 11})
+        std::fill_n(c.confData + image_layout::sceneLevel(u32(scene), 0), 512, u8(100 + scene));
+    c.programList.setStepCount(4, 1);
+    c.programList.setScene(4, 0, 9);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f->connectAndReset());
+    w.scenePage->sceneTable->setCurrentCell(11, 0);
+    w.tabWidget_main->setCurrentIndex(tab);
+    if (live)
+        w.rightPanel->liveModeButton->click();
+    if (tab == ProgramsTab) {
+        w.programPage->programTable->setCurrentCell(4, 0);
+        w.programPage->stepTable->setCurrentIndex(w.programPage->stepTable->model()->index(0, 0));
+    }
+    const auto levelsOf = [&c](int scene) {
+        return QByteArray(reinterpret_cast<const char *>(c.confData + image_layout::sceneLevel(u32(scene), 0)), 512);
+    };
+    if (shownScene >= 0)
+        QCOMPARE(stage.levels, levelsOf(shownScene));
+    f->reset();
+
+    w.rightPanel->sendConfButton->click();
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Config and data writing\n     successful!"});
+    QCOMPARE(device.findEngine<sim_config_memory_engine>()->framesStored, 38);
+
+    // The mode the panel shows, the one the controller object holds, and the controller's own.
+    const right_panel_widget &panel = *w.rightPanel;
+    const QString shown = panel.liveModeButton->isChecked()     ? QStringLiteral("Live")
+                          : panel.normalModeButton->isChecked() ? QStringLiteral("Normal")
+                                                                : QStringLiteral("none");
+    const QString chosen = c.uiMode == kd620_controller_class::UiModeLive     ? QStringLiteral("Live")
+                           : c.uiMode == kd620_controller_class::UiModeNormal ? QStringLiteral("Normal")
+                                                                               : QStringLiteral("none");
+    const u32 modeBits = device.status & (sim_protocol::status::Live | sim_protocol::status::Configuration);
+    const QString controllers = modeBits == sim_protocol::status::Live ? QStringLiteral("Live")
+                                : modeBits == 0                       ? QStringLiteral("Normal")
+                                                                      : QStringLiteral("other");
+    QCOMPARE(shown, mode);
+    QCOMPARE(chosen, mode);
+    QCOMPARE(controllers, mode);
+    QVERIFY(c.isConnected());
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Connected"));
+    QVERIFY(!panel.freezeModeButton->isChecked());
+    QCOMPARE(panel.freezeModeButton->isEnabled(), mode == QLatin1String("Normal"));
+    if (shownScene >= 0)
+        QCOMPARE(stage.levels, levelsOf(shownScene));
+
+    // An edit of the scene shown goes live, or does not, as the panel says.
+    f->reset();
+    c.confData[image_layout::sceneLevel(11, 3)] = 7;
+    c.send_new_val(11, 3);
+    QCOMPARE(f->bus.logTexts().filter(QStringLiteral("LIVE_CHANNEL")).size(),
+             mode == QLatin1String("Live") ? 1 : 0);
 }
 
 void tst_main_window::settingsTablesShowTheConfiguration()
