@@ -224,6 +224,15 @@ void gui_class::vMenuClr(u16 mask)
         uncheck(viewDmxOutAction);
 }
 
+void gui_class::followMonitorWindows(u16 openWindows)
+{
+    // setChecked emits toggled() but not triggered(): the View slots do not run again.
+    const std::pair<QAction *, u16> entries[] = {
+        {viewInputsAction, MonitorInputs}, {viewStatesAction, MonitorStates}, {viewDmxOutAction, MonitorDmxOut}};
+    for (const auto &[action, window] : entries)
+        action->setChecked((openWindows & window) != 0);
+}
+
 void gui_class::closeEvent(QCloseEvent *event)
 {
     monitor->stopShows(MonitorAll);

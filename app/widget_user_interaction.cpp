@@ -110,6 +110,16 @@ void widget_user_interaction::progressSetValue(int value)
         progress->repaint();
 }
 
+void widget_user_interaction::progressSetLabel(const QString &label)
+{
+    if (!progress)
+        return;
+    progress->setLabelText(label);
+    // Painted at once, like the value: the operations that change it run no events.
+    if (progress->isVisible())
+        progress->repaint();
+}
+
 void widget_user_interaction::progressEnd()
 {
     delete progress.data();

@@ -21,7 +21,7 @@ constexpr u8 FirmwareFrameCommand = 0x15;
 
 QString upgradeTitle()
 {
-    return QCoreApplication::translate("kd620_controller_class", "Firmware upgrade");
+    return firmware_session::upgradeTitle();
 }
 
 bool askToInstallOlder()
@@ -40,6 +40,16 @@ bool askToInstallOlder()
     return userInteraction().showMessage(request) == YesButton;
 }
 
+bool askToInstallAgain()
+{
+    return showMessage(message_icon::Question, upgradeTitle(),
+                       QCoreApplication::translate("kd620_controller_class",
+                                                   "This relaese of firmware is already installed!\n"
+                                                   "Do you want to install it again?"),
+                       message_button::Yes | message_button::No, message_button::No)
+           == int(message_button::Yes);
+}
+
 // The file's version against the controller's: true to go on. A file without a version
 // is sent unchecked.
 bool versionAllowsUpgrade(kd620_controller_class &controller, const upgrade_file &file)
@@ -54,12 +64,9 @@ bool versionAllowsUpgrade(kd620_controller_class &controller, const upgrade_file
     }
     const long long installed = upgrade_file::versionNumber(firmware_version::fromReply(reply));
     const long long offered = upgrade_file::versionNumber(*file.version);
-    if (offered == installed) {
-        showMessage(message_icon::Information, upgradeTitle(),
-                    QCoreApplication::translate("kd620_controller_class",
-                                                "This relaese of firmware is already installed!"));
-        return false;
-    }
+    // The same release again is the way to repair a flash that failed its verification.
+    if (offered == installed)
+        return askToInstallAgain();
     return offered > installed || askToInstallOlder();
 }
 
@@ -97,12 +104,14 @@ bool sendBlock(kd620_controller_class &controller, firmware_session &session, us
 bool sendBlocks(kd620_controller_class &controller, firmware_session &session)
 {
     usb_frame_class frame;
-    int remaining = session.file().presentBlocks();
+    const int blocks = session.file().presentBlocks();
+    int written = 0;
     for (int index = 0; index < upgrade_file::BlockCount; ++index) {
         if (!session.file().entries[size_t(index)].present())
             continue;
-        if (!sendBlock(controller, session, frame, index, --remaining == 0))
+        if (!sendBlock(controller, session, frame, index, written + 1 == blocks))
             return false;
+        session.blocksDone(++written);
     }
     return true;
 }
@@ -127,6 +136,9 @@ void kd620_controller_class::upgradeFirmware(QString fileName)
                     QCoreApplication::translate("kd620_controller_class", "Upgrade failed!"));
         return;
     }
+    // The window is held from here to the outcome: the dialog shows it is at work.
+    session.beginProgress(
+        QCoreApplication::translate("kd620_controller_class", "Writing firmware block %1 of %2..."));
     if (!session.enterLoader())
         return;
 
@@ -136,10 +148,12 @@ void kd620_controller_class::upgradeFirmware(QString fileName)
     } else if (session.pollStatus(STATUS_READY, ReadyReads, status) <= 0) {
         firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
     } else if (sendBlocks(*this, session) && readStatusWord(status) && !(status & STATUS_FAILED)) {
+        session.endProgress();
         showMessage(message_icon::Information, upgradeTitle(),
                     QCoreApplication::translate("kd620_controller_class", "Upgrade successful!"));
     } else {
         // A failed block, or a controller that cannot confirm the whole upgrade.
+        session.endProgress();
         showMessage(message_icon::Critical, upgradeTitle(),
                     QCoreApplication::translate("kd620_controller_class", "Upgrade failed!"));
     }

@@ -93,6 +93,7 @@ bool verifyBlocks(kd620_controller_class &controller, firmware_session &session)
 {
     usb_frame_class frame;
     bool verified = true;
+    int compared = 0;
     for (int index = 0; index < upgrade_file::BlockCount; ++index) {
         if (!session.file().entries[size_t(index)].present())
             continue;
@@ -100,6 +101,7 @@ bool verifyBlocks(kd620_controller_class &controller, firmware_session &session)
         verified = verified && outcome == block_outcome::Equal;
         if (outcome == block_outcome::Exit || outcome == block_outcome::Failed)
             break;
+        session.blocksDone(++compared);
     }
     return verified;
 }
@@ -136,9 +138,15 @@ void kd620_controller_class::verifyFirmware(QString fileName)
     {
         firmware_session session(*this, fileName,
                                  QCoreApplication::translate("kd620_controller_class", "Firmware verification"));
-        if (!session.openFile() || !session.enterLoader())
+        if (!session.openFile())
+            return;
+        // The window is held from here to the outcome: the dialog shows it is at work.
+        session.beginProgress(
+            QCoreApplication::translate("kd620_controller_class", "Verifying firmware block %1 of %2..."));
+        if (!session.enterLoader())
             return;
         const bool verified = verifyBlocks(*this, session);
+        session.endProgress();
         // The application's name as title is not translated.
         if (verified)
             showMessage(message_icon::Information, application_identity::name(),

@@ -50,6 +50,7 @@ bool kd620_controller_class::readStatusWord(u32 &status)
     if (usbDevice.controlIn(REQ_STATUS, 0, 0, reply, StatusReplySize) != StatusReplySize)
         return false;
     status = readU32(reply, 0);
+    lastStatus = status;
     return true;
 }
 

@@ -23,6 +23,13 @@ public:
     firmware_session(kd620_controller_class &controller, const QString &path, const QString &title);
     ~firmware_session();
 
+    // The titles the two operations speak under.
+    static QString upgradeTitle();
+    static QString verificationTitle();
+    // False, with "Not connected!" told under the title, while no controller is connected.
+    // The Upgrade menu asks before it offers a file to choose.
+    static bool connectedOrTold(const kd620_controller_class &controller, const QString &title);
+
     // Not connected, a file that cannot be opened or read, or that is no upgrade file:
     // told, false.
     bool openFile();
@@ -41,6 +48,14 @@ public:
     // not yet in its loader counts as failed). Not back: "Protocol error!", the connection
     // ended, false.
     bool enterLoader();
+
+    // The progress dialog over the file's blocks while the operation holds the window:
+    // `label` names the block under way (%1) of how many (%2). Shown until endProgress()
+    // or the end of the session; a file without blocks shows none.
+    void beginProgress(const QString &label);
+    // `done` blocks are through: the dialog counts them and names the next.
+    void blocksDone(int done);
+    void endProgress();
 
     // Reads the status up to `reads` times, 100 ms apart, until one of `bits` shows. The
     // number of the read that showed it (1 for the first) with its word in `status`, 0
@@ -63,4 +78,6 @@ private:
     QFile input;
     upgrade_file upgrade;
     std::unique_ptr<u8[]> buffer;
+    QString progressLabel;
+    bool progressShown = false;
 };

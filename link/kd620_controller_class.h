@@ -62,6 +62,10 @@ public:
     // Freezes / unfreezes the controller's output: 0, or -1 with the connection dropped.
     int freeze();
     int unfreeze();
+    // True when the controller's last status reply showed its output frozen. A connect reads
+    // the status, so right after it this is the state the controller was found in (a
+    // controller whose connection was lost while frozen stays frozen).
+    bool reportsFrozen() const;
     // The controller's state flag (the right panel colours its device box with it); true in
     // the loader. Ten failed reads drop the connection and give false.
     bool readStateFlag();
@@ -92,6 +96,7 @@ public:
     int controlInRetried(int request, u16 value, u16 index, u8 *data, int length, int attempts);
     // Reads the status word: true when the whole 8-byte reply came.
     bool readStatusWord(u32 &status);
+    u32 lastStatus = 0;  // the status word of the last whole reply
     // Status polls of up to `polls` reads, 100 ms apart. waitStatusClear: 0 once none of the
     // mask's bits is set, else the mask's bits still set. waitStatusSet: the mask once all
     // its bits are set, else the mask's bits last seen. A failed read drops the connection
@@ -211,6 +216,12 @@ private:
     // True, with the scene kept for later, while a transfer runs.
     bool liveSceneWaitsForTransfer(int scene_number);
     void sendDeferredLiveScene();
+    // The scene the controller last confirmed showing live; -1 none.
+    int stageScene = NoDeferredLiveScene;
+    // After a send begun in Live whose restart connected the controller anew (which chose
+    // Normal) and whose restored mode is Live again: Live is the user's choice again and
+    // `scene`, the stage's before the send, is shown once the send is over.
+    void resumeLiveAfterRestart(int scene);
 
 public slots:
     // Connects (true) or disconnects (false); announces the outcome with

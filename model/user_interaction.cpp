@@ -13,6 +13,7 @@ public:
     void setMainWindowTitle(const QString &) override {}
     void progressBegin(const progress_request &) override {}
     void progressSetValue(int) override {}
+    void progressSetLabel(const QString &) override {}
     void progressEnd() override {}
     void processEvents() override {}
     void holdUserInput() override {}

@@ -92,6 +92,8 @@ public:
     // runs no events; the transfer itself decides where events may run.
     virtual void progressBegin(const progress_request &request) = 0;
     virtual void progressSetValue(int value) = 0;
+    // A new label for the dialog shown (which step of how many is under way).
+    virtual void progressSetLabel(const QString &label) = 0;
     virtual void progressEnd() = 0;
 
     // Lets the event loop run once, user input excluded (the whole-configuration send keeps

@@ -2832,10 +2832,6 @@ Die erste wurde übernommen.</translation>
         <translation>Fehler beim Lesen der aktuellen Version!</translation>
     </message>
     <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Diese Firmware-Version ist bereits installiert!</translation>
-    </message>
-    <message>
         <source>Writing error!</source>
         <translation>Schreibfehler!</translation>
     </message>
@@ -3118,6 +3114,20 @@ erfolgreich!</translation>
 Install the udev rule resources/udev/60-varidex625.rules as README.md describes, then unplug the controller and plug it in again.</source>
         <translation>Ein KD625 ist angeschlossen, aber dieser Benutzer darf sein USB-Gerät nicht öffnen.
 Installieren Sie die udev-Regel resources/udev/60-varidex625.rules wie in README.md beschrieben, ziehen Sie dann den Controller ab und stecken Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!
+Do you want to install it again?</source>
+        <translation>Diese Firmware-Version ist bereits installiert!
+Wollen Sie sie erneut installieren?</translation>
+    </message>
+    <message>
+        <source>Writing firmware block %1 of %2...</source>
+        <translation>Firmware-Block %1 von %2 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Verifying firmware block %1 of %2...</source>
+        <translation>Firmware-Block %1 von %2 wird geprüft...</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,7 @@ enum class own_window {
 struct file_dialog_opening {
     const char *name;
     void (*open)(gui_class &w);
+    bool needsController = false;  // offered only while a controller is connected
 };
 
 void exportSheet(level_settings_page *page)
@@ -194,7 +195,7 @@ void sunTimesFile(gui_class &w, QPushButton *button)
 const file_dialog_opening fileDialogs[] = {
     {"File > Open", [](gui_class &w) { w.openAction->trigger(); }},
     {"File > Save", [](gui_class &w) { w.saveAction->trigger(); }},
-    {"Upgrade > Upgrade", [](gui_class &w) { w.upgradeAction->trigger(); }},
+    {"Upgrade > Upgrade", [](gui_class &w) { w.upgradeAction->trigger(); }, true},
     {"Scenes, another configuration", [](gui_class &w) { w.scenePage->altBrowseButton->click(); }},
     {"Scenes, sheet import", [](gui_class &w) { importSheet(w.scenePage); }},
     {"Scenes, sheet export", [](gui_class &w) { exportSheet(w.scenePage); }},
@@ -368,6 +369,10 @@ void tst_translated_windows::fileDialogsReadWhole()
     gui_class &w = *f->window;
     w.show();
     const measures measured{descriptionsOf(*f->link.controller), QFontInfo(w.font()).family()};
+    if (fileDialogs[dialog].needsController) {
+        f->link.bus.addDevice(QStringLiteral("005F1234-0042"));
+        QVERIFY(f->link.connectAndReset());
+    }
     int opened = 0;
     QStringList kinds;
     QStringList faults = modalWindowFaults([&w, dialog](user_interaction_interface &) { fileDialogs[dialog].open(w); },

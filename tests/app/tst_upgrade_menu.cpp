@@ -17,6 +17,7 @@ private slots:
     void cancelledLeavesTheMonitor();
     void upgradeClosesTheMonitorFirst();
     void verifyKeepsTheMonitor();
+    void notConnectedBeforeAnyFileDialog();
     void launcherCommand_data();
     void launcherCommand();
 
@@ -88,6 +89,22 @@ void tst_upgrade_menu::verifyKeepsTheMonitor()
     f->window->verifyAction->trigger();
     QVERIFY(!f->ui.messages.isEmpty());  // the verification spoke
     QCOMPARE(f->window->monitor->openWindows, u16(0x9));
+}
+
+// Without a controller the user learns it before choosing a file for nothing.
+void tst_upgrade_menu::notConnectedBeforeAnyFileDialog()
+{
+    f->ui.fileAnswers << QStringLiteral("missing.upg") << QStringLiteral("missing.upg");
+    f->window->upgradeAction->trigger();
+    f->window->verifyAction->trigger();
+    QCOMPARE(f->ui.fileCaptions, QStringList());
+    QCOMPARE(f->ui.messageTitles(), (QStringList{"Firmware upgrade", "Firmware verification"}));
+    QCOMPARE(f->ui.messageTexts(), QStringList(2, "Not connected!"));
+    for (const message_request &m : f->ui.messages) {
+        QCOMPARE(m.icon, message_icon::Information);
+        QCOMPARE(m.parent, dialog_parent::MainWindow);
+    }
+    QVERIFY(f->bus.log.isEmpty());
 }
 
 void tst_upgrade_menu::launcherCommand_data()

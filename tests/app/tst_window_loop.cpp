@@ -165,6 +165,7 @@ private slots:
     void languageChangeKeepsWhatTheWindowShows();
     void programsTabOfTheNewWindowTakesTheStage();
     void sequencesTabOfTheNewWindowHasNoStepChosen();
+    void viewEntriesFollowTheMonitorAcrossALanguageChange();
 
 private:
     // Starts the program in the working directory and runs its windows; each step runs
@@ -619,6 +620,42 @@ void tst_window_loop::sequencesTabOfTheNewWindowHasNoStepChosen()
     QCOMPARE(windows.size(), 2);
     QVERIFY(!imageBefore.isEmpty());
     QVERIFY(imageAfter == imageBefore);
+}
+
+// A language change closes the monitor windows; the window built in the new language
+// shows none open, and its View entries follow its own monitor however its windows open.
+void tst_window_loop::viewEntriesFollowTheMonitorAcrossALanguageChange()
+{
+    // The entries, checked (+) or not, in the order inputs, states, DMX output; then the
+    // monitor's open windows.
+    auto viewLook = [](const gui_class &w) {
+        QString look;
+        for (const QAction *a : {w.viewInputsAction, w.viewStatesAction, w.viewDmxOutAction})
+            look += a->isChecked() ? QLatin1Char('+') : QLatin1Char('-');
+        return look + QStringLiteral(" %1").arg(w.monitor->openWindows);
+    };
+    QStringList looks;
+    run({"varidex625"},
+        {
+            [&](gui_class &w) {
+                w.rightPanel->connectButton->click();
+                w.monitor->inputsButton->click();
+                w.viewStatesAction->trigger();
+                looks << viewLook(w);
+                w.languageMenu->actions()[0]->trigger();  // English
+                looks << viewLook(w);
+            },
+            [&](gui_class &w) {
+                looks << viewLook(w);
+                w.monitor->dmxButton->click();
+                looks << viewLook(w);
+                w.viewInputsAction->trigger();
+                looks << viewLook(w);
+                w.exitAction->trigger();
+            },
+        });
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(looks, (QStringList{"++- 9", "--- 0", "--- 0", "--+ 4", "+-+ 5"}));
 }
 
 QTEST_MAIN(tst_window_loop)

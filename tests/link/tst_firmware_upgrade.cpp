@@ -185,10 +185,18 @@ void tst_firmware_upgrade::versionCheck_data()
 
     // The controller runs 3.00.0011.
     const QString older = QStringLiteral("Q Firmware upgrade: Do you really want to install older firmware release?");
-    QTest::newRow("same version: already installed, nothing sent")
-        << QByteArray("KD625 v_3.0.11") << QList<int>()
-        << QStringList{"I Firmware upgrade: This relaese of firmware is already installed!"}
+    const QString again = QStringLiteral(
+        "Q Firmware upgrade: This relaese of firmware is already installed!\nDo you want to install it again?");
+    // The same release is asked about: a flash that failed its verification is repaired
+    // with its own file.
+    QTest::newRow("same version: the default No, nothing sent")
+        << QByteArray("KD625 v_3.0.11") << QList<int>() << QStringList{again} << QStringList{versionRead};
+    QTest::newRow("same version: No, nothing sent")
+        << QByteArray("KD625 v_3.0.11") << QList<int>{int(message_button::No)} << QStringList{again}
         << QStringList{versionRead};
+    QTest::newRow("same version: Yes writes the file")
+        << QByteArray("KD625 v_3.0.11") << QList<int>{int(message_button::Yes)} << QStringList{again, success}
+        << QStringList{versionRead} + wholeUpgrade();
     QTest::newRow("newer: no question") << QByteArray("KD625 v_3.0.12") << QList<int>() << QStringList{success}
                                         << QStringList{versionRead} + wholeUpgrade();
     QTest::newRow("newer minor, smaller build: no question")
@@ -221,9 +229,18 @@ void tst_firmware_upgrade::versionCheck()
     c().upgradeFirmware(f->write(file));
     QTEST(f->boxes(), "boxes");
     QTEST(f->bus.logTexts(), "log");
+    // Written whole, or not at all.
+    const bool written = f->bus.logTexts().contains(announce(5));
+    QCOMPARE(int(f->loader.framesTaken.size()), written ? 5 : 0);
     for (const message_request &m : f->ui.messages) {
         if (m.icon != message_icon::Question)
             continue;
+        if (m.text.startsWith(QLatin1String("This relaese"))) {
+            QCOMPARE(m.buttons, unsigned(message_button::Yes | message_button::No));
+            QCOMPARE(m.defaultButton, unsigned(message_button::No));
+            QVERIFY(m.customButtons.isEmpty());
+            continue;
+        }
         QCOMPARE(m.customButtons.size(), 2);
         QCOMPARE(m.customButtons[0].text, QStringLiteral("Cancel"));
         QCOMPARE(m.customButtons[1].text, QStringLiteral("Yes, I do!"));
@@ -256,6 +273,25 @@ void tst_firmware_upgrade::upgrade()
     QCOMPARE(f->clock.waits, 10 + int(blocks.size()));
     for (int i = 0; i < wire::FlashBlockCount; ++i)
         QVERIFY2(blocks.contains(i) ? f->flashHolds(i) : f->flashErased(i), qPrintable(QString::number(i)));
+
+    // The progress dialog names the block under way and counts those written, and is gone
+    // before the outcome is told.
+    const int n = int(blocks.size());
+    QCOMPARE(f->ui.progressBegins.size(), 1);
+    QCOMPARE(f->ui.progressBegins[0].label, QStringLiteral("Writing firmware block 1 of %1...").arg(n));
+    QCOMPARE(f->ui.progressBegins[0].minimum, 0);
+    QCOMPARE(f->ui.progressBegins[0].maximum, n);
+    QList<int> values;
+    QStringList labels;
+    for (int done = 1; done <= n; ++done) {
+        values << done;
+        if (done < n)
+            labels << QStringLiteral("Writing firmware block %1 of %2...").arg(done + 1).arg(n);
+    }
+    QCOMPARE(f->ui.progressValues, values);
+    QCOMPARE(f->ui.progressLabels, labels);
+    QCOMPARE(f->ui.progressEnds, 1);
+    QCOMPARE(f->ui.progressShownAtMessages, QList<bool>{false});
 
     // The controller stays in its loader and the link as it was; the mode reads normal.
     QVERIFY(f->device.inLoader);
@@ -430,6 +466,10 @@ void tst_firmware_upgrade::faults()
     for (const sim_frame &frame : f->loader.framesTaken)
         taken << frame.sub;
     QTEST(taken, "taken");
+    // The dialog counts the blocks the loader took in time and is gone at the end.
+    QCOMPARE(f->ui.progressBegins.size(), 1);
+    QCOMPARE(f->ui.progressEnds, 1);
+    QVERIFY(f->ui.progressValues.size() <= taken.size());
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
     // Neither the connection nor the texts change.
     QCOMPARE(f->statusSignals, QList<bool>());

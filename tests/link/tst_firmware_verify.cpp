@@ -1,5 +1,6 @@
 #include "link/upgrade_file.h"
 #include "link/usb_protocol.h"
+#include "model/image_access.h"
 #include "tests/sim/sim_firmware_fixture.h"
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
@@ -108,10 +109,11 @@ void tst_firmware_verify::verify_data()
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QList<int>>("read");  // the blocks read back
+    QTest::addColumn<int>("compared");     // the blocks the progress dialog counts as through
 
     const QList<int> all{0, 1, 2, 3, 4};
     QTest::newRow("identical flash") << shaper([](F &f, upgrade_file_builder &) { installAll(f); }) << QList<int>()
-                                     << QStringList{verified} << all;
+                                     << QStringList{verified} << all << 5;
     QTest::newRow("two differing blocks, Ignore twice")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -119,28 +121,28 @@ void tst_firmware_verify::verify_data()
                flipFlashByte(f, 2, 0x1A40);
                flipFlashByte(f, 4, 0x3FFF);
            })
-        << QList<int>{0, 0} << QStringList{difference(2, "1a3f"), difference(4, "3fff"), notVerified} << all;
+        << QList<int>{0, 0} << QStringList{difference(2, "1a3f"), difference(4, "3fff"), notVerified} << all << 5;
     QTest::newRow("Exit at the first question")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
                flipFlashByte(f, 1, 0);
                flipFlashByte(f, 3, 5);
            })
-        << QList<int>{1} << QStringList{difference(1, "0"), notVerified} << QList<int>{0, 1};
+        << QList<int>{1} << QStringList{difference(1, "0"), notVerified} << QList<int>{0, 1} << 1;
     QTest::newRow("the padding of a short block is compared too")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
                flipFlashByte(f, 0, 0x7000);
            })
-        << QList<int>() << QStringList{difference(0, "7000"), notVerified} << all;
+        << QList<int>() << QStringList{difference(0, "7000"), notVerified} << all << 5;
     QTest::newRow("erased flash: the first byte differs")
         << shaper([](F &, upgrade_file_builder &) {}) << QList<int>{0, 1}
-        << QStringList{difference(0, "0"), difference(1, "0"), notVerified} << QList<int>{0, 1};
+        << QStringList{difference(0, "0"), difference(1, "0"), notVerified} << QList<int>{0, 1} << 1;
     QTest::newRow("no block in the file") << shaper([](F &, upgrade_file_builder &b) {
         for (int i = 0; i < wire::FlashBlockCount; ++i)
             b.removeBlock(i);
     }) << QList<int>() << QStringList{verified}
-                                          << QList<int>();
+                                          << QList<int>() << 0;
     QTest::newRow("blocks of another version: only those in the file")
         << shaper([](F &f, upgrade_file_builder &b) {
                f.installBlock(3);
@@ -148,7 +150,7 @@ void tst_firmware_verify::verify_data()
                for (int i : {0, 1, 2, 4})
                    b.removeBlock(i);
            })
-        << QList<int>() << QStringList{verified} << QList<int>{3};
+        << QList<int>() << QStringList{verified} << QList<int>{3} << 1;
 }
 
 void tst_firmware_verify::verify()
@@ -171,6 +173,34 @@ void tst_firmware_verify::verify()
     QCOMPARE(f->clock.waits, 10 + int(read.size()) + 1 + 4 + 1);
     checkConnectedAgain();
     QCOMPARE(f->loader.flash, flashBefore);
+
+    // The progress dialog names the block under way and counts those compared, and is gone
+    // before the outcome is told.
+    QFETCH(int, compared);
+    int blocks = 0;  // present in the file's table
+    const QByteArray bytes = file.bytes();
+    for (int i = 0; i < wire::FlashBlockCount; ++i) {
+        const u32 at = u32(file.tableOffset() + i * upgrade_file::EntrySize);
+        blocks += readU32(reinterpret_cast<const u8 *>(bytes.constData()), at) != 0xFFFFFFFFu;
+    }
+    if (blocks == 0) {
+        QVERIFY(f->ui.progressBegins.isEmpty());
+    } else {
+        QCOMPARE(f->ui.progressBegins.size(), 1);
+        QCOMPARE(f->ui.progressBegins[0].label, QStringLiteral("Verifying firmware block 1 of %1...").arg(blocks));
+        QCOMPARE(f->ui.progressBegins[0].maximum, blocks);
+        QList<int> values;
+        QStringList labels;
+        for (int done = 1; done <= compared; ++done) {
+            values << done;
+            if (done < blocks)
+                labels << QStringLiteral("Verifying firmware block %1 of %2...").arg(done + 1).arg(blocks);
+        }
+        QCOMPARE(f->ui.progressValues, values);
+        QCOMPARE(f->ui.progressLabels, labels);
+        QCOMPARE(f->ui.progressEnds, 1);
+        QCOMPARE(f->ui.progressShownAtMessages.last(), false);
+    }
 
     for (const message_request &m : f->ui.messages) {
         if (m.icon != message_icon::Question)
