@@ -39,10 +39,20 @@ QStringList blocksWritten(const QList<int> &indexes)
 }
 
 // An upgrade of all five blocks once the version is checked: into the loader, the
-// announcement, the readiness check, the blocks.
+// announcement, the readiness check, the blocks, and out of the loader into the new
+// firmware, connected anew.
 QStringList wholeUpgrade()
 {
-    return F::enterLoader() + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4});
+    return F::enterLoader() + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4})
+        + F::leaveLoader();
+}
+
+// A failed upgrade leaves the controller in its loader: the connection ends and starts
+// anew with the loader.
+QStringList reconnectedToLoader()
+{
+    return F::disconnect(1) + QStringList{"list"} + F::searchReads(1)
+        + F::onDevice(1, {"string 0x2a", "FIRMWARE_VERSION v=0 i=0 in 4", "STATUS v=0 i=0 in 8"});
 }
 
 // Flips one byte in the middle of block `index` as stored in the file; size and table stay.
@@ -99,6 +109,8 @@ private:
 void tst_firmware_upgrade::init()
 {
     f = std::make_unique<F>();
+    // The whole file's version, which the new firmware reports once it runs.
+    f->loader.upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 12};
     QVERIFY(c().isConnected());
 }
 
@@ -251,19 +263,22 @@ void tst_firmware_upgrade::upgrade()
     c().upgradeFirmware(f->write(file));
     QCOMPARE(f->boxes(), QStringList{success});
     QCOMPARE(f->bus.logTexts(), QStringList{versionRead} + F::enterLoader() + QStringList{announce(int(blocks.size()))}
-                                    + F::statusReads(1) + blocksWritten(blocks));
-    // Ten searches while the controller restarts, one wait after each frame.
-    QCOMPARE(f->clock.waits, 10 + int(blocks.size()));
+                                    + F::statusReads(1) + blocksWritten(blocks) + F::leaveLoader());
+    // Ten searches while the controller restarts, one wait after each frame; out of the
+    // loader, one wait after the unfreeze, four searches while the firmware starts, and
+    // the connect's loader check.
+    QCOMPARE(f->clock.waits, 10 + int(blocks.size()) + 1 + 4 + 1);
     for (int i = 0; i < wire::FlashBlockCount; ++i)
         QVERIFY2(blocks.contains(i) ? f->flashHolds(i) : f->flashErased(i), qPrintable(QString::number(i)));
 
-    // The controller stays in its loader and the link as it was; the mode reads normal.
-    QVERIFY(f->device.inLoader);
+    // The controller runs its new firmware, connected anew: the link shows it as it is.
+    QVERIFY(!f->device.inLoader);
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
     QCOMPARE(c().connected, 1);
     QVERIFY(c().isConnected());
     QCOMPARE(c().serialText(), QStringLiteral("S/N 5F0000-0001"));
-    QCOMPARE(f->statusSignals, QList<bool>());
+    QCOMPARE(c().firmwareText(), QStringLiteral("F/W ver. 3.00.0012"));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 void tst_firmware_upgrade::loaderAlreadyRunning()
@@ -276,9 +291,15 @@ void tst_firmware_upgrade::loaderAlreadyRunning()
 
     c().upgradeFirmware(f->write(f->wholeFile()));
     QCOMPARE(f->boxes(), QStringList{success});
-    const QStringList log = QStringList{versionRead, announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4});
+    // No restart into the loader; out of it into the new firmware at the end.
+    const QStringList log = QStringList{versionRead, announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4})
+        + F::leaveLoader();
     QCOMPARE(f->bus.logTexts(), log);
+    QVERIFY(!f->device.inLoader);
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
+    QCOMPARE(c().serialText(), QStringLiteral("S/N 5F0000-0001"));
+    QCOMPARE(c().firmwareText(), QStringLiteral("F/W ver. 3.00.0012"));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 void tst_firmware_upgrade::damagedFileRefused_data()
@@ -340,7 +361,7 @@ void tst_firmware_upgrade::faults_data()
     QTest::addColumn<int>("faultAt");  // the log entry, counted from the announcement; -1 none
     QTest::addColumn<sim_fault>("fault");
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QStringList>("log");  // from the announcement on
+    QTest::addColumn<QStringList>("log");  // from the announcement up to the controller's new connection
     QTest::addColumn<QList<int>>("taken"); // the blocks the loader took
 
     const QString start = announce(5);
@@ -389,20 +410,20 @@ void tst_firmware_upgrade::faults_data()
                f.loader.statusAfterFrame[4] = {u32(wire::status::Done), u32(wire::status::Done | wire::status::Failed)};
            })
         << -1 << sim_fault() << QStringList{failure} << allWritten << all;
+    // A transfer that fails: the controller is asked for its status once more, and answers.
     QTest::newRow("final status read fails")
         << shaper(none) << int(allWritten.size() - 1) << sim_fault::fail() << QStringList{failure}
-        << allWritten.mid(0, allWritten.size() - 1) + QStringList{allWritten.last() + " !fail"} << all
-       ;
+        << allWritten.mid(0, allWritten.size() - 1) + QStringList{allWritten.last() + " !fail", ready} << all;
     QTest::newRow("status read fails after block 0")
         << shaper(none) << 3 << sim_fault::fail() << QStringList{protocolError, failure}
-        << QStringList{start, ready, F::blockWrite(0, 1)[0], ready + " !fail"} << QList<int>{0};
+        << QStringList{start, ready, F::blockWrite(0, 1)[0], ready + " !fail", ready} << QList<int>{0};
     QTest::newRow("frame of block 1 cut short")
         << shaper(none) << 4 << sim_fault::shortReply() << QStringList{"W USB Interface: Writing error!", failure}
-        << QStringList{start, ready} + F::blockWrite(0, 1) + QStringList{F::blockWrite(1, 0)[0] + " !short"}
+        << QStringList{start, ready} + F::blockWrite(0, 1) + QStringList{F::blockWrite(1, 0)[0] + " !short", ready}
         << QList<int>{0};
     QTest::newRow("upgrade request fails")
         << shaper(none) << 0 << sim_fault::fail() << QStringList{"W USB Interface: Writing error!"}
-        << QStringList{start + " !fail"} << QList<int>();
+        << QStringList{start + " !fail", ready} << QList<int>();
     QTest::newRow("never ready")
         << shaper([](F &f, upgrade_file_builder &) { f.device.statusForceClear = wire::status::Ready; }) << -1
         << sim_fault() << QStringList{protocolError} << QStringList{start} + F::statusReads(10) << QList<int>()
@@ -414,6 +435,7 @@ void tst_firmware_upgrade::faults()
     QFETCH(shaper, shape);
     QFETCH(int, faultAt);
     QFETCH(sim_fault, fault);
+    QFETCH(QStringList, boxes);
     upgrade_file_builder file = f->wholeFile();
     shape(*f, file);
     // The version read and the way into the loader come first.
@@ -422,18 +444,22 @@ void tst_firmware_upgrade::faults()
         f->bus.injectAt(announcedAt + faultAt, fault);
 
     c().upgradeFirmware(f->write(file));
-    QTEST(f->boxes(), "boxes");
-    const QStringList log = f->bus.logTexts();
-    QCOMPARE(log.mid(0, announcedAt), QStringList{versionRead} + F::enterLoader());
-    QTEST(log.mid(announcedAt), "log");
+    QCOMPARE(f->boxes(), boxes);
+    QCOMPARE(f->bus.logTexts().mid(0, announcedAt), QStringList{versionRead} + F::enterLoader());
+    // Upgraded, the controller leaves its loader; else it stays there, and the connection
+    // starts anew with the loader. Either way the link shows the controller as it is.
+    const bool upgraded = boxes.last() == success;
+    QFETCH(QStringList, log);
+    QCOMPARE(f->bus.logTexts(announcedAt), log + (upgraded ? F::leaveLoader() : reconnectedToLoader()));
     QList<int> taken;
     for (const sim_frame &frame : f->loader.framesTaken)
         taken << frame.sub;
     QTEST(taken, "taken");
-    QCOMPARE(c().workingMode(), int(MODE_NORMAL));
-    // Neither the connection nor the texts change.
-    QCOMPARE(f->statusSignals, QList<bool>());
     QCOMPARE(c().connected, 1);
+    QCOMPARE(f->device.inLoader, !upgraded);
+    QCOMPARE(c().workingMode(), upgraded ? int(MODE_NORMAL) : int(MODE_LOADER));
+    QCOMPARE(c().serialText(), upgraded ? QStringLiteral("S/N 5F0000-0001") : QStringLiteral("S/N 5A0000-0000"));
+    QCOMPARE(f->statusSignals, upgraded ? QList<bool>{true} : (QList<bool>{false, true}));
 }
 
 void tst_firmware_upgrade::loaderNotBack()
@@ -470,12 +496,15 @@ void tst_firmware_upgrade::controllerLeavesLate()
     c().upgradeFirmware(f->write(f->wholeFile()));
     QCOMPARE(f->boxes(), QStringList{success});
     // The firmware that is about to leave is found and let go; every block goes to the loader.
+    // Leaving the loader, the loader that leaves late is found and let go the same way, and
+    // the firmware is back half a second after it has left.
+    const int loaderFound = int((leaveMs + 99) / 100) - 1;
     QCOMPARE(f->bus.logTexts(), QStringList{versionRead} + F::enterLoader(leavingFound, searchesInVain)
-                                    + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4}));
-    QCOMPARE(f->clock.waits, leavingFound + searchesInVain + 5);
+                                    + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4})
+                                    + F::leaveLoader(5, loaderFound));
     for (int i = 0; i < wire::FlashBlockCount; ++i)
         QVERIFY(f->flashHolds(i));
-    QVERIFY(f->device.inLoader);
+    QVERIFY(!f->device.inLoader);
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
 }
 

@@ -95,7 +95,8 @@ void tst_firmware_verify::cleanup()
 void tst_firmware_verify::checkConnectedAgain()
 {
     QVERIFY(!f->device.inLoader);
-    QCOMPARE(f->statusSignals, (QList<bool>{false, true}));
+    // The same controller connected anew: only the new connection is announced.
+    QCOMPARE(f->statusSignals, QList<bool>{true});
     QCOMPARE(c().connected, 1);
     QVERIFY(c().isConnected());
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
@@ -225,6 +226,7 @@ void tst_firmware_verify::faults_data()
     QTest::addColumn<sim_fault>("fault");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("log");  // from the first block to the loader's end
+    // A transfer that fails: the controller is asked for its status once more, and answers.
 
     const auto installed = [](F &f, upgrade_file_builder &) { installAll(f); };
     const QStringList read0 = F::blockRead(0);
@@ -238,7 +240,7 @@ void tst_firmware_verify::faults_data()
         << -1 << sim_fault() << QStringList{"W Firmware verification: CRC error in block 1", notVerified} << read0;
     QTest::newRow("status read fails: control error")
         << shaper(installed) << 0 << sim_fault::fail() << QStringList{"W USB Interface: Control error!", notVerified}
-        << QStringList{status + " !fail"};
+        << QStringList{status + " !fail", status};
     QTest::newRow("loader bit missing: protocol error")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -247,7 +249,7 @@ void tst_firmware_verify::faults_data()
         << -1 << sim_fault() << QStringList{"W USB Interface: Protocol error!", notVerified} << F::statusReads(10);
     QTest::newRow("read-back request fails")
         << shaper(installed) << 1 << sim_fault::fail() << QStringList{"W USB Interface: Writing error!", notVerified}
-        << QStringList{status, read0[1] + " !fail"};
+        << QStringList{status, read0[1] + " !fail", status};
     QTest::newRow("block never offered")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -258,7 +260,7 @@ void tst_firmware_verify::faults_data()
     QTest::newRow("frame cut short")
         << shaper(installed) << 4 << sim_fault::shortReply()
         << QStringList{"W USB Interface: Reading error!", notVerified}
-        << read0.mid(0, 4) + QStringList{"#1 bulk in 32780 bad frame !short"};
+        << read0.mid(0, 4) + QStringList{"#1 bulk in 32780 bad frame !short", status};
     QTest::newRow("frame with a bad checksum")
         << shaper(installed) << 4 << sim_fault::badChecksum()
         << QStringList{"W USB Interface: Incorrect structure of block 0", notVerified}
@@ -346,10 +348,11 @@ void tst_firmware_verify::firmwareNotBack()
         QCOMPARE(f->boxes(), QStringList{verified});
         // Found at every search while the firmware may still take over, then connected in
         // the loader.
-        QStringList stays{"#1 UNFREEZE v=0 i=0", "#1 SET_MODE v=1 i=0", "#1 release 0", "#1 close"};
+        QStringList stays{"#1 UNFREEZE v=0 i=0", "#1 release 0", "#1 close"};
         for (int i = 0; i < 49; ++i)
             stays += QStringList{"list"} + F::searchReads(1) + F::released(1);
-        stays += QStringList{"list"} + F::searchReads(1) + QStringList{"#1 close", "list"} + F::searchReads(1)
+        // The connection ends, and starts anew with the loader.
+        stays += QStringList{"list"} + F::searchReads(1) + F::disconnect(1) + QStringList{"list"} + F::searchReads(1)
             + F::connectAfterSearch(1).mid(0, 3);
         QCOMPARE(log.mid(start.size()), stays);
         QCOMPARE(c().workingMode(), int(MODE_LOADER));
@@ -361,7 +364,7 @@ void tst_firmware_verify::firmwareNotBack()
         checkConnectedAgain();
     } else {
         QCOMPARE(f->boxes(), (QStringList{verified, "W USB Interface: Protocol error!"}));
-        QCOMPARE(log.mid(start.size()), F::leaveLoader().mid(0, 4) + QStringList(50, "list"));
+        QCOMPARE(log.mid(start.size()), F::leaveLoader().mid(0, 3) + QStringList(50, "list"));
         QCOMPARE(c().connected, 0);
         QVERIFY(!c().isConnected());
         QCOMPARE(f->statusSignals, QList<bool>{false});
