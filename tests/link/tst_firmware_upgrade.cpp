@@ -5,6 +5,7 @@
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -74,6 +75,7 @@ QList<u32> noBits(int replies)
 } // namespace
 
 Q_DECLARE_METATYPE(shaper)
+Q_DECLARE_METATYPE(log_entry_finder)
 Q_DECLARE_METATYPE(std::function<QByteArray(upgrade_file_builder &)>)
 
 class tst_firmware_upgrade : public QObject
@@ -100,6 +102,8 @@ private slots:
     void controllerLeavesLate_data();
     void controllerLeavesLate();
     void firmwareComesBackInsteadOfTheLoader();
+    void controllerLeavesAtEachStage_data();
+    void controllerLeavesAtEachStage();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -527,6 +531,91 @@ void tst_firmware_upgrade::firmwareComesBackInsteadOfTheLoader()
     if (QTest::currentTestFailed())
         return;
     verifyConnectsAgain(*f);
+}
+
+void tst_firmware_upgrade::controllerLeavesAtEachStage_data()
+{
+    QTest::addColumn<bool>("fromLoader");         // the loader runs before the upgrade
+    QTest::addColumn<log_entry_finder>("stage");  // in a whole upgrade's log: the controller leaves before it
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("announcements");  // of the lost connection
+
+    const QString writing = QStringLiteral("W USB Interface: Writing error!");
+    for (const bool fromLoader : {false, true}) {
+        const char *mode = fromLoader ? "from the loader" : "from normal mode";
+        QTest::addRow("%s: the version read", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_VERSION") << QStringList{"C USB Interface: Current version reading error!"} << 1;
+        if (!fromLoader) {
+            QTest::addRow("%s: the restart into the loader", mode)
+                << fromLoader << entryAt("#1 RESTART") << QStringList{protocolError} << 1;
+            QTest::addRow("%s: the loader found", mode) << fromLoader << entryAt("#1 open") << QStringList{protocolError} << 1;
+        }
+        QTest::addRow("%s: the announcement", mode) << fromLoader << entryAt("#1 FIRMWARE_UPGRADE") << QStringList{writing} << 1;
+        QTest::addRow("%s: the ready status", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_UPGRADE", 1, 1) << QStringList{protocolError} << 1;
+        QTest::addRow("%s: the first block's frame", mode)
+            << fromLoader << entryAt("#1 bulk out") << QStringList{writing, failure} << 1;
+        QTest::addRow("%s: a middle block's frame", mode)
+            << fromLoader << entryAt("#1 bulk out", 3) << QStringList{writing, failure} << 1;
+        QTest::addRow("%s: a middle block's status poll", mode)
+            << fromLoader << entryAt("#1 bulk out", 3, 1) << QStringList{protocolError, failure} << 1;
+        QTest::addRow("%s: the last block's frame", mode)
+            << fromLoader << entryAt("#1 bulk out", 5) << QStringList{writing, failure} << 1;
+        QTest::addRow("%s: the last block's status poll", mode)
+            << fromLoader << entryAt("#1 bulk out", 5, 1) << QStringList{protocolError, failure} << 1;
+        QTest::addRow("%s: the final status", mode) << fromLoader << entryAt("#1 UNFREEZE", 1, -1) << QStringList{failure} << 1;
+        QTest::addRow("%s: out of the loader", mode)
+            << fromLoader << entryAt("#1 UNFREEZE") << QStringList{success, protocolError} << 1;
+        QTest::addRow("%s: the new firmware's connection", mode) << fromLoader << lastEntry() << QStringList{success} << 3;
+    }
+}
+
+// Unplugged before any stage of an upgrade, from normal mode or with the loader running,
+// the controller is found gone: the upgrade tells its own failure, the connection ends as
+// a disconnect ends it, and a connect works again once it is back.
+void tst_firmware_upgrade::controllerLeavesAtEachStage()
+{
+    QFETCH(bool, fromLoader);
+    QFETCH(log_entry_finder, stage);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, announcements);
+    const auto startUpgrade = [this, fromLoader] {
+        // One fixture at a time: a bus and a controller of their own, no problem left behind.
+        const QStringList problems = f->bus.problems();
+        f.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        f = std::make_unique<F>();
+        if (fromLoader) {
+            c().setConnection(false);
+            f->device.inLoader = true;
+            QVERIFY(f->connectAndReset());
+        }
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
+    QVERIFY(f->wholeFile().write(file));
+    startUpgrade();
+    c().upgradeFirmware(file);
+    QCOMPARE(f->boxes(), QStringList{success});
+    const int leaveAt = stage(f->bus.logTexts());
+    QVERIFY(leaveAt >= 0);
+
+    startUpgrade();
+    unplugBefore(*f, leaveAt);
+    c().upgradeFirmware(file);
+    QCOMPARE(f->boxes(), boxes);
+    // A connect that finds the controller gone at its mode check announces the end from
+    // each of its steps that saw it.
+    verifyConnectionEnded(*f, announcements);
+
+    sim_device &d = f->device;
+    d.reappear();
+    f->clock.advance(3000);
+    f->reset();
+    c().setConnection(true);
+    QVERIFY(c().isConnected());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_upgrade)

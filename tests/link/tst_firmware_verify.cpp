@@ -4,12 +4,15 @@
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
 namespace wire = sim_protocol;
+
+Q_DECLARE_METATYPE(log_entry_finder)
 
 namespace {
 
@@ -71,6 +74,8 @@ private slots:
     void firmwareNotBack();
     void controllerLeavesLate_data();
     void controllerLeavesLate();
+    void controllerLeavesAtEachStage_data();
+    void controllerLeavesAtEachStage();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -404,6 +409,87 @@ void tst_firmware_verify::controllerLeavesLate()
                                     + F::leaveLoader(searchesInVain, loaderFound));
     QCOMPARE(f->clock.waits, leavingFound + 10 + 5 + 1 + loaderFound + searchesInVain + 1);
     checkConnectedAgain();
+}
+
+void tst_firmware_verify::controllerLeavesAtEachStage_data()
+{
+    QTest::addColumn<bool>("fromLoader");         // the loader runs before the verification
+    QTest::addColumn<log_entry_finder>("stage");  // in a whole verification's log: the controller leaves before it
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("announcements");  // of the lost connection
+
+    const QString protocolError = QStringLiteral("W USB Interface: Protocol error!");
+    const QString controlError = QStringLiteral("W USB Interface: Control error!");
+    for (const bool fromLoader : {false, true}) {
+        const char *mode = fromLoader ? "from the loader" : "from normal mode";
+        if (!fromLoader) {
+            QTest::addRow("%s: the restart into the loader", mode)
+                << fromLoader << entryAt("#1 RESTART") << QStringList{protocolError} << 1;
+        }
+        QTest::addRow("%s: the first loader check", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 1, -1) << QStringList{controlError, notVerified} << 1;
+        QTest::addRow("%s: a middle block's read-back request", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 3)
+            << QStringList{"W USB Interface: Writing error!", notVerified} << 1;
+        QTest::addRow("%s: a middle block's data wait", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 3, 1) << QStringList{controlError, notVerified} << 1;
+        QTest::addRow("%s: the last block's frame", mode)
+            << fromLoader << entryAt("#1 bulk in", 5) << QStringList{"W USB Interface: Reading error!", notVerified} << 1;
+        if (!fromLoader) {
+            QTest::addRow("%s: out of the loader", mode)
+                << fromLoader << entryAt("#1 UNFREEZE") << QStringList{verified, protocolError} << 1;
+            QTest::addRow("%s: the firmware's connection", mode) << fromLoader << lastEntry() << QStringList{verified} << 3;
+        }
+    }
+}
+
+// Unplugged before any stage of a verification, from normal mode or with the loader
+// running, the controller is found gone: the verification tells its own failure, the
+// connection ends as a disconnect ends it, and a connect works again once it is back.
+void tst_firmware_verify::controllerLeavesAtEachStage()
+{
+    QFETCH(bool, fromLoader);
+    QFETCH(log_entry_finder, stage);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, announcements);
+    const auto startVerification = [this, fromLoader] {
+        // One fixture at a time: a bus and a controller of their own, no problem left behind.
+        const QStringList problems = f->bus.problems();
+        f.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        f = std::make_unique<F>();
+        installAll(*f);
+        if (fromLoader) {
+            c().setConnection(false);
+            f->device.inLoader = true;
+            QVERIFY(f->connectAndReset());
+        }
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
+    QVERIFY(f->wholeFile().write(file));
+    startVerification();
+    c().verifyFirmware(file);
+    QCOMPARE(f->boxes(), QStringList{verified});
+    const int leaveAt = stage(f->bus.logTexts());
+    QVERIFY(leaveAt >= 0);
+
+    startVerification();
+    unplugBefore(*f, leaveAt);
+    c().verifyFirmware(file);
+    QCOMPARE(f->boxes(), boxes);
+    // A connect that finds the controller gone at its mode check announces the end from
+    // each of its steps that saw it.
+    verifyConnectionEnded(*f, announcements);
+
+    sim_device &d = f->device;
+    d.reappear();
+    f->clock.advance(3000);
+    f->reset();
+    c().setConnection(true);
+    QVERIFY(c().isConnected());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_verify)
