@@ -1,12 +1,15 @@
 // The Upgrade menu: the controller's firmware from an upgrade file, and its download page.
 #include "app/gui_class.h"
 
+#include "app/right_panel_widget.h"
 #include "app/upgrade_page_launcher.h"
 #include "link/firmware_session.h"
 #include "link/kd620_controller_class.h"
 #include "model/user_interaction.h"
 #include "settings/monitor/ctrl_monitor.h"
 #include "settings/monitor/monitor_window_mask.h"
+
+#include <QPushButton>
 
 QString gui_class::chooseUpgradeFile()
 {
@@ -25,6 +28,7 @@ void gui_class::slotMenuUpgradeUpgradeKd620()
         return;
     // The monitor's reads must not cross the upgrade.
     monitor->stopShows(MonitorAll);
+    releaseFreezeBeforeRestart();
     controller->upgradeFirmware(name);
 }
 
@@ -35,7 +39,17 @@ void gui_class::slotMenuUpgradeVerify()
     const QString name = chooseUpgradeFile();
     if (name.isEmpty())
         return;
+    releaseFreezeBeforeRestart();
     controller->verifyFirmware(name);
+}
+
+void gui_class::releaseFreezeBeforeRestart()
+{
+    // Upgrading or verifying restarts the controller, which comes back with its output
+    // unfrozen. As the panel's own restart does, Freeze is released first (unfreezing the
+    // controller while it still listens), so the panel never shows a frozen output the
+    // controller no longer has.
+    rightPanel->freezeModeButton->setChecked(false);
 }
 
 void gui_class::slotMenuUpgradeUpgradeSearch()

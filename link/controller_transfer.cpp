@@ -75,6 +75,9 @@ int kd620_controller_class::channelsInUse() const
 
 void kd620_controller_class::restoreMode(int previous)
 {
+    // A transfer that lost the connection on the way has no mode to restore.
+    if (!isConnected())
+        return;
     if (setWorkingMode(previous) != previous)
         dropConnection();
 }

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int LoaderOpenAttempts = 20;
+// Leaving the loader: the controller is looked for this often, 100 ms apart.
+constexpr int ReopenAttempts = 50;
 constexpr char LoaderSerialText[] = "S/N 5A0000-0000";
 
 } // namespace
@@ -136,8 +138,12 @@ bool firmware_session::enterLoader()
     controller.sendRequest(REQ_RESTART);
     controller.usbDevice.close();
     for (int attempt = 0; attempt < LoaderOpenAttempts; ++attempt) {
-        if (controller.usbDevice.open() > 0 && loaderOpened(controller))
+        if (controller.usbDevice.open() > 0 && loaderOpened(controller)) {
+            // The status reads the firmware left unanswered on its way out were not the
+            // loader's.
+            controller.unansweredStatusReads = 0;
             return true;
+        }
         controller.usbDevice.close();
         wait100ms();
     }
@@ -192,4 +198,35 @@ int firmware_session::pollStatus(u32 bits, int reads, u32 &status)
             wait100ms();
     }
     return 0;
+}
+
+void firmware_session::leaveLoader(kd620_controller_class &controller)
+{
+    controller.sendRequest(REQ_UNFREEZE);
+    wait100ms();
+    // The loader may still answer for a moment after the request: only the firmware counts
+    // as back while the search goes on; a loader still there at the last search has stayed.
+    controller.closeForReconnect();
+    for (int attempt = 1; attempt <= ReopenAttempts; ++attempt) {
+        if (controller.usbDevice.open() >= 0) {
+            if (!loaderOpened(controller)) {
+                controller.setConnection(true);
+                return;
+            }
+            if (attempt == ReopenAttempts) {
+                reconnectToLoader(controller);
+                return;
+            }
+            controller.usbDevice.close();
+        }
+        wait100ms();
+    }
+    controller.dropConnection();
+    tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
+}
+
+void firmware_session::reconnectToLoader(kd620_controller_class &controller)
+{
+    controller.setConnection(false);
+    controller.setConnection(true);
 }

@@ -62,6 +62,18 @@ public:
     // when none did, -1 when a read failed. The connection stays as it is.
     int pollStatus(u32 bits, int reads, u32 &status);
 
+    // Ending an operation that put the controller into its loader, so that the connection
+    // shows the controller as it is afterwards.
+    // The loader starts the firmware when told to unfreeze; the controller is looked for
+    // again and connected anew. The firmware back is the same controller: only the new
+    // connection is announced, so the monitor's windows stay open. A loader that stays
+    // ends the connection, which starts anew with it. Nothing back: "Protocol error!", and
+    // the connection ends.
+    static void leaveLoader(kd620_controller_class &controller);
+    // The controller stays in its loader: the connection ends and starts anew with it, so
+    // that its serial number, version and mode are the loader's.
+    static void reconnectToLoader(kd620_controller_class &controller);
+
     // True when the controller's S/N text shows the loader serial: its loader runs.
     static bool loaderRunning(const kd620_controller_class &controller);
     // True when the device just opened presents the loader serial.

@@ -382,13 +382,14 @@ void tst_settings_other::generatorFailures()
     QCOMPARE(f->ui.messageTitles(), QStringList{application_identity::name()});
     QCOMPARE(f->ui.messages.first().icon, message_icon::Critical);
 
-    // Ten failed tries in a row: "Control error!", and the connection stays.
+    // Ten failed tries in a row: "Control error!", and the connection stays with a controller
+    // that still answers its status.
     QVERIFY(f->connectAndReset());
     for (int i = 1; i <= 10; ++i)
         f->bus.device(1).injectOnRequest(REQ_FIRE_EVENT, i, sim_fault::fail());
     w().generateButton->click();
     QCOMPARE(f->bus.logTexts().count(QStringLiteral("#1 FIRE_EVENT v=0 i=4928 !fail")), 10);
-    QCOMPARE(f->bus.logTexts().size(), 10);
+    QCOMPARE(f->bus.logTexts().mid(10), QStringList{"#1 STATUS v=0 i=0 in 8"});
     QCOMPARE(f->ui.messageTexts(), QStringList{"Control error!"});
     QCOMPARE(f->ui.messageTitles(), QStringList{"USB Interface"});
     QCOMPARE(f->ui.messages.first().icon, message_icon::Warning);

@@ -5,12 +5,15 @@
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
 namespace wire = sim_protocol;
+
+Q_DECLARE_METATYPE(log_entry_finder)
 
 namespace {
 
@@ -72,6 +75,8 @@ private slots:
     void firmwareNotBack();
     void controllerLeavesLate_data();
     void controllerLeavesLate();
+    void controllerLeavesAtEachStage_data();
+    void controllerLeavesAtEachStage();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -96,7 +101,8 @@ void tst_firmware_verify::cleanup()
 void tst_firmware_verify::checkConnectedAgain()
 {
     QVERIFY(!f->device.inLoader);
-    QCOMPARE(f->statusSignals, (QList<bool>{false, true}));
+    // The same controller connected anew: only the new connection is announced.
+    QCOMPARE(f->statusSignals, QList<bool>{true});
     QCOMPARE(c().connected, 1);
     QVERIFY(c().isConnected());
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
@@ -255,6 +261,7 @@ void tst_firmware_verify::faults_data()
     QTest::addColumn<sim_fault>("fault");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("log");  // from the first block to the loader's end
+    // A transfer that fails: the controller is asked for its status once more, and answers.
 
     const auto installed = [](F &f, upgrade_file_builder &) { installAll(f); };
     const QStringList read0 = F::blockRead(0);
@@ -268,7 +275,7 @@ void tst_firmware_verify::faults_data()
         << -1 << sim_fault() << QStringList{"W Firmware verification: CRC error in block 1", notVerified} << read0;
     QTest::newRow("status read fails: control error")
         << shaper(installed) << 0 << sim_fault::fail() << QStringList{"W USB Interface: Control error!", notVerified}
-        << QStringList{status + " !fail"};
+        << QStringList{status + " !fail", status};
     QTest::newRow("loader bit missing: protocol error")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -277,7 +284,7 @@ void tst_firmware_verify::faults_data()
         << -1 << sim_fault() << QStringList{"W USB Interface: Protocol error!", notVerified} << F::statusReads(10);
     QTest::newRow("read-back request fails")
         << shaper(installed) << 1 << sim_fault::fail() << QStringList{"W USB Interface: Writing error!", notVerified}
-        << QStringList{status, read0[1] + " !fail"};
+        << QStringList{status, read0[1] + " !fail", status};
     QTest::newRow("block never offered")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -288,7 +295,7 @@ void tst_firmware_verify::faults_data()
     QTest::newRow("frame cut short")
         << shaper(installed) << 4 << sim_fault::shortReply()
         << QStringList{"W USB Interface: Reading error!", notVerified}
-        << read0.mid(0, 4) + QStringList{"#1 bulk in 32780 bad frame !short"};
+        << read0.mid(0, 4) + QStringList{"#1 bulk in 32780 bad frame !short", status};
     QTest::newRow("frame with a bad checksum")
         << shaper(installed) << 4 << sim_fault::badChecksum()
         << QStringList{"W USB Interface: Incorrect structure of block 0", notVerified}
@@ -376,10 +383,11 @@ void tst_firmware_verify::firmwareNotBack()
         QCOMPARE(f->boxes(), QStringList{verified});
         // Found at every search while the firmware may still take over, then connected in
         // the loader.
-        QStringList stays{"#1 UNFREEZE v=0 i=0", "#1 SET_MODE v=1 i=0", "#1 release 0", "#1 close"};
+        QStringList stays{"#1 UNFREEZE v=0 i=0", "#1 release 0", "#1 close"};
         for (int i = 0; i < 49; ++i)
             stays += QStringList{"list"} + F::searchReads(1) + F::released(1);
-        stays += QStringList{"list"} + F::searchReads(1) + QStringList{"#1 close", "list"} + F::searchReads(1)
+        // The connection ends, and starts anew with the loader.
+        stays += QStringList{"list"} + F::searchReads(1) + F::disconnect(1) + QStringList{"list"} + F::searchReads(1)
             + F::connectAfterSearch(1).mid(0, 3);
         QCOMPARE(log.mid(start.size()), stays);
         QCOMPARE(c().workingMode(), int(MODE_LOADER));
@@ -391,7 +399,7 @@ void tst_firmware_verify::firmwareNotBack()
         checkConnectedAgain();
     } else {
         QCOMPARE(f->boxes(), (QStringList{verified, "W USB Interface: Protocol error!"}));
-        QCOMPARE(log.mid(start.size()), F::leaveLoader().mid(0, 4) + QStringList(50, "list"));
+        QCOMPARE(log.mid(start.size()), F::leaveLoader().mid(0, 3) + QStringList(50, "list"));
         QCOMPARE(c().connected, 0);
         QVERIFY(!c().isConnected());
         QCOMPARE(f->statusSignals, QList<bool>{false});
@@ -431,6 +439,87 @@ void tst_firmware_verify::controllerLeavesLate()
                                     + F::leaveLoader(searchesInVain, loaderFound));
     QCOMPARE(f->clock.waits, leavingFound + 10 + 5 + 1 + loaderFound + searchesInVain + 1);
     checkConnectedAgain();
+}
+
+void tst_firmware_verify::controllerLeavesAtEachStage_data()
+{
+    QTest::addColumn<bool>("fromLoader");         // the loader runs before the verification
+    QTest::addColumn<log_entry_finder>("stage");  // in a whole verification's log: the controller leaves before it
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("announcements");  // of the lost connection
+
+    const QString protocolError = QStringLiteral("W USB Interface: Protocol error!");
+    const QString controlError = QStringLiteral("W USB Interface: Control error!");
+    for (const bool fromLoader : {false, true}) {
+        const char *mode = fromLoader ? "from the loader" : "from normal mode";
+        if (!fromLoader) {
+            QTest::addRow("%s: the restart into the loader", mode)
+                << fromLoader << entryAt("#1 RESTART") << QStringList{protocolError} << 1;
+        }
+        QTest::addRow("%s: the first loader check", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 1, -1) << QStringList{controlError, notVerified} << 1;
+        QTest::addRow("%s: a middle block's read-back request", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 3)
+            << QStringList{"W USB Interface: Writing error!", notVerified} << 1;
+        QTest::addRow("%s: a middle block's data wait", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 3, 1) << QStringList{controlError, notVerified} << 1;
+        QTest::addRow("%s: the last block's frame", mode)
+            << fromLoader << entryAt("#1 bulk in", 5) << QStringList{"W USB Interface: Reading error!", notVerified} << 1;
+        if (!fromLoader) {
+            QTest::addRow("%s: out of the loader", mode)
+                << fromLoader << entryAt("#1 UNFREEZE") << QStringList{verified, protocolError} << 1;
+            QTest::addRow("%s: the firmware's connection", mode) << fromLoader << lastEntry() << QStringList{verified} << 3;
+        }
+    }
+}
+
+// Unplugged before any stage of a verification, from normal mode or with the loader
+// running, the controller is found gone: the verification tells its own failure, the
+// connection ends as a disconnect ends it, and a connect works again once it is back.
+void tst_firmware_verify::controllerLeavesAtEachStage()
+{
+    QFETCH(bool, fromLoader);
+    QFETCH(log_entry_finder, stage);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, announcements);
+    const auto startVerification = [this, fromLoader] {
+        // One fixture at a time: a bus and a controller of their own, no problem left behind.
+        const QStringList problems = f->bus.problems();
+        f.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        f = std::make_unique<F>();
+        installAll(*f);
+        if (fromLoader) {
+            c().setConnection(false);
+            f->device.inLoader = true;
+            QVERIFY(f->connectAndReset());
+        }
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
+    QVERIFY(f->wholeFile().write(file));
+    startVerification();
+    c().verifyFirmware(file);
+    QCOMPARE(f->boxes(), QStringList{verified});
+    const int leaveAt = stage(f->bus.logTexts());
+    QVERIFY(leaveAt >= 0);
+
+    startVerification();
+    unplugBefore(*f, leaveAt);
+    c().verifyFirmware(file);
+    QCOMPARE(f->boxes(), boxes);
+    // A connect that finds the controller gone at its mode check announces the end from
+    // each of its steps that saw it.
+    verifyConnectionEnded(*f, announcements);
+
+    sim_device &d = f->device;
+    d.reappear();
+    f->clock.advance(3000);
+    f->reset();
+    c().setConnection(true);
+    QVERIFY(c().isConnected());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_verify)
