@@ -272,6 +272,9 @@ void tst_lost_controller::start(const link_operation &op)
         device().findEngine<sim_loader_engine>()->flash.replace(int(wire::FlashBlocks[index].address), flash.size(),
                                                                 flash);
     }
+    // A remote-control address stored, so that the address's own controls serve.
+    f->controller->rcuAddress = 5;
+    w.tab_settings_ired->showStoredAddress();
     if (op.start != start_state::Disconnected)
         w.rightPanel->connectButton->click();
     if (op.start == start_state::Normal || op.start == start_state::Live) {
