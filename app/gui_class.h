@@ -218,8 +218,6 @@ private:
     void showScene(int row);
     // The upgrade file the user chooses; empty when cancelled.
     QString chooseUpgradeFile();
-    // Unchecks the panel's Freeze before an upgrade or verification restarts the controller.
-    void releaseFreezeBeforeRestart();
     // The window's first view of its configuration, as a window shows a file just read;
     // after a language change, what the window it replaces showed: its tabs and current
     // items, its title and its right panel's view of the connection (gui_language.cpp).

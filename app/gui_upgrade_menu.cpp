@@ -28,7 +28,6 @@ void gui_class::slotMenuUpgradeUpgradeKd620()
         return;
     // The monitor's reads must not cross the upgrade.
     monitor->stopShows(MonitorAll);
-    releaseFreezeBeforeRestart();
     controller->upgradeFirmware(name);
 }
 
@@ -39,17 +38,7 @@ void gui_class::slotMenuUpgradeVerify()
     const QString name = chooseUpgradeFile();
     if (name.isEmpty())
         return;
-    releaseFreezeBeforeRestart();
     controller->verifyFirmware(name);
-}
-
-void gui_class::releaseFreezeBeforeRestart()
-{
-    // Upgrading or verifying restarts the controller, which comes back with its output
-    // unfrozen. As the panel's own restart does, Freeze is released first (unfreezing the
-    // controller while it still listens), so the panel never shows a frozen output the
-    // controller no longer has.
-    rightPanel->freezeModeButton->setChecked(false);
 }
 
 void gui_class::slotMenuUpgradeUpgradeSearch()
