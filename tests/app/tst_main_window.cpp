@@ -35,6 +35,7 @@
 #include "settings/monitor/pokaz.h"
 #include "tests/sim/sim_clock_engine.h"
 #include "tests/sim/sim_config_memory_engine.h"
+#include "tests/sim/sim_live_engine.h"
 #include "tests/sim/sim_monitor_engine.h"
 #include "tests/support/built_translation.h"
 #include "tests/support/config_file_builder.h"
@@ -1339,6 +1340,8 @@ void tst_main_window::programsPageTakesTheStageBackWhenShown()
     w.tabWidget_main->setCurrentIndex(ProgramsTab);
     QCOMPARE(programs.stepTable->currentIndex().row(), 0);
     QCOMPARE(stage(), scene11);
+    // What the controller's outputs show, not only what it was sent last.
+    QCOMPARE(f->bus.device(1).findEngine<sim_live_engine>()->levels, scene11);
     QVERIFY(c.isConnected());
 }
 
