@@ -1515,6 +1515,8 @@ void tst_main_window::programsPageTakesTheStageBackWhenShown()
     w.tabWidget_main->setCurrentIndex(ProgramsTab);
     QCOMPARE(programs.stepTable->currentIndex().row(), 0);
     QCOMPARE(stage(), scene11);
+    // What the controller's outputs show, not only what it was sent last.
+    QCOMPARE(f->bus.device(1).findEngine<sim_live_engine>()->levels, scene11);
     QVERIFY(c.isConnected());
 }
 

@@ -627,61 +627,81 @@ void tst_aseq_conf_widget::insertingWithoutAFreeDelayChangesNothing()
 
 void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver_data()
 {
-    // What delay 0 was given on the delays' own page before the sequence grows to 1 step.
+    // What delay 0 was given on the delays' own page before the sequence grows to 1 step;
+    // or, inserting, what delay 1 was given while the sequence's one step holds delay 0,
+    // before a step is inserted ahead of it.
+    QTest::addColumn<bool>("insert");
     QTest::addColumn<bool>("time");
     QTest::addColumn<bool>("endActions");
     QTest::addColumn<bool>("description");
     QTest::addColumn<int>("chainedBy");     // the program (0-based) chained to its end, -1 none
     QTest::addColumn<int>("extraEntries");  // held by the highest program numbers
     QTest::addColumn<u16>("taken");
-    QTest::newRow("a time, two end actions and a description") << true << true << true << -1 << 0 << u16(1);
-    QTest::newRow("a time only") << true << false << false << -1 << 0 << u16(1);
-    QTest::newRow("end actions only") << false << true << false << -1 << 0 << u16(1);
+    QTest::newRow("a time, two end actions and a description") << false << true << true << true << -1 << 0 << u16(1);
+    QTest::newRow("a time only") << false << true << false << false << -1 << 0 << u16(1);
+    QTest::newRow("end actions only") << false << false << true << false << -1 << 0 << u16(1);
     // A program chained to the delay's end uses the delay as its own timer.
-    QTest::newRow("a program's chain only") << false << false << false << 3 << 0 << u16(1);
-    QTest::newRow("the last program's chain") << false << false << false << 511 << 0 << u16(1);
+    QTest::newRow("a program's chain only") << false << false << false << false << 3 << 0 << u16(1);
+    QTest::newRow("the last program's chain") << false << false << false << false << 511 << 0 << u16(1);
     // An extra entry's program number keeps no chain: the word left there chains nothing.
-    QTest::newRow("a chain under an extra entry") << false << false << false << 511 << 1 << u16(0);
+    QTest::newRow("a chain under an extra entry") << false << false << false << false << 511 << 1 << u16(0);
     // A description names the delay; it holds nothing the sequence would replace.
-    QTest::newRow("a description only") << false << false << true << -1 << 0 << u16(0);
+    QTest::newRow("a description only") << false << false << false << true << -1 << 0 << u16(0);
+    // An inserted step takes its delay as a grown one does.
+    QTest::newRow("inserting, a time only") << true << true << false << false << -1 << 0 << u16(2);
+    QTest::newRow("inserting, a program's chain only") << true << false << false << false << 3 << 0 << u16(2);
+    QTest::newRow("inserting, a description only") << true << false << false << true << -1 << 0 << u16(1);
 }
 
 void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver()
 {
+    QFETCH(bool, insert);
     QFETCH(bool, time);
     QFETCH(bool, endActions);
     QFETCH(bool, description);
     QFETCH(int, chainedBy);
     QFETCH(int, extraEntries);
     QFETCH(u16, taken);
+    aseq_settings_widget *p = nullptr;
+    if (insert) {
+        p = page();
+        setSteps(p, 1);
+        QCOMPARE(c().sequenceDelays[Q], QList<u16>{0});
+    }
+    const u16 d = insert ? 1 : 0;  // the delay set up on its own
     for (int k = 0; k < extraEntries; ++k)
         c().extraEntries.append(new extra_entry_class{1, 1, u16(511 - k)});
     if (chainedBy >= 0)
-        writeU16(f->image(), image_layout::programChainedEvent(u32(chainedBy)), end(0));
+        writeU16(f->image(), image_layout::programChainedEvent(u32(chainedBy)), end(d));
     if (time)
-        setDelayWord(0, delay_entry_class(51, delay_entry_class::NoSequence).word);  // 5.1 s
+        setDelayWord(d, delay_entry_class(51, delay_entry_class::NoSequence).word);  // 5.1 s
     if (endActions) {
-        addSceneOn(end(0), 3);
-        addAction(end(0), ActionProgram, 4, OperationOff);
+        addSceneOn(end(d), 3);
+        addAction(end(d), ActionProgram, 4, OperationOff);
     }
     const QString text = description ? QStringLiteral("stair light") : QString();
-    c().eventDescs[end(0)] = text;
-    const u32 word = delayWord(0);
-    const QString actions = userActions(end(0));
+    c().eventDescs[end(d)] = text;
+    const u32 word = delayWord(d);
+    const QString actions = userActions(end(d));
 
-    aseq_settings_widget *p = page();
-    setSteps(p, 1);
+    if (insert) {
+        p->refresh();
+        clickAt(p, 0, p->insertButton);
+    } else {
+        p = page();
+        setSteps(p, 1);
+    }
 
     // Free delays that hold neither are left, so nothing is asked.
-    QCOMPARE(c().sequenceDelays[Q], QList<u16>{taken});
+    QCOMPARE(c().sequenceDelays[Q], (insert ? QList<u16>{taken, 0} : QList<u16>{taken}));
     QCOMPARE(f->ui.messages.size(), 0);
-    QCOMPARE(c().eventDescs[end(0)], text);
-    if (taken != 0) {
-        QCOMPARE(delayWord(0), word);
-        QCOMPARE(userActions(end(0)), actions);
+    QCOMPARE(c().eventDescs[end(d)], text);
+    if (taken != d) {
+        QCOMPARE(delayWord(d), word);
+        QCOMPARE(userActions(end(d)), actions);
     }
     if (chainedBy >= 0)
-        QCOMPARE(readU16(f->image(), image_layout::programChainedEvent(u32(chainedBy))), end(0));
+        QCOMPARE(readU16(f->image(), image_layout::programChainedEvent(u32(chainedBy))), end(d));
     const QStringList problems = chainProblems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
 }

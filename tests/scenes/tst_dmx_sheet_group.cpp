@@ -989,6 +989,12 @@ void tst_dmx_sheet_group::sheetGivesWhatItHolds_data()
         << with({{0, "RiseTime;101;12.5;"}, {1, "LastTime;30.5;202;-2"}, {2, "FallTime;301;65536;abc"}})
         << QStringList{"RiseTime 2", "RiseTime 3", "LastTime 1", "LastTime 3", "FallTime 2", "FallTime 3"}
         << QStringList{"6 cell(s) without a valid value, their fields kept; the first: row \"RiseTime\", %s 2"};
+    // With the row above, each time row meets a fraction, an empty cell, -2, text and a time
+    // beyond the largest.
+    QTest::newRow("other cells in the times")
+        << with({{0, "RiseTime;-2;abc;65536"}, {1, "LastTime;abc;;65536"}, {2, "FallTime;57.6;-2;"}})
+        << everyNumber({"RiseTime", "LastTime", "FallTime"})
+        << QStringList{"9 cell(s) without a valid value, their fields kept; the first: row \"RiseTime\", %s 1"};
     QTest::newRow("a description longer than a configuration holds")
         << with({{6, "desc;new 1;" + QByteArray(dmx_sheet_reader::DescriptionLimit + 1, 'x') + ";new 3"}})
         << QStringList{"desc 2"}
