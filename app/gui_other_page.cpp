@@ -11,6 +11,7 @@
 #include "model/image_layout.h"
 #include "model/time_codec.h"
 #include "model/user_interaction.h"
+#include "model/whole_file.h"
 #include "programs/aprogram_settings_widget.h"
 #include "settings/asettings_clock_widget.h"
 #include "settings/monitor/ctrl_monitor.h"
@@ -287,13 +288,14 @@ void gui_class::saveSunEventsTimes()
         name += QLatin1String(".csv");
     if (!confirmReplace(name, caption, dialog_parent::None))
         return;
-    switch (controller->writeSunTable(name)) {
+    QString reason;
+    switch (controller->writeSunTable(name, &reason)) {
     case 0:
         // The next file dialog starts in this folder; a folder that refused the table is
         // not remembered.
         controller->currentFile = QFileInfo(name).path();
         return;
-    case -1: showCritical(tr("Cannot open file \"%1\" to write!").arg(name)); return;
+    case -1: showCritical(whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(name), reason)); return;
     default: showCritical(tr("Cannot save times!")); return;
     }
 }

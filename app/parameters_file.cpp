@@ -1,9 +1,9 @@
 #include "app/parameters_file.h"
 
+#include "model/whole_file.h"
 #include "model/xml/xml_element_class.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -58,7 +58,7 @@ saved_language readSavedLanguage(const QString &path)
     return saved;
 }
 
-bool saveLanguage(const QString &path, const QString &code, const QString &name)
+bool saveLanguage(const QString &path, const QString &code, const QString &name, QString *reason)
 {
     auto root = readOurTree(path);
     xml_node_class *ini = root ? root->findChild(iniElement) : nullptr;
@@ -72,16 +72,13 @@ bool saveLanguage(const QString &path, const QString &code, const QString &name)
     ini->setLeaf(langNameLeaf, name);
 
     // Written whole or not at all: a failed write leaves the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
+    QByteArray contents;
+    QTextStream stream(&contents, QIODevice::WriteOnly);
     stream.setEncoding(QStringConverter::System);
     xml_node_class::write(stream, xml_node_class(*ini));
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const whole_file::result written = whole_file::write(path, contents);
+    if (reason)
+        *reason = written.reason;
+    return written.ok();
 }

@@ -7,11 +7,11 @@
 #include "model/user_interaction.h"
 #include "model/xml/xml_element_class.h"
 #include "model/xml/xml_names.h"
+#include "model/whole_file.h"
 #include "model/xml/xml_report.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -259,18 +259,13 @@ bool write(QTextStream &out, const controller_configuration_class &c)
     return out.status() == QTextStream::Ok;
 }
 
-bool save(const QString &fileName, const controller_configuration_class &c)
+whole_file::result save(const QString &fileName, const controller_configuration_class &c)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream out(&file);
+    QByteArray contents;
+    QTextStream out(&contents, QIODevice::WriteOnly);
     out.setEncoding(QStringConverter::System);
-    if (!write(out, c)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    write(out, c);
+    return whole_file::write(fileName, contents);
 }
 
 void read(QIODevice &file, const QString &fileName, controller_configuration_class &c, QObject *messageParent)

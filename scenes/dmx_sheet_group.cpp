@@ -210,14 +210,16 @@ void dmx_sheet_group::exportSheet()
         return;
     if (!confirmColumns(from, to))
         return;
-    switch (writeDmxSheet(name, dmxSheetText(*currentController, kind, from, to))) {
-    case sheet_write_result::CannotOpen:
-        tell(message_icon::Critical, exportTitle(), tr("Cannot open file %1 to write!").arg(name));
+    const whole_file::result written = writeDmxSheet(name, dmxSheetText(*currentController, kind, from, to));
+    switch (written.outcome) {
+    case whole_file::status::CannotOpen:
+        tell(message_icon::Critical, exportTitle(),
+             whole_file::withReason(tr("Cannot open file %1 to write!").arg(name), written));
         return;
-    case sheet_write_result::CannotWrite:
-        tell(message_icon::Critical, exportTitle(), tr("Cannot open writing stream!"));
+    case whole_file::status::CannotWrite:
+        tell(message_icon::Critical, exportTitle(), whole_file::withReason(tr("Cannot open writing stream!"), written));
         return;
-    case sheet_write_result::Written:
+    case whole_file::status::Ok:
         break;
     }
     const int exported = to - from + 1;

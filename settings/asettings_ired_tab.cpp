@@ -391,8 +391,10 @@ void asettings_ired_tab::saveRCUcfg()
     const QString fileName = withExtension(chosen, chosenFilter);
     if (!confirmReplace(fileName, caption, dialog_parent::None))
         return;
-    if (!rcu_settings_file::save(fileName, *currentController)) {
-        showMessage(message_icon::Critical, tr("File error"), tr("Cannot open file \"%1\" to write!").arg(fileName),
+    const whole_file::result saved = rcu_settings_file::save(fileName, *currentController);
+    if (!saved.ok()) {
+        showMessage(message_icon::Critical, tr("File error"),
+                    whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(fileName), saved),
                     message_button::Ok, message_button::NoButton, this);
         return;
     }

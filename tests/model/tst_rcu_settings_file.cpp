@@ -73,6 +73,7 @@ private slots:
     void lineEndsDoNotMatter();
     void parseErrorsAreLoggedAndReadOn();
     void descriptionLongerThanAConfigurationHolds();
+    void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
 
 private:
@@ -107,7 +108,7 @@ void tst_rcu_settings_file::cleanup()
 QByteArray tst_rcu_settings_file::written(const controller_configuration_class &settings) const
 {
     const QString name = dir->filePath(QStringLiteral("written.rcu"));
-    if (!rcu_settings_file::save(name, settings))
+    if (!rcu_settings_file::save(name, settings).ok())
         return {};
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -445,28 +446,46 @@ void tst_rcu_settings_file::descriptionLongerThanAConfigurationHolds()
     QCOMPARE(c->rcuKeyDescs[2], QStringLiteral("next"));
 }
 
+void tst_rcu_settings_file::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("limit");  // negative: counted back from the new file's size
+    QTest::newRow("full before") << qint64(0);
+    QTest::newRow("part-way") << qint64(100);
+    QTest::newRow("last byte") << qint64(-1);
+}
+
+// A file system that fills up before, during or at the end of the save: the failure and
+// its reason, and the old file as it was.
 void tst_rcu_settings_file::failedSaveKeepsTheOldFile()
 {
+    QFETCH(qint64, limit);
     const QString name = dir->filePath(QStringLiteral("keys.rcu"));
     c->rcuAddress = 5;
-    QVERIFY(rcu_settings_file::save(name, *c));
+    QVERIFY(rcu_settings_file::save(name, *c).ok());
     QFile before(name);
     QVERIFY(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     before.close();
 
-    // A file that cannot grow beyond 100 bytes: the save fails and the old file stays.
     fillSettings(*c);
+    if (limit < 0)
+        limit += written(*c).size();
+    whole_file::result saved;
     {
-        file_size_limit limit(100);
-        QVERIFY(!rcu_settings_file::save(name, *c));
+        file_size_limit cap(limit);
+        saved = rcu_settings_file::save(name, *c);
     }
+    QCOMPARE(saved.outcome, whole_file::status::CannotWrite);
+    QVERIFY(!saved.reason.isEmpty());
     QFile after(name);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), old);
+    QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("keys*")}, QDir::Files), QStringList{"keys.rcu"});
 
     // A folder that does not exist.
-    QVERIFY(!rcu_settings_file::save(dir->filePath(QStringLiteral("none/keys.rcu")), *c));
+    saved = rcu_settings_file::save(dir->filePath(QStringLiteral("none/keys.rcu")), *c);
+    QCOMPARE(saved.outcome, whole_file::status::CannotOpen);
+    QVERIFY(!saved.reason.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_rcu_settings_file)

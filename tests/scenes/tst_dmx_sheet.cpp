@@ -127,6 +127,7 @@ private slots:
     void writtenRows_data();
     void writtenRows();
     void writeReplacesTheFile();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void header_data();
     void header();
@@ -213,13 +214,27 @@ void tst_dmx_sheet::writeReplacesTheFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(10000, 'x'));
     old.close();
-    QCOMPARE(writeDmxSheet(name, "QVR DMX sheet\n"), sheet_write_result::Written);
+    QVERIFY(writeDmxSheet(name, "QVR DMX sheet\n").ok());
     QCOMPARE(fileBytes(name), QByteArray("QVR DMX sheet\n"));
-    QCOMPARE(writeDmxSheet(dir.filePath(QStringLiteral("no/such/folder.dmx")), "x"), sheet_write_result::CannotOpen);
+    QCOMPARE(writeDmxSheet(dir.filePath(QStringLiteral("no/such/folder.dmx")), "x").outcome, whole_file::status::CannotOpen);
+}
+
+void tst_dmx_sheet::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("to");        // scenes 1..to
+    QTest::addColumn<qint64>("limit");  // negative: counted back from the sheet's size
+    // Three scenes make about 5 KB, less than a write buffer; a hundred about 100 KB.
+    QTest::newRow("small, full before") << 3 << qint64(0);
+    QTest::newRow("small, part-way") << 3 << qint64(4096);
+    QTest::newRow("small, last byte") << 3 << qint64(-1);
+    QTest::newRow("large, part-way") << 100 << qint64(4096);
+    QTest::newRow("large, last byte") << 100 << qint64(-1);
 }
 
 void tst_dmx_sheet::failedWriteKeepsTheOldFile()
 {
+    QFETCH(int, to);
+    QFETCH(qint64, limit);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("old.dmx"));
     QFile old(name);
@@ -227,13 +242,16 @@ void tst_dmx_sheet::failedWriteKeepsTheOldFile()
     old.write("old sheet\n");
     old.close();
     controller_configuration_class c;
-    const QByteArray text = dmxSheetText(c, dmx_sheet_kind::scenes(), 1, 100);
-    sheet_write_result result;
+    const QByteArray text = dmxSheetText(c, dmx_sheet_kind::scenes(), 1, to);
+    if (limit < 0)
+        limit += text.size();
+    whole_file::result result;
     {
-        const file_size_limit limit(4096);
+        const file_size_limit cap(limit);
         result = writeDmxSheet(name, text);
     }
-    QCOMPARE(result, sheet_write_result::CannotWrite);
+    QCOMPARE(result.outcome, whole_file::status::CannotWrite);
+    QVERIFY(!result.reason.isEmpty());
     QCOMPARE(fileBytes(name), QByteArray("old sheet\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.dmx")});
 }

@@ -494,7 +494,12 @@ void tst_asettings_ired_tab::fileErrors()
     const QString unwritable = dir.filePath(QStringLiteral("none/keys.rcu"));
     f->ui.fileAnswers << unwritable;
     p->saveFileButton->click();
-    QCOMPARE(messageSummaries(f->ui), QStringList{fileError("Cannot open file \"" + unwritable + "\" to write!")});
+    // The failure says why.
+    const QString refused = fileError("Cannot open file \"" + unwritable + "\" to write!") + QStringLiteral("\n\n");
+    QCOMPARE(messageSummaries(f->ui).size(), 1);
+    QVERIFY2(messageSummaries(f->ui).first().startsWith(refused)
+                 && messageSummaries(f->ui).first().size() > refused.size(),
+             qPrintable(messageSummaries(f->ui).first()));
     QVERIFY(p->lastRcuFile.isEmpty());
 
     // A file of another kind: both settings undetermined, descriptions kept.
