@@ -1,5 +1,6 @@
 #include "app/parameters_file.h"
 
+#include "model/text_input.h"
 #include "model/whole_file.h"
 #include "model/xml/xml_element_class.h"
 
@@ -31,8 +32,8 @@ std::unique_ptr<xml_element_class> readOurTree(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
+    text_input input(file);
+    QTextStream &stream = input.stream();
     auto root = newRoot();
     QString line;
     while (xml_element_class::parse(*root, stream, line)) {

@@ -5,6 +5,7 @@
 #include "model/config_file_descriptions.h"
 #include "model/config_file_format.h"
 #include "model/config_file_report.h"
+#include "model/text_input.h"
 #include "model/user_interaction.h"
 #include "model/xml/xml_element_class.h"
 #include "model/xml/xml_leaf_class.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringConverter>
 #include <QTextStream>
 
 #include <cstring>
@@ -66,10 +66,10 @@ description_start findDescriptionStart(QTextStream &in, xml_element_class &root,
 // "xml_report.log" and passed over with a warning: the image itself was read all the same.
 void readProjectDescription(QFile &file, qint64 offset, const QString &fileName, controller_configuration_class &c)
 {
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
-    if (!in.seek(offset))
+    if (!file.seek(offset))
         return;
+    text_input input(file);
+    QTextStream &in = input.stream();
 
     xml_element_class root(-1);
     root.name = xml_names::Root;

@@ -5,6 +5,7 @@
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "model/sun_calculation.h"
+#include "model/text_input.h"
 #include "model/user_interaction.h"
 #include "model/whole_file.h"
 
@@ -230,8 +231,8 @@ int controller_configuration_class::readSunTable(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     std::array<sun_entry, SunTableDays> table;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
+    text_input input(file);
+    QTextStream &in = input.stream();
     // A line longer than any row is passed over like every other line that is no row;
     // its rest is read in bounded chunks and dropped.
     QString line;

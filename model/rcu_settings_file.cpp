@@ -4,6 +4,7 @@
 #include "model/bounded_line.h"
 #include "model/controller_configuration_class.h"
 #include "model/description_bound.h"
+#include "model/text_input.h"
 #include "model/user_interaction.h"
 #include "model/xml/xml_element_class.h"
 #include "model/xml/xml_names.h"
@@ -224,8 +225,8 @@ int digitValue(QChar character)
 // Parses the file into root when its first line begins like XML; false when it does not.
 bool parseFile(QIODevice &file, xml_element_class &root)
 {
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
+    text_input input(file);
+    QTextStream &in = input.stream();
     QString line;
     const bounded_line::result first = bounded_line::read(in, line);
     line = line.trimmed();

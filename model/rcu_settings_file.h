@@ -13,7 +13,8 @@ class controller_configuration_class;
 
 // The remote-control settings file (".rcu"): the remote control's system address and the
 // code and description of each of its 64 keys, one XML element a line, in the local 8-bit
-// encoding. It is the only file that keeps the codes and the address.
+// encoding (a file made on Windows, in its code page, is read too: see local_text). It is
+// the only file that keeps the codes and the address.
 namespace rcu_settings_file {
 
 // The file name's extension and the filter that adds it.

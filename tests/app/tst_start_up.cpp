@@ -7,6 +7,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/unprivileged_user.h"
+#include "tests/support/windows_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,8 @@ private slots:
     void languageSaveOnAFullDisk();
     void languageSavedInAFolderThatTakesNoNewFile();
     void languageRoundTrip();
+    void languageOfAFileMadeOnWindows_data();
+    void languageOfAFileMadeOnWindows();
 
     void options_data();
     void options();
@@ -381,6 +384,26 @@ void tst_start_up::languageSavedInAFolderThatTakesNoNewFile()
     const saved_language saved = readSavedLanguage(path);
     QCOMPARE(saved.code, QStringLiteral("pl"));
     QCOMPARE(saved.name, QStringLiteral("Polski"));
+}
+
+void tst_start_up::languageOfAFileMadeOnWindows_data()
+{
+    QTest::addColumn<QByteArray>("name");  // the language's name as the file holds it
+    QTest::newRow("made on Windows") << windows_text::polishWindows();
+    QTest::newRow("made here") << windows_text::polish().toUtf8();
+}
+
+// The parameters file made on Windows reads with the letters of the language's name.
+void tst_start_up::languageOfAFileMadeOnWindows()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(parametersFileName));
+    writeFile(path, "<ini device=\"Kd625\">\n <desc>Kd620 parameters file</desc>\n <lang>pl</lang>\n <lang_name>" + name
+                        + "</lang_name>\n</ini>\n");
+    const saved_language saved = readSavedLanguage(path);
+    QCOMPARE(saved.code, QStringLiteral("pl"));
+    QCOMPARE(saved.name, windows_text::polish());
 }
 
 void tst_start_up::languageRoundTrip()

@@ -4,6 +4,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_summary.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/windows_text.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -75,6 +76,8 @@ private slots:
     void descriptionLongerThanAConfigurationHolds();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void fileMadeOnWindows_data();
+    void fileMadeOnWindows();
 
 private:
     QByteArray written(const controller_configuration_class &c) const;
@@ -486,6 +489,40 @@ void tst_rcu_settings_file::failedSaveKeepsTheOldFile()
     saved = rcu_settings_file::save(dir->filePath(QStringLiteral("none/keys.rcu")), *c);
     QCOMPARE(saved.outcome, whole_file::status::CannotOpen);
     QVERIFY(!saved.reason.isEmpty());
+}
+
+void tst_rcu_settings_file::fileMadeOnWindows_data()
+{
+    QTest::addColumn<QByteArray>("polish");  // key 1's description as the file holds it
+    QTest::addColumn<QByteArray>("german");  // key 64's
+    QTest::newRow("made on Windows") << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("made here") << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+}
+
+// A file made on Windows opens with its letters, and is saved again in this system's
+// encoding with the same letters; one made here reads as it always did, and saved again
+// is the same file byte for byte.
+void tst_rcu_settings_file::fileMadeOnWindows()
+{
+    QFETCH(QByteArray, polish);
+    QFETCH(QByteArray, german);
+    const QByteArray file = Head + "<sysaddress>5</sysaddress>\n<buttons>\n <button nr=\"0\">\n  <code>12</code>\n"
+                                   "  <description>" + polish + "</description>\n </button>\n"
+                                   " <button nr=\"63\">\n  <description>" + german + "</description>\n </button>\n"
+                                   "</buttons>\n";
+    read(file, *c);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(c->rcuKeyDescs[0], windows_text::polish());
+    QCOMPARE(c->rcuKeyDescs[63], windows_text::german());
+    QCOMPARE(int(c->rcuKeyCodes[0]), 12);
+
+    const QByteArray saved = written(*c);
+    QVERIFY(!saved.contains("\xEF\xBF\xBD"));  // no replacement character
+    QVERIFY(saved.contains(windows_text::polish().toUtf8()));
+    QVERIFY(saved.contains(windows_text::german().toUtf8()));
+    QByteArray inThisSystem = file;
+    inThisSystem.replace(polish, windows_text::polish().toUtf8()).replace(german, windows_text::german().toUtf8());
+    QCOMPARE(saved, inThisSystem);
 }
 
 QTEST_GUILESS_MAIN(tst_rcu_settings_file)

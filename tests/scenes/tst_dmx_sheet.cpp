@@ -8,6 +8,7 @@
 #include "scenes/level_set.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/windows_text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -140,6 +141,8 @@ private slots:
     void passedOverRows_data();
     void passedOverRows();
     void passedOverNumberRow();
+    void sheetMadeOnWindows_data();
+    void sheetMadeOnWindows();
 };
 
 // Scenes 5 and 6: scene 5 fades up in 1 s, lasts for ever, has channel 1 at full; scene 6
@@ -426,6 +429,34 @@ void tst_dmx_sheet::parse()
     QCOMPARE(summary(outcome.records), records);
     QCOMPARE(outcome.report.rowsNotRead, notRead);
     QCOMPARE(outcome.report.valuesWithoutNumber, withoutNumber);
+}
+
+void tst_dmx_sheet::sheetMadeOnWindows_data()
+{
+    QTest::addColumn<QByteArray>("polish");  // scene 1's description as the sheet holds it
+    QTest::addColumn<QByteArray>("german");  // scene 2's
+    QTest::newRow("made on Windows") << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("made here") << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+}
+
+// A sheet made on Windows is read with the letters of its descriptions, the quoted one too;
+// one made here reads as it always did, and is the sheet the export writes.
+void tst_dmx_sheet::sheetMadeOnWindows()
+{
+    QFETCH(QByteArray, polish);
+    QFETCH(QByteArray, german);
+    read_outcome outcome;
+    readSheet("QVR DMX sheet\nscene;1;2\nC1;5;6\ndesc;" + polish + ";\"" + german + ";\"\n", dmx_sheet_kind::scenes(),
+              outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(outcome.records.size(), 2);
+    QCOMPARE(outcome.records[0]->description, std::optional<QString>(windows_text::polish()));
+    QCOMPARE(outcome.records[1]->description, std::optional<QString>(windows_text::german() + QLatin1Char(';')));
+
+    controller_configuration_class c;
+    dmx_sheet_kind::scenes().set.description(c, 0) = windows_text::polish();
+    const QByteArray exported = dmxSheetText(c, dmx_sheet_kind::scenes(), 1, 1);
+    QVERIFY(exported.endsWith("desc;" + windows_text::polish().toUtf8() + "\n"));
 }
 
 // Every scene of a fully populated configuration written in one sheet (rows far longer than
