@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -409,7 +410,9 @@ void asettings_ired_tab::readRCUcfg()
         fileFilters(), dialog_parent::None, &chosenFilter);
     if (chosen.isEmpty())
         return;
-    const QString fileName = withExtension(chosen, chosenFilter);
+    // A file that exists under the name chosen opens as it is: the dialog lists
+    // "Remote.RCU" under "*.rcu" too. Only a name no file has takes the extension.
+    const QString fileName = QFileInfo::exists(chosen) ? chosen : withExtension(chosen, chosenFilter);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         showMessage(message_icon::Critical, tr("File error"), tr("Cannot open file \"%1\"!").arg(fileName),
