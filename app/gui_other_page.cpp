@@ -96,9 +96,9 @@ QString sunTableSaveStart(const kd620_controller_class &controller)
     return last.path() + QLatin1Char('/') + last.completeBaseName() + QLatin1String(".csv");
 }
 
-void showCritical(const QString &text)
+void showCritical(const QString &text, const QString &fileName = QString())
 {
-    showMessage(message_icon::Critical, application_identity::name(), text);
+    showFileMessage(message_icon::Critical, application_identity::name(), text, fileName);
 }
 
 } // namespace
@@ -265,11 +265,12 @@ void gui_class::getSunEventsTimes()
                                          sunTableStartDir(*controller), sunTableFilter(), dialog_parent::None);
     if (name.isEmpty())
         return;
-    switch (controller->readSunTable(name)) {
+    QString reason;
+    switch (controller->readSunTable(name, &reason)) {
     case 0:
     case -2:  // the user cancelled inside the reader
         return;
-    case -1: showCritical(tr("Cannot open file %1!").arg(name)); return;
+    case -1: showCritical(whole_file::withReason(tr("Cannot open file %1!").arg(name), reason), name); return;
     default: showCritical(tr("Cannot read times!")); return;
     }
 }
@@ -295,7 +296,9 @@ void gui_class::saveSunEventsTimes()
         // not remembered.
         controller->currentFile = QFileInfo(name).path();
         return;
-    case -1: showCritical(whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(name), reason)); return;
+    case -1:
+        showCritical(whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(name), reason), name);
+        return;
     default: showCritical(tr("Cannot save times!")); return;
     }
 }

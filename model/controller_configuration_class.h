@@ -133,9 +133,9 @@ public:
     // given, says why).
     int writeSunTable(const QString &fileName, QString *reason = nullptr);
     // Reads such a file into the sun table, asking when days are left undescribed.
-    // 0 stored, -1 the file cannot be opened, -2 cancelled at the question; on -1 and -2
-    // the table is unchanged.
-    int readSunTable(const QString &fileName);
+    // 0 stored, -1 the file cannot be opened (reason, when given, says why), -2 cancelled
+    // at the question; on -1 and -2 the table is unchanged.
+    int readSunTable(const QString &fileName, QString *reason = nullptr);
 
 public slots:
     // Saves the whole configuration in the current format, or in the old one when

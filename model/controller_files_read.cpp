@@ -22,9 +22,9 @@ using namespace config_file_format;
 
 namespace {
 
-void warn(const QString &title, const QString &text)
+void warn(const QString &title, const QString &text, const QString &fileName = QString())
 {
-    showMessage(message_icon::Warning, title, text, message_button::Ok);
+    showFileMessage(message_icon::Warning, title, text, fileName);
 }
 
 config_file_contents readAndCheck(QFile &file)
@@ -91,7 +91,8 @@ void readProjectDescription(QFile &file, qint64 offset, const QString &fileName,
         warn(QCoreApplication::translate("kd620_controller_class", "Errors occured!"),
              QCoreApplication::translate("kd620_controller_class",
                                          "Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".")
-                 .arg(fileName));
+                 .arg(fileName),
+             fileName);
         return;
     }
     root.fixLevels();
@@ -116,7 +117,8 @@ int controller_configuration_class::read_confDataFromFile(QString fileName)
         warn(QCoreApplication::translate("kd620_controller_class", "Invalid file!"),
              QCoreApplication::translate("kd620_controller_class",
                                          "This file is not a valid project description file:\n\"%1\"")
-                 .arg(fileName));
+                 .arg(fileName),
+             fileName);
         return -1;
     case config_file_status::Corrupted:
         // Nothing was taken from the file: the configuration and its stores stay exactly

@@ -225,11 +225,14 @@ int controller_configuration_class::writeSunTable(const QString &fileName, QStri
     return written.ok() ? 0 : -1;
 }
 
-int controller_configuration_class::readSunTable(const QString &fileName)
+int controller_configuration_class::readSunTable(const QString &fileName, QString *reason)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
         return -1;
+    }
     std::array<sun_entry, SunTableDays> table;
     text_input input(file);
     QTextStream &in = input.stream();

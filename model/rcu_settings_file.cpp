@@ -79,9 +79,9 @@ public:
 
     void reportParseErrors(const QString &fileName)
     {
-        showMessage(message_icon::Warning, tr("Errors occured!"),
-                    tr("Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".").arg(fileName),
-                    message_button::Ok, message_button::NoButton, messageParent);
+        showFileMessage(message_icon::Warning, tr("Errors occured!"),
+                        tr("Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".").arg(fileName), fileName,
+                        messageParent);
     }
 
     void takeAddress(const xml_element_class &root)

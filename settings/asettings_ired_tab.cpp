@@ -394,9 +394,9 @@ void asettings_ired_tab::saveRCUcfg()
         return;
     const whole_file::result saved = rcu_settings_file::save(fileName, *currentController);
     if (!saved.ok()) {
-        showMessage(message_icon::Critical, tr("File error"),
-                    whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(fileName), saved),
-                    message_button::Ok, message_button::NoButton, this);
+        showFileMessage(message_icon::Critical, tr("File error"),
+                        whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(fileName), saved), fileName,
+                        this);
         return;
     }
     lastRcuFile = fileName;
@@ -415,8 +415,9 @@ void asettings_ired_tab::readRCUcfg()
     const QString fileName = QFileInfo::exists(chosen) ? chosen : withExtension(chosen, chosenFilter);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(message_icon::Critical, tr("File error"), tr("Cannot open file \"%1\"!").arg(fileName),
-                    message_button::Ok, message_button::NoButton, this);
+        showFileMessage(message_icon::Critical, tr("File error"),
+                        whole_file::withReason(tr("Cannot open file \"%1\"!").arg(fileName), file.errorString()),
+                        fileName, this);
         return;
     }
     rcu_settings_file::read(file, fileName, *currentController, this);

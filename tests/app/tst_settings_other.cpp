@@ -314,7 +314,12 @@ void tst_settings_other::sunTableFiles()
     const QString missing = dir.filePath(QStringLiteral("missing.csv"));
     f->ui.fileAnswers << missing;
     w().readSunTimesButton->click();
-    QCOMPARE(f->ui.messageTexts(), QStringList{"Cannot open file " + missing + "!"});
+    // The failure says why.
+    const QString notOpened = "Cannot open file " + missing + "!\n\n";
+    QCOMPARE(f->ui.messageTexts().size(), 1);
+    QVERIFY2(f->ui.messageTexts().first().startsWith(notOpened) && f->ui.messageTexts().first().size() > notOpened.size(),
+             qPrintable(f->ui.messageTexts().first()));
+    QCOMPARE(f->ui.messages.first().fileName, missing);
     QCOMPARE(f->ui.messageTitles(), QStringList{application_identity::name()});
 
     // Cannot write: the folder is the name.

@@ -129,6 +129,8 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void storeThatDoesNotFitFailsTheSave_data();
     void storeThatDoesNotFitFailsTheSave();
+    void namesShowAsTyped_data();
+    void namesShowAsTyped();
     void fullActionTableReopensWhole_data();
     void fullActionTableReopensWhole();
 };
@@ -591,6 +593,48 @@ void tst_config_file_write::storeThatDoesNotFitFailsTheSave()
     // The packers ran all the same: the last record holds the last action that fitted.
     if (tooManyActions)
         QCOMPARE(readU16(c.confData, actionRecord(8191)), u16(0x7FF));
+}
+
+void tst_config_file_write::namesShowAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("markup") << "<b>bold.cfg625" << true;
+    QTest::newRow("modified mark") << "show[*]v2.cfg625" << true;
+    QTest::newRow("polish letters and blanks") << QString::fromUtf8("pokaz \u017c\u00f3\u0142ty.cfg625") << true;
+    QTest::newRow("245 characters") << QString(238, QLatin1Char('n')) + ".cfg625" << true;
+    // Longer than a file system takes: the failure gives its reason.
+    QTest::newRow("257 characters") << QString(250, QLatin1Char('n')) + ".cfg625" << false;
+}
+
+// A name through save and open: each box names the file as typed (and says which text is
+// its name, to be shown as it is), the title names it as typed; a name the system refuses
+// fails with the system's reason.
+void tst_config_file_write::namesShowAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    kd620_controller_class c;
+    c.sceneDescs[0] = QStringLiteral("named");
+    scripted_interaction ui;
+    c.write_confDataToFile(file, false);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].fileName, file);
+    if (!saved) {
+        verifyFailure(ui, file);
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    QCOMPARE(ui.messages[0].text, QStringLiteral("Data write to file ") + file + QStringLiteral("\nsuccessful!"));
+    QCOMPARE(ui.windowTitles, QStringList{QStringLiteral("Varidex625 - ") + name});
+
+    ui.clear();
+    kd620_controller_class reread;
+    QCOMPARE(reread.read_confDataFromFile(file), 0);
+    QCOMPARE(reread.sceneDescs[0], QStringLiteral("named"));
+    QCOMPARE(ui.windowTitles, QStringList{QStringLiteral("Varidex625 - ") + name});
 }
 
 void tst_config_file_write::fullActionTableReopensWhole_data()

@@ -463,6 +463,9 @@ void tst_dmx_sheet_group::exportErrors()
             limit = std::make_unique<file_size_limit>(sizeLimit);
         group->sheetActionButton->click();
     }
+    // A box that names the file says which text is its name, to be shown as it is.
+    if (text.contains(QLatin1String("%1")))
+        QCOMPARE(ui->messages.last().fileName, name);
     QString shown = text.contains(QLatin1String("%1")) ? text.arg(name) : text;
     if (withReason) {
         const QString said = ui->messageTexts().last();
@@ -714,6 +717,13 @@ void tst_dmx_sheet_group::importErrors()
     group->sheetChooseButton->click();
     text.replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), nouns());
     text.replace(QLatin1String("%k"), QLatin1String(kind().numberKey));
+    if (sheet.isNull()) {
+        // A file that cannot be opened: the box says why, and which text is the file's name.
+        const QString said = ui->messageTexts().value(0);
+        QVERIFY2(said.startsWith(text + QLatin1String("\n\n")) && said.size() > text.size() + 2, qPrintable(said));
+        QCOMPARE(ui->messages[0].fileName, name);
+        text = said;
+    }
     QCOMPARE(messages(), QStringList{messageSummary(message_icon::Critical, title("Import"), text)});
     QCOMPARE(ui->messages[0].parentWidget.data(), page);
     QCOMPARE(group->sheetRecords.size(), recordsLeft);
