@@ -12,6 +12,7 @@
 #include "model/image_layout.h"
 #include "model/time_codec.h"
 #include "model/user_interaction.h"
+#include "model/whole_file.h"
 #include "programs/aprogram_settings_widget.h"
 #include "settings/asettings_clock_widget.h"
 #include "settings/monitor/ctrl_monitor.h"
@@ -96,9 +97,9 @@ QString sunTableSaveStart(const kd620_controller_class &controller)
     return last.path() + QLatin1Char('/') + last.completeBaseName() + QLatin1String(".csv");
 }
 
-void showCritical(const QString &text)
+void showCritical(const QString &text, const QString &fileName = QString())
 {
-    showMessage(message_icon::Critical, application_identity::name(), text);
+    showFileMessage(message_icon::Critical, application_identity::name(), text, fileName);
 }
 
 } // namespace
@@ -274,11 +275,12 @@ void gui_class::getSunEventsTimes()
                                          sunTableStartDir(*controller), sunTableFilter(), dialog_parent::None);
     if (name.isEmpty())
         return;
-    switch (controller->readSunTable(name)) {
+    QString reason;
+    switch (controller->readSunTable(name, &reason)) {
     case 0:
     case -2:  // the user cancelled inside the reader
         return;
-    case -1: showCritical(tr("Cannot open file %1!").arg(name)); return;
+    case -1: showCritical(whole_file::withReason(tr("Cannot open file %1!").arg(name), reason), name); return;
     default: showCritical(tr("Cannot read times!")); return;
     }
 }
@@ -297,13 +299,16 @@ void gui_class::saveSunEventsTimes()
         name += QLatin1String(".csv");
     if (!confirmReplace(name, caption, dialog_parent::None))
         return;
-    switch (controller->writeSunTable(name)) {
+    QString reason;
+    switch (controller->writeSunTable(name, &reason)) {
     case 0:
         // The next file dialog starts in this folder; a folder that refused the table is
         // not remembered.
         controller->currentFile = QFileInfo(name).path();
         return;
-    case -1: showCritical(tr("Cannot open file \"%1\" to write!").arg(name)); return;
+    case -1:
+        showCritical(whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(name), reason), name);
+        return;
     default: showCritical(tr("Cannot save times!")); return;
     }
 }

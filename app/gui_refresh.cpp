@@ -32,6 +32,7 @@
 #include "widgets/main_tabs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -129,6 +130,12 @@ void gui_class::reloadAfterRead()
 
 void gui_class::deviceRead()
 {
+    // The window now holds the controller's configuration, no file's: the file's name leaves
+    // the title, and the next save starts in its folder without offering to replace it.
+    userInteraction().setMainWindowTitle(QCoreApplication::translate("kd620_controller_class", application_identity::Name));
+    const QFileInfo lastFile(controller->currentFile);
+    if (!controller->currentFile.isEmpty() && !lastFile.isDir())
+        controller->currentFile = lastFile.path();
     reloadLimits();
     reloadProgramCounts();
 }

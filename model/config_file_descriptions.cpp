@@ -4,6 +4,7 @@
 #include "model/controller_configuration_class.h"
 #include "model/description_bound.h"
 #include "model/event_code.h"
+#include "model/local_text.h"
 #include "model/xml/xml_escape.h"
 #include "model/xml/xml_node_class.h"
 
@@ -195,7 +196,8 @@ void takeBlocks(const QByteArray &data, u32 offset, QString *texts, u32 count)
         return;
     for (u32 i = 0; i < count; ++i) {
         const char *block = data.constData() + offset + DescriptionBlockSize * i;
-        texts[i] = description_bound::heldForm(QString::fromLocal8Bit(block, qstrnlen(block, DescriptionBlockSize)));
+        texts[i] = description_bound::heldForm(
+            local_text::decode(QByteArrayView(block, qstrnlen(block, DescriptionBlockSize))));
     }
 }
 

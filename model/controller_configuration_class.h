@@ -129,12 +129,13 @@ public:
     // bytes) when one is given.
     static int buildFileHeader(char *destination, bool oldFormat);
     // Writes the sun table of days 1..366 as a semicolon-separated text file. 0, or -1
-    // when the file could not be written (an older file then stays as it was).
-    int writeSunTable(const QString &fileName);
+    // when the file could not be written (an older file then stays as it was; reason, when
+    // given, says why).
+    int writeSunTable(const QString &fileName, QString *reason = nullptr);
     // Reads such a file into the sun table, asking when days are left undescribed.
-    // 0 stored, -1 the file cannot be opened, -2 cancelled at the question; on -1 and -2
-    // the table is unchanged.
-    int readSunTable(const QString &fileName);
+    // 0 stored, -1 the file cannot be opened (reason, when given, says why), -2 cancelled
+    // at the question; on -1 and -2 the table is unchanged.
+    int readSunTable(const QString &fileName, QString *reason = nullptr);
 
 public slots:
     // Saves the whole configuration in the current format, or in the old one when

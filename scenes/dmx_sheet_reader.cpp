@@ -1,6 +1,7 @@
 #include "scenes/dmx_sheet_reader.h"
 
 #include "model/image_layout.h"
+#include "model/local_text.h"
 #include "model/scene_times_record.h"
 #include "scenes/dmx_sheet_field_reader.h"
 #include "scenes/dmx_sheet_kind.h"
@@ -43,10 +44,11 @@ bool removeLineEnd(QByteArray &piece)
     return removed;
 }
 
-// The text of a field, in the encoding the sheet is written in.
+// The text of a field, in the encoding the sheet is written in: the system's, or the
+// Windows code page of a sheet made there.
 QString sheetText(const QByteArray &field)
 {
-    return QString::fromLocal8Bit(field);
+    return local_text::decode(field);
 }
 
 // A cell of a number, time or level row: what the string-to-integer conversion in base 10

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -418,9 +419,11 @@ void asettings_ired_tab::saveRCUcfg()
     const QString fileName = withExtension(chosen, chosenFilter);
     if (!confirmReplace(fileName, caption, dialog_parent::None))
         return;
-    if (!rcu_settings_file::save(fileName, *currentController)) {
-        showMessage(message_icon::Critical, tr("File error"), tr("Cannot open file \"%1\" to write!").arg(fileName),
-                    message_button::Ok, message_button::NoButton, this);
+    const whole_file::result saved = rcu_settings_file::save(fileName, *currentController);
+    if (!saved.ok()) {
+        showFileMessage(message_icon::Critical, tr("File error"),
+                        whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(fileName), saved), fileName,
+                        this);
         return;
     }
     lastRcuFile = fileName;
@@ -434,11 +437,14 @@ void asettings_ired_tab::readRCUcfg()
         fileFilters(), dialog_parent::None, &chosenFilter);
     if (chosen.isEmpty())
         return;
-    const QString fileName = withExtension(chosen, chosenFilter);
+    // A file that exists under the name chosen opens as it is: the dialog lists
+    // "Remote.RCU" under "*.rcu" too. Only a name no file has takes the extension.
+    const QString fileName = QFileInfo::exists(chosen) ? chosen : withExtension(chosen, chosenFilter);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(message_icon::Critical, tr("File error"), tr("Cannot open file \"%1\"!").arg(fileName),
-                    message_button::Ok, message_button::NoButton, this);
+        showFileMessage(message_icon::Critical, tr("File error"),
+                        whole_file::withReason(tr("Cannot open file \"%1\"!").arg(fileName), file.errorString()),
+                        fileName, this);
         return;
     }
     rcu_settings_file::read(file, fileName, *currentController, this);

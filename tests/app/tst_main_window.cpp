@@ -177,6 +177,7 @@ private slots:
     void settingsTablesShowTheConfiguration();
     void titleNamesOnlyTheEditedFile_data();
     void titleNamesOnlyTheEditedFile();
+    void readFromTheControllerNamesNoFile();
     void sequenceLeavesTheDelayAProgramChainsTo();
     void programsPageTakesTheStageBackWhenShown_data();
     void programsPageTakesTheStageBackWhenShown();
@@ -1417,6 +1418,36 @@ void tst_main_window::titleNamesOnlyTheEditedFile()
     QCOMPARE(f->ui.messages.size(), 1);  // the read's outcome was told
     QVERIFY2(f->ui.windowTitles.isEmpty(), qPrintable(f->ui.windowTitles.join('|')));
     QCOMPARE(f->controller->currentFile, edited);
+}
+
+// After "Read config from KD625" the window holds the controller's configuration: the title
+// no longer names the file opened before, and Save starts in that file's folder without
+// offering to replace the file.
+void tst_main_window::readFromTheControllerNamesNoFile()
+{
+    QTemporaryDir dir;
+    const QString opened = dir.filePath(QStringLiteral("show.cfg625"));
+    {
+        kd620_controller_class writer;
+        writer.write_confDataToFile(opened, false);
+    }
+    gui_class &w = *f->window;
+    f->ui.fileAnswers << opened;
+    w.openAction->trigger();
+    QCOMPARE(f->ui.windowTitles.last(), QStringLiteral("Varidex625 - show.cfg625"));
+    QVERIFY(f->connectAndReset());
+
+    f->ui.clear();
+    w.rightPanel->readConfButton->click();
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Configuration reading\nsuccessful!"});
+    QCOMPARE(f->ui.windowTitles, QStringList{"Varidex625"});
+    QCOMPARE(f->controller->currentFile, dir.path());
+
+    f->ui.clear();
+    w.saveAction->trigger();  // cancelled
+    QCOMPARE(f->ui.fileDirs, QStringList{dir.path()});
+    w.openAction->trigger();
+    QCOMPARE(f->ui.fileDirs.last(), dir.path());
 }
 
 // Program 1 chains to the end of delay 1; sequence 1 grows to two steps behind the Programs

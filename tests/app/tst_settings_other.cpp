@@ -432,7 +432,12 @@ void tst_settings_other::sunTableFiles()
     const QString missing = dir.filePath(QStringLiteral("missing.csv"));
     f->ui.fileAnswers << missing;
     w().readSunTimesButton->click();
-    QCOMPARE(f->ui.messageTexts(), QStringList{"Cannot open file " + missing + "!"});
+    // The failure says why.
+    const QString notOpened = "Cannot open file " + missing + "!\n\n";
+    QCOMPARE(f->ui.messageTexts().size(), 1);
+    QVERIFY2(f->ui.messageTexts().first().startsWith(notOpened) && f->ui.messageTexts().first().size() > notOpened.size(),
+             qPrintable(f->ui.messageTexts().first()));
+    QCOMPARE(f->ui.messages.first().fileName, missing);
     QCOMPARE(f->ui.messageTitles(), QStringList{application_identity::name()});
 
     // Cannot write: the folder is the name.
@@ -440,13 +445,21 @@ void tst_settings_other::sunTableFiles()
     f->ui.fileAnswers << dir.path();
     f->ui.filterAnswers << QStringLiteral("All files (*)");
     w().saveSunTimesButton->click();
-    QCOMPARE(f->ui.messageTexts(), QStringList{"Cannot open file \"" + dir.path() + "\" to write!"});
+    // The failure says why.
+    const QString refused = "Cannot open file \"" + dir.path() + "\" to write!\n\n";
+    QCOMPARE(f->ui.messageTexts().size(), 1);
+    QVERIFY2(f->ui.messageTexts().first().startsWith(refused) && f->ui.messageTexts().first().size() > refused.size(),
+             qPrintable(f->ui.messageTexts().first()));
     // A folder that refused the table is not where the next dialog starts.
     QCOMPARE(f->controller->currentFile, dir.path());
     f->ui.clear();
     f->ui.fileAnswers << QStringLiteral("/proc/times.csv");
     w().saveSunTimesButton->click();
-    QCOMPARE(f->ui.messageTexts(), QStringList{"Cannot open file \"/proc/times.csv\" to write!"});
+    const QString procRefused = QStringLiteral("Cannot open file \"/proc/times.csv\" to write!\n\n");
+    QCOMPARE(f->ui.messageTexts().size(), 1);
+    QVERIFY2(f->ui.messageTexts().first().startsWith(procRefused)
+                 && f->ui.messageTexts().first().size() > procRefused.size(),
+             qPrintable(f->ui.messageTexts().first()));
     QCOMPARE(f->controller->currentFile, dir.path());
 
     // Cancelled dialogs do nothing.

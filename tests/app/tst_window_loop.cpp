@@ -288,7 +288,11 @@ void tst_window_loop::unwritableParametersFile()
                         });
     QCOMPARE(windows.size(), 2);
     // The German window, the one the language was chosen in, says so.
-    QCOMPARE(warnings, QStringList({"Warnung!", "Die neue Sprache kann nicht gespeichert werden!"}));
+    // The warning then says why.
+    QCOMPARE(warnings.size(), 2);
+    QCOMPARE(warnings[0], QStringLiteral("Warnung!"));
+    const QString cannot = QStringLiteral("Die neue Sprache kann nicht gespeichert werden!\n\n");
+    QVERIFY2(warnings[1].startsWith(cannot) && warnings[1].size() > cannot.size(), qPrintable(warnings[1]));
 }
 
 void tst_window_loop::startsWithTheFileGiven()

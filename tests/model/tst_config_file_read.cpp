@@ -8,6 +8,8 @@
 #include "tests/support/config_file_builder.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/virtual_clock.h"
+#include "tests/support/windows_text.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +41,10 @@ QByteArray oldData(const QByteArray &image, int size, char fill = 'd')
         data[at] = fill;  // every block holds the one-letter text "d"
     return data;
 }
+
+// Where the old format's scene and mask description blocks start in its uncompressed data.
+constexpr int OldSceneBlocksAt = 0x200000;
+constexpr int OldMaskBlocksAt = 0x25AA00;
 
 QByteArray projectText(const QByteArray &descriptions)
 {
@@ -149,6 +155,10 @@ private slots:
     void oldFormatSizes();
     void oldFormatFullBlock();
     void oldFormatLineBreaks();
+    void descriptionsMadeOnWindows_data();
+    void descriptionsMadeOnWindows();
+    void ownFileSavedAgainIsTheSame_data();
+    void ownFileSavedAgainIsTheSame();
     void corruptFiles_data();
     void corruptFiles();
 };
@@ -603,6 +613,67 @@ void tst_config_file_read::oldFormatLineBreaks()
     verifySuccess(read(again, path(QStringLiteral("new.cfg625"))), QStringLiteral("new.cfg625"));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(again.sceneDescs[size_t(i + 1)], expected[i]);
+}
+
+void tst_config_file_read::descriptionsMadeOnWindows_data()
+{
+    QTest::addColumn<bool>("oldFormat");
+    QTest::addColumn<QByteArray>("polish");  // scene 1's description as the file holds it
+    QTest::addColumn<QByteArray>("german");  // mask 256's (current format: key 64's too)
+    QTest::newRow("current format, made on Windows")
+        << false << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("current format, made here")
+        << false << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+    QTest::newRow("old format, made on Windows") << true << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("old format, made here") << true << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+}
+
+// A configuration file made on Windows opens with the letters of its descriptions; one made
+// here reads as it always did.
+void tst_config_file_read::descriptionsMadeOnWindows()
+{
+    QFETCH(bool, oldFormat);
+    QFETCH(QByteArray, polish);
+    QFETCH(QByteArray, german);
+    kd620_controller_class c;
+    if (oldFormat) {
+        QByteArray data = oldData(emptyImage(), 0x260E00, '\0');
+        data.replace(OldSceneBlocksAt, polish.size(), polish);
+        data.replace(OldMaskBlocksAt + 255 * 100, german.size(), german);
+        verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
+    } else {
+        const QByteArray lines = "<scenes>\n<scene nr=\"1\">" + polish + "</scene>\n</scenes>\n<masks>\n<mask nr=\"256\">"
+            + german + "</mask>\n</masks>\n<events>\n<RCU>\n<key nr=\"64\" mode=\"rlsd\">" + german
+            + "</key>\n</RCU>\n</events>\n";
+        verifySuccess(readBytes(c, currentFormatFile(emptyImage(), projectText(lines))), QStringLiteral("f.cfg625"));
+        QCOMPARE(c.eventDescs[0x133F], windows_text::german());
+    }
+    QCOMPARE(c.sceneDescs[0], windows_text::polish());
+    QCOMPARE(c.maskDescs[255], windows_text::german());
+}
+
+void tst_config_file_read::ownFileSavedAgainIsTheSame_data()
+{
+    QTest::addColumn<bool>("oldFormat");
+    QTest::newRow("current format") << false;
+    QTest::newRow("old format") << true;
+}
+
+// A file of ours, its descriptions in this system's encoding, read and saved again is the
+// same file byte for byte.
+void tst_config_file_read::ownFileSavedAgainIsTheSame()
+{
+    QFETCH(bool, oldFormat);
+    const virtual_clock clock;
+    kd620_controller_class source;
+    source.sceneDescs[0] = windows_text::polish();
+    source.maskDescs[255] = windows_text::german();
+    source.programDescs[3] = windows_text::german() + windows_text::polish();
+    save(source, QStringLiteral("first.cfg625"), oldFormat);
+    kd620_controller_class target;
+    verifySuccess(read(target, path("first.cfg625")), QStringLiteral("first.cfg625"));
+    save(target, QStringLiteral("second.cfg625"), oldFormat);
+    QCOMPARE(readFileBytes(path("second.cfg625")), readFileBytes(path("first.cfg625")));
 }
 
 void tst_config_file_read::corruptFiles_data()

@@ -8,6 +8,7 @@
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/dmx_sheet_reader.h"
 #include "scenes/dmx_sheet_record_class.h"
+#include "scenes/dmx_sheet_writer.h"
 #include "scenes/level_set.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
@@ -421,13 +422,20 @@ void tst_dmx_sheet_group::exportErrors_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<qint64>("sizeLimit");  // -1: none; below -1: that many bytes less than the sheet
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withReason");  // the system's reason follows the text
 
     // The range is checked before the file is asked about.
-    QTest::newRow("invalid range") << 10 << 9 << "old.dmx" << qint64(-1) << "Invalid range!";
-    QTest::newRow("cannot open") << 1 << 2 << "missing/out.dmx" << qint64(-1) << "Cannot open file %1 to write!";
-    QTest::newRow("write fails") << 1 << 200 << "old.dmx" << qint64(8192) << "Cannot open writing stream!";
+    QTest::newRow("invalid range") << 10 << 9 << "old.dmx" << qint64(-1) << "Invalid range!" << false;
+    QTest::newRow("cannot open") << 1 << 2 << "missing/out.dmx" << qint64(-1) << "Cannot open file %1 to write!"
+                                 << true;
+    QTest::newRow("write fails") << 1 << 200 << "old.dmx" << qint64(8192) << "Cannot open writing stream!" << true;
+    // A small sheet, held whole in a write buffer, that does not fit by its last byte.
+    QTest::newRow("small sheet, full at the last byte")
+        << 1 << 3 << "old.dmx" << qint64(-2) << "Cannot open writing stream!" << true;
+    QTest::newRow("small sheet, full before") << 1 << 3 << "old.dmx" << qint64(0) << "Cannot open writing stream!"
+                                              << true;
 }
 
 // Each error leaves an existing file as it was.
@@ -438,8 +446,11 @@ void tst_dmx_sheet_group::exportErrors()
     QFETCH(QString, file);
     QFETCH(qint64, sizeLimit);
     QFETCH(QString, text);
+    QFETCH(bool, withReason);
     makePage();
     writeFile(path("old.dmx"), "old sheet\n");
+    if (sizeLimit < -1)
+        sizeLimit = dmxSheetText(*f->controller, kind(), from, to).size() + sizeLimit + 1;
     const QString name = dir->filePath(file);
     chooseFile(name, true);
     group->sheetFrom->setValue(from);
@@ -450,11 +461,19 @@ void tst_dmx_sheet_group::exportErrors()
         ui->answers << int(message_button::Yes);
     {
         std::unique_ptr<file_size_limit> limit;
-        if (sizeLimit > 0)
+        if (sizeLimit >= 0)
             limit = std::make_unique<file_size_limit>(sizeLimit);
         group->sheetActionButton->click();
     }
-    const QString shown = text.contains(QLatin1String("%1")) ? text.arg(name) : text;
+    // A box that names the file says which text is its name, to be shown as it is.
+    if (text.contains(QLatin1String("%1")))
+        QCOMPARE(ui->messages.last().fileName, name);
+    QString shown = text.contains(QLatin1String("%1")) ? text.arg(name) : text;
+    if (withReason) {
+        const QString said = ui->messageTexts().last();
+        QVERIFY2(said.startsWith(shown + QLatin1String("\n\n")) && said.size() > shown.size() + 2, qPrintable(said));
+        shown = said;
+    }
     QStringList expected{messageSummary(message_icon::Critical, title("Export"), shown)};
     if (asked)
         expected.prepend(replaceSummary(file));
@@ -700,6 +719,13 @@ void tst_dmx_sheet_group::importErrors()
     group->sheetChooseButton->click();
     text.replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), nouns());
     text.replace(QLatin1String("%k"), QLatin1String(kind().numberKey));
+    if (sheet.isNull()) {
+        // A file that cannot be opened: the box says why, and which text is the file's name.
+        const QString said = ui->messageTexts().value(0);
+        QVERIFY2(said.startsWith(text + QLatin1String("\n\n")) && said.size() > text.size() + 2, qPrintable(said));
+        QCOMPARE(ui->messages[0].fileName, name);
+        text = said;
+    }
     QCOMPARE(messages(), QStringList{messageSummary(message_icon::Critical, title("Import"), text)});
     QCOMPARE(ui->messages[0].parentWidget.data(), page);
     QCOMPARE(group->sheetRecords.size(), recordsLeft);
