@@ -58,6 +58,7 @@ gui_class::gui_class(kd620_controller_class *controller, QWidget *parent)
     createPages();
     createOtherPageGroups();
     connect(monitor, &ctrl_monitor::clrMenu, this, &gui_class::vMenuClr);
+    connect(monitor, &ctrl_monitor::openWindowsChanged, this, &gui_class::followMonitorWindows);
     connect(monitor, &ctrl_monitor::forceRefresh, this, &gui_class::refresh);
     inputEventsPage = new aevents_inputs_widget(tab_events_inputs);
     internalEventsPage = new aevents_vkeys_widget(tab_events_vkeys);

@@ -192,6 +192,9 @@ private slots:
     // The DMX output channels in use are now 1..channels: so are the scene and mask pages'
     // channel ranges.
     void limitChannelRanges(int channels);
+    // Each View entry is checked exactly while its monitor window is open, whichever way
+    // the window was opened or closed.
+    void followMonitorWindows(u16 openWindows);
 
 private:
     void createPages();

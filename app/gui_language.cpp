@@ -9,6 +9,7 @@
 #include "app/window_view.h"
 #include "link/kd620_controller_class.h"
 #include "model/user_interaction.h"
+#include "model/whole_file.h"
 #include "settings/monitor/ctrl_monitor.h"
 #include "settings/monitor/monitor_window_mask.h"
 
@@ -39,8 +40,9 @@ void gui_class::changeUiLanguage(int index)
         return;
     monitor->stopShows(MonitorAll);
     const language_entry_class &entry = languageList[index];
-    if (!saveLanguage(QString::fromLatin1(parametersFileName), entry.code, entry.name))
-        showMessage(message_icon::Warning, tr("Warning!"), tr("Cannot write new language!"));
+    QString reason;
+    if (!saveLanguage(QString::fromLatin1(parametersFileName), entry.code, entry.name, &reason))
+        showMessage(message_icon::Warning, tr("Warning!"), whole_file::withReason(tr("Cannot write new language!"), reason));
     // A failed write changes the language for this run only.
     pendingHandover =
         window_handover{controller, windowTitle(), rightPanel->connectionView(), window_view::of(*this)};

@@ -12,6 +12,7 @@
 #include "model/image_layout.h"
 #include "model/time_codec.h"
 #include "model/user_interaction.h"
+#include "model/whole_file.h"
 #include "programs/aprogram_settings_widget.h"
 #include "settings/asettings_clock_widget.h"
 #include "settings/monitor/ctrl_monitor.h"
@@ -96,9 +97,9 @@ QString sunTableSaveStart(const kd620_controller_class &controller)
     return last.path() + QLatin1Char('/') + last.completeBaseName() + QLatin1String(".csv");
 }
 
-void showCritical(const QString &text)
+void showCritical(const QString &text, const QString &fileName = QString())
 {
-    showMessage(message_icon::Critical, application_identity::name(), text);
+    showFileMessage(message_icon::Critical, application_identity::name(), text, fileName);
 }
 
 } // namespace
@@ -134,6 +135,8 @@ void gui_class::createOtherPageWidgets()
     for (MyTimeEdit *edit : {startUpTimeEdit, shutDownTimeEdit}) {
         edit->setMaximumTime(tenthsToTime(0xFFFF));
         edit->setDisplayFormat(QStringLiteral("hh:mm:ss.zzz"));
+        // A typed time is taken when its edit ends, not at each key.
+        edit->setKeyboardTracking(false);
         // The whole time beside the arrows, in the fonts of this system.
         fitFontToWidth(edit, {QStringLiteral("00:00:00.000")}, edit->width() - TimeEditArrowsWidth);
     }
@@ -188,8 +191,11 @@ void gui_class::createOtherPageWidgets()
 
     // The values above are set before these connections: building the page writes
     // nothing into the image.
-    connect(startUpTimeEdit, &QDateTimeEdit::timeChanged, this, &gui_class::enableTimeChanged);
-    connect(shutDownTimeEdit, &QDateTimeEdit::timeChanged, this, &gui_class::disableTimeChanged);
+    // The editors' own signal: it reports each change once, as the editor shows it. The
+    // inherited one reports an edit that needed rounding twice, and on the editor's first
+    // rounding the unrounded time last.
+    connect(startUpTimeEdit, &MyTimeEdit::timeChanged, this, &gui_class::enableTimeChanged);
+    connect(shutDownTimeEdit, &MyTimeEdit::timeChanged, this, &gui_class::disableTimeChanged);
     connect(sunGroup, &QGroupBox::toggled, this, &gui_class::sunEventsEnable);
     connect(calculateButton, &QPushButton::clicked, this, &gui_class::recalculate);
     connect(readSunTimesButton, &QPushButton::clicked, this, &gui_class::getSunEventsTimes);
@@ -269,11 +275,12 @@ void gui_class::getSunEventsTimes()
                                          sunTableStartDir(*controller), sunTableFilter(), dialog_parent::None);
     if (name.isEmpty())
         return;
-    switch (controller->readSunTable(name)) {
+    QString reason;
+    switch (controller->readSunTable(name, &reason)) {
     case 0:
     case -2:  // the user cancelled inside the reader
         return;
-    case -1: showCritical(tr("Cannot open file %1!").arg(name)); return;
+    case -1: showCritical(whole_file::withReason(tr("Cannot open file %1!").arg(name), reason), name); return;
     default: showCritical(tr("Cannot read times!")); return;
     }
 }
@@ -292,13 +299,16 @@ void gui_class::saveSunEventsTimes()
         name += QLatin1String(".csv");
     if (!confirmReplace(name, caption, dialog_parent::None))
         return;
-    switch (controller->writeSunTable(name)) {
+    QString reason;
+    switch (controller->writeSunTable(name, &reason)) {
     case 0:
         // The next file dialog starts in this folder; a folder that refused the table is
         // not remembered.
         controller->currentFile = QFileInfo(name).path();
         return;
-    case -1: showCritical(tr("Cannot open file \"%1\" to write!").arg(name)); return;
+    case -1:
+        showCritical(whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(name), reason), name);
+        return;
     default: showCritical(tr("Cannot save times!")); return;
     }
 }

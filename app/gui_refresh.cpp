@@ -32,6 +32,7 @@
 #include "widgets/main_tabs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -129,6 +130,12 @@ void gui_class::reloadAfterRead()
 
 void gui_class::deviceRead()
 {
+    // The window now holds the controller's configuration, no file's: the file's name leaves
+    // the title, and the next save starts in its folder without offering to replace it.
+    userInteraction().setMainWindowTitle(QCoreApplication::translate("kd620_controller_class", application_identity::Name));
+    const QFileInfo lastFile(controller->currentFile);
+    if (!controller->currentFile.isEmpty() && !lastFile.isDir())
+        controller->currentFile = lastFile.path();
     reloadLimits();
     reloadProgramCounts();
 }
@@ -222,6 +229,15 @@ void gui_class::vMenuClr(u16 mask)
         uncheck(viewStatesAction);
     if (mask & MonitorDmxOut)
         uncheck(viewDmxOutAction);
+}
+
+void gui_class::followMonitorWindows(u16 openWindows)
+{
+    // setChecked emits toggled() but not triggered(): the View slots do not run again.
+    const std::pair<QAction *, u16> entries[] = {
+        {viewInputsAction, MonitorInputs}, {viewStatesAction, MonitorStates}, {viewDmxOutAction, MonitorDmxOut}};
+    for (const auto &[action, window] : entries)
+        action->setChecked((openWindows & window) != 0);
 }
 
 void gui_class::closeEvent(QCloseEvent *event)

@@ -1,9 +1,10 @@
 #include "app/parameters_file.h"
 
+#include "model/text_input.h"
+#include "model/whole_file.h"
 #include "model/xml/xml_element_class.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -31,8 +32,8 @@ std::unique_ptr<xml_element_class> readOurTree(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
+    text_input input(file);
+    QTextStream &stream = input.stream();
     auto root = newRoot();
     QString line;
     while (xml_element_class::parse(*root, stream, line)) {
@@ -58,7 +59,7 @@ saved_language readSavedLanguage(const QString &path)
     return saved;
 }
 
-bool saveLanguage(const QString &path, const QString &code, const QString &name)
+bool saveLanguage(const QString &path, const QString &code, const QString &name, QString *reason)
 {
     auto root = readOurTree(path);
     xml_node_class *ini = root ? root->findChild(iniElement) : nullptr;
@@ -72,16 +73,13 @@ bool saveLanguage(const QString &path, const QString &code, const QString &name)
     ini->setLeaf(langNameLeaf, name);
 
     // Written whole or not at all: a failed write leaves the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
+    QByteArray contents;
+    QTextStream stream(&contents, QIODevice::WriteOnly);
     stream.setEncoding(QStringConverter::System);
     xml_node_class::write(stream, xml_node_class(*ini));
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const whole_file::result written = whole_file::write(path, contents);
+    if (reason)
+        *reason = written.reason;
+    return written.ok();
 }

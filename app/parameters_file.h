@@ -26,5 +26,5 @@ saved_language readSavedLanguage(const QString &path);
 // Saves the language in the file at path. The "ini" element of a valid file is kept with
 // everything else it holds (other top-level elements are dropped); any other file is
 // replaced by a new one. Returns false when the file cannot be written; the old file then
-// stays as it was.
-bool saveLanguage(const QString &path, const QString &code, const QString &name);
+// stays as it was, and reason, when given, says why.
+bool saveLanguage(const QString &path, const QString &code, const QString &name, QString *reason = nullptr);

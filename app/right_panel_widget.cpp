@@ -278,6 +278,13 @@ void right_panel_widget::showConnected()
         return;  // the read dropped the connection, and the panel already shows it
     setColour(deviceInfoBox, palette(), QPalette::Window, stateFlag ? StateFlagSet : StateFlagClear);
     deviceInfoBox->update();
+    // Freeze shows whether the controller was found frozen (its connection may have been
+    // lost while it was): unchecking it then unfreezes the controller. Showing it asks
+    // nothing of the controller. The loader has no frozen output to show.
+    if (currentController->workingMode() != MODE_LOADER) {
+        const QSignalBlocker quiet(freezeModeButton);
+        freezeModeButton->setChecked(currentController->reportsFrozen());
+    }
 }
 
 void right_panel_widget::showDisconnected()
@@ -381,10 +388,27 @@ void right_panel_widget::sendConfClick(bool)
     // The edited programs and actions go into the image whether or not a controller listens.
     c.programList.commitToImage(c.confData, c.extraEntries);
     c.eventActions.encodeToImage(c.confData);
-    if (controllerConnected())
-        c.send_alldata();
-    else
+    if (!controllerConnected()) {
         complain(tr("Configuration not sent!"));
+        return;
+    }
+    c.send_alldata();
+    // The send's restart connected anew, which showed Normal; a send begun in Live has put
+    // the controller back into Live with the scene it showed. The panel shows that.
+    if (controllerConnected() && c.uiMode == kd620_controller_class::UiModeLive && !liveModeButton->isChecked())
+        showLiveChosen();
+}
+
+void right_panel_widget::showLiveChosen()
+{
+    if (freezeModeButton->isChecked())
+        emit freezeModeCheck(false);  // Live unfreezes, as choosing it does
+    const QSignalBlocker quietNormal(normalModeButton);
+    const QSignalBlocker quietLive(liveModeButton);
+    normalModeButton->setChecked(false);
+    liveModeButton->setChecked(true);
+    // As when Live is chosen while Normal is checked.
+    freezeModeButton->setEnabled(false);
 }
 
 void right_panel_widget::readConfClick(bool)

@@ -115,6 +115,10 @@ private:
     void connectSignals(kd620_controller_class *controller);
     void showConnected();
     void showDisconnected();
+    // Shows Live chosen, as the controller object already holds it, without running the
+    // Live and Normal buttons' slots again. A checked Freeze is unchecked first, which
+    // unfreezes the controller as choosing Live does.
+    void showLiveChosen();
     // A critical box over the panel with the application name as its title.
     void complain(const QString &text);
     // The firmware label's text for a firmware text of the controller.

@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 QWidget *rightPanelWidget = nullptr;
 
@@ -36,6 +39,25 @@ QMessageBox::Icon boxIcon(message_icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The widest a file's name is shown in a box, in pixels: a wider one is elided in its middle.
+// A box grows to half the screen's width (at most 500 pixels) before it breaks its lines;
+// its icon and margins take about 100 of them, the text has the rest.
+constexpr int FileNameWidth = 400;
+constexpr int BoxFrameWidth = 100;
+
+// The request's text with its file's name elided in the middle where it is wider than a box
+// may grow for it, so the box shows the name's start and its end, not a name cut off.
+QString shownText(const message_request &request, const QFontMetrics &metrics, const QWidget *parent)
+{
+    if (request.fileName.isEmpty() || !request.text.contains(request.fileName))
+        return request.text;
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int width =
+        screen ? qMin(FileNameWidth, screen->availableGeometry().width() / 2 - BoxFrameWidth) : FileNameWidth;
+    QString text = request.text;
+    return text.replace(request.fileName, metrics.elidedText(request.fileName, Qt::ElideMiddle, width));
+}
+
 } // namespace
 
 widget_user_interaction::widget_user_interaction() = default;
@@ -59,7 +81,10 @@ int widget_user_interaction::showMessage(const message_request &request)
 {
     QWidget *parent = request.parentWidget ? qobject_cast<QWidget *>(request.parentWidget.data())
                                            : parentWidget(request.parent);
-    QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+    QMessageBox box(boxIcon(request.icon), request.title, QString(), QMessageBox::NoButton, parent);
+    // Every text shows as it is: a file named "<b>bold" is a name, not markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownText(request, box.fontMetrics(), parent));
     QList<QPushButton *> custom;
     if (request.customButtons.isEmpty()) {
         box.setStandardButtons(QMessageBox::StandardButtons(int(request.buttons)));
@@ -81,8 +106,12 @@ int widget_user_interaction::showMessage(const message_request &request)
 
 void widget_user_interaction::setMainWindowTitle(const QString &title)
 {
+    // Qt takes "[*]" in a title for the place of its modified mark and shows a doubled one
+    // as one: a file named "show[*]v2" shows as named.
+    QString shown = title;
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     if (mainWindow)
-        mainWindow->setWindowTitle(title);
+        mainWindow->setWindowTitle(shown);
 }
 
 void widget_user_interaction::progressBegin(const progress_request &request)
@@ -106,6 +135,16 @@ void widget_user_interaction::progressSetValue(int value)
         return;
     progress->setValue(value);
     // Painted at once: the read runs no events until it ends.
+    if (progress->isVisible())
+        progress->repaint();
+}
+
+void widget_user_interaction::progressSetLabel(const QString &label)
+{
+    if (!progress)
+        return;
+    progress->setLabelText(label);
+    // Painted at once, like the value: the operations that change it run no events.
     if (progress->isVisible())
         progress->repaint();
 }

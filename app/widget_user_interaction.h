@@ -24,6 +24,7 @@ public:
     void setMainWindowTitle(const QString &title) override;
     void progressBegin(const progress_request &request) override;
     void progressSetValue(int value) override;
+    void progressSetLabel(const QString &label) override;
     void progressEnd() override;
     void processEvents() override;
     void holdUserInput() override;

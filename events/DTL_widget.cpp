@@ -2,9 +2,11 @@
 
 #include "events/DTL_Box.h"
 #include "widgets/font_fitting.h"
+#include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 
 namespace {
 
@@ -104,8 +106,8 @@ void DTL_widget::setCheckState(int state)
 
 void DTL_widget::interpretTypedTimes()
 {
-    fromBox->interpretText();
-    toBox->interpretText();
+    MyTimeEdit::takeTypedText(fromBox);
+    MyTimeEdit::takeTypedText(toBox);
 }
 
 u8 DTL_widget::fromValue() const
@@ -126,10 +128,17 @@ void DTL_widget::chgMode(int index)
 {
     if (index != SetManually)
         return;
+    // Loaded so by the view, the editor opens under the pointer that opened it; chosen from
+    // the list, the pointer may be anywhere (on the list's popup, or away for a key).
+    pointerCameIn = !isVisible() || rect().contains(mapFromGlobal(QCursor::pos()));
     toBox->show();
     fromBox->show();
     manualBox->setChecked(true);
     manualBox->show();
+    // The focus goes on into the range before the list hides: a hidden focus widget hands
+    // the focus on as Tab does, and in the table that moves to the next cell, ending the edit.
+    if (modeBox->hasFocus())
+        fromBox->setFocus(Qt::OtherFocusReason);
     modeBox->hide();
     applyCellGeometry();
 }
@@ -146,11 +155,17 @@ void DTL_widget::ability(int state)
     applyCellGeometry();
 }
 
+void DTL_widget::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    pointerCameIn = true;
+}
+
 void DTL_widget::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     // Moving onto a child also leaves the editor: only a leave past all of them counts.
-    if (modeBox->currentIndex() == SetManually && !fromBox->underMouse() && !toBox->underMouse()
+    if (pointerCameIn && modeBox->currentIndex() == SetManually && !fromBox->underMouse() && !toBox->underMouse()
         && !manualBox->underMouse())
         emit leaved(this);
 }

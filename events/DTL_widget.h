@@ -63,6 +63,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
 
 private:
     void placeChildren();
@@ -74,4 +75,8 @@ private:
 
     QRect cell;
     bool boxesFitCell = false;
+    // Whether the pointer has been over the editor since "Set manually" was chosen: only
+    // then does its leaving end the edit. Chosen from the list's popup or by a key, the
+    // pointer may be elsewhere, and the editor stays open with its time boxes.
+    bool pointerCameIn = false;
 };

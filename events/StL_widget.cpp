@@ -6,6 +6,7 @@
 #include "model/controller_configuration_class.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace {
@@ -92,6 +93,21 @@ void StL_widget::slotSave()
     emit save(this);
     setPressed = false;
     emit abort(this);
+}
+
+void StL_widget::keyPressEvent(QKeyEvent *event)
+{
+    // The rows and the buttons pass Return and Enter on to here.
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+        button->click();
+    else
+        slotSave();
 }
 
 void StL_widget::clearAll()

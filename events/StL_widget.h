@@ -11,8 +11,9 @@ class setStateClass;
 // The editor of an action's state limits: the 68 states A1..A4, B1..I8, one row each with
 // its condition ("Ignore", "When set", "When unset") and its description. The action
 // delegate opens it as a window of its own; "Set" stores the choices and closes it,
-// "Cancel" closes it and stores nothing, "Clear all" sets every state to "Ignore". However
-// else the window is left, it stores nothing either.
+// "Cancel" closes it and stores nothing, "Clear all" sets every state to "Ignore". Return
+// and Enter act as "Set", as in a dialog (on a button with the focus, as that button).
+// However else the window is left, it stores nothing either.
 class StL_widget : public QWidget, public Ui::StateConds
 {
     Q_OBJECT
@@ -43,6 +44,9 @@ public slots:
     void slotAbort();
     void slotSave();
     void clearAll();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fillRow(int i);

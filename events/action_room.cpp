@@ -56,3 +56,14 @@ bool action_room::roomForActions(const event_actions_class &store, int count, QO
     warn(tr("Warning!"), tr("Actions limit exceed!"), parent);
     return false;
 }
+
+void action_room::refuseType(int type, int eventCode, QObject *parent)
+{
+    // An Enabling action says so as an Enabling edit away from the inputs and keys does.
+    if (type == ActionEnabling && event_actions_class::enablingValueOf(u32(eventCode)) < 0) {
+        warn(tr(" Illegal value!"), refusalText({enabling_refusal::NotInputOrKey}), parent);
+        return;
+    }
+    warn(tr(" Illegal value!"), tr("Only inputs and pressed remote-control buttons can enable or save the show!"),
+         parent);
+}

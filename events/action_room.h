@@ -28,6 +28,10 @@ public:
     // The same before an edit that makes `count` such actions at once: all of them or none.
     static bool roomForActions(const event_actions_class &store, int count, QObject *parent);
 
+    // Before an action of `type` is pasted onto an event whose page offers no such type:
+    // says why it is left out.
+    static void refuseType(int type, int eventCode, QObject *parent);
+
 private:
     static QString refusalText(const enabling_room &room);
     static void warn(const QString &title, const QString &text, QObject *parent);

@@ -242,7 +242,7 @@ void aevents_clock_widget::refresh()
     showRowEditors();
     actionEditor->refresh();
     titleLabel->setText(titleText());
-    descLine->setText(descriptionLineText());
+    descLine->showDescription(descriptionLineText());
 }
 
 void aevents_clock_widget::showRowEditors()

@@ -2,6 +2,7 @@
 
 #include "events/action_objects.h"
 #include "events/action_room.h"
+#include "events/aevents_tableview_delegate.h"
 #include "events/aevents_tableview_widget.h"
 #include "events/delay_lock.h"
 #include "events/enabling_input.h"
@@ -125,7 +126,10 @@ bool aevents_conf_widget::editable() const
 
 int aevents_conf_widget::followingNumber(int type, int previous)
 {
-    // All stays All; the last object of its type is followed by itself.
+    // Enabling and Save show name no object; All stays All; the last object of its type is
+    // followed by itself.
+    if (type == ActionEnabling || type == ActionSaveShow)
+        return 0;
     const int count = actionObjectCount(type);
     if (previous == event_action_class::AllObjects || (type == ActionSetStatus && previous >= count))
         return event_action_class::AllObjects;
@@ -241,8 +245,10 @@ void aevents_conf_widget::pasteActions()
         if (outcome == Refused)
             break;  // what the table cannot hold stops the paste where it was met
         if (outcome == Pasted) {
+            // The copy as pasted: the page may have taken the record's start away.
+            const event_actions_class &store = currentController->eventActions;
+            delaysStarted |= startsDelay(store.type(eventCode, at), store.operation(eventCode, at));
             ++at;
-            delaysStarted |= startsDelay(record->type(), record->operation());
         }
     }
     // As after a deletion: one redraw of the Delays page for the whole paste.
@@ -251,11 +257,18 @@ void aevents_conf_widget::pasteActions()
     refresh();
 }
 
-aevents_conf_widget::paste_outcome aevents_conf_widget::pasteRecord(const event_action_class &record, int at)
+aevents_conf_widget::paste_outcome aevents_conf_widget::pasteRecord(const event_action_class &copied, int at)
 {
-    if (record.type() == ActionDelay && delayLocked(currentController->confData, record.no)) {
+    if (copied.type() == ActionDelay && delayLocked(currentController->confData, copied.no)) {
         warnLockedDelay();
         return Skipped;
+    }
+    // The copy takes only what this page shows and edits; a type it does not offer is
+    // refused as an edit to that type would be.
+    event_action_class record = copied;
+    if (!aevents_tableview_delegate::fitToPage(pageKind, eventCode, record)) {
+        action_room::refuseType(record.type(), eventCode, this);
+        return Refused;
     }
     event_actions_class &store = currentController->eventActions;
     if (record.type() == ActionEnabling) {

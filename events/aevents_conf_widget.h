@@ -69,7 +69,7 @@ private:
         Skipped,  // a locked delay's action: the rest of the paste goes on
         Refused,  // no room in the action table for it: the paste stops
     };
-    // Pastes one clipboard record at list index `at`.
-    paste_outcome pasteRecord(const event_action_class &record, int at);
+    // Pastes one clipboard record at list index `at`, as this page can hold it.
+    paste_outcome pasteRecord(const event_action_class &copied, int at);
     void warnLockedDelay();
 };

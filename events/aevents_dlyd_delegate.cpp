@@ -8,6 +8,8 @@
 #include "model/image_access.h"
 #include "widgets/window_services.h"
 
+#include <QKeyEvent>
+
 using namespace image_layout;
 
 const QPoint aevents_dlyd_delegate::PopupOffset(520, 110);
@@ -78,6 +80,18 @@ void aevents_dlyd_delegate::setModelData(QWidget *editor, QAbstractItemModel *mo
     entry.setTime(tenths);
     writeU32(image, delayEntry(u32(delay)), entry.word);
     model->setData(index, aevents_dlyd_widget::delayText(tenths));
+}
+
+bool aevents_dlyd_delegate::eventFilter(QObject *object, QEvent *event)
+{
+    // The keys go on to the popup, which confirms; the standard handling would close it
+    // with nothing stored.
+    if (event->type() == QEvent::KeyPress && qobject_cast<delayTimeEdit *>(object)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return false;
+    }
+    return QItemDelegate::eventFilter(object, event);
 }
 
 void aevents_dlyd_delegate::endEditing()

@@ -7,8 +7,8 @@ class delayTimeEdit;
 
 // The item delegate of the Delays page's list: the time cell of a delay that no sequence
 // owns opens the popup time editor (delayTimeEdit); "O.K." stores its time in the delay,
-// keeping the delay's owner, and nothing else does. The number cell and a sequence's delay
-// open nothing.
+// keeping the delay's owner (and so do Return and Enter, which act as "O.K."); nothing else
+// does. The number cell and a sequence's delay open nothing.
 class aevents_dlyd_delegate : public QItemDelegate
 {
     Q_OBJECT
@@ -24,6 +24,11 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+protected:
+    // Return and Enter are the popup's own: they confirm it. Every other key and the focus
+    // are handled as for any item editor.
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 public slots:
     // Closes an open time editor without storing: another configuration replaced the one

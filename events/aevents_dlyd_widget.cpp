@@ -118,7 +118,7 @@ void aevents_dlyd_widget::refresh(QWidget *)
     titleLabel->setText(titleText());
     fillRows();
     actionEditor->refresh();
-    descLine->setText(descriptionLineText());
+    descLine->showDescription(descriptionLineText());
 }
 
 void aevents_dlyd_widget::refresh()

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
 
 const aevents_page_base::frame_layout aevents_page_base::StandardLayout = {
@@ -52,17 +51,15 @@ void aevents_page_base::createFrame(const frame_layout &layout, int rows, const 
     actionEditor = new aevents_conf_widget(pageKind, this);
     actionEditor->setGeometry(layout.editor);
 
-    targetDescLine = new QLineEdit(this);
+    targetDescLine = new description_line_edit(this);
     targetDescLine->setGeometry(layout.targetDescription);
     targetDescLine->setReadOnly(true);
     targetDescLine->setFont(description);
-    targetDescLine->setMaxLength(controller_configuration_class::DescriptionLength);
     targetDescLine->raise();  // over the editor, whose rectangle holds it
 
-    descLine = new QLineEdit(this);
+    descLine = new description_line_edit(this);
     descLine->setGeometry(layout.descriptionLine);
     descLine->setFont(description);
-    descLine->setMaxLength(controller_configuration_class::DescriptionLength);
 
     titleLabel = new QLabel(this);
     titleLabel->setGeometry(layout.title);
@@ -75,7 +72,7 @@ void aevents_page_base::createFrame(const frame_layout &layout, int rows, const 
 
 void aevents_page_base::connectFrame()
 {
-    connect(descLine, &QLineEdit::editingFinished, this, &aevents_page_base::changeDesc);
+    connect(descLine, &description_line_edit::descriptionEdited, this, &aevents_page_base::changeDesc);
     connect(actionEditor->actionTable, &aevents_tableview_widget::actionChgd, this, &aevents_page_base::descChange);
 }
 
@@ -84,7 +81,7 @@ void aevents_page_base::refresh()
     refreshRows();
     actionEditor->refresh();
     titleLabel->setText(titleText());
-    descLine->setText(descriptionLineText());
+    descLine->showDescription(descriptionLineText());
 }
 
 QString aevents_page_base::descriptionLineText() const
@@ -144,16 +141,16 @@ void aevents_page_base::leaveNoActionSelected()
 
 void aevents_page_base::descChange(int type, int number)
 {
-    targetDescLine->setText(kd620_controller_class::getDescription(u32(type), number));
+    targetDescLine->showDescription(kd620_controller_class::getDescription(u32(type), number));
 }
 
 void aevents_page_base::changeDesc()
 {
     if (!isEventCode(currentEvent))
         return;
-    const QString text = descLine->text().trimmed();
+    const QString text = descLine->heldText().trimmed();
     currentController->eventDescs[size_t(currentEvent)] = text;
-    descLine->setText(text);
+    descLine->showDescription(text);
     descriptionStored();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/description_line_edit.h"
 #include "widgets/page_base.h"
 
 #include <QBrush>
@@ -10,7 +11,6 @@
 class QAbstractItemModel;
 class QFontMetrics;
 class QLabel;
-class QLineEdit;
 class QTableWidget;
 class aevents_conf_widget;
 
@@ -46,13 +46,13 @@ public:
     QTableWidget *eventList = nullptr;
     QLabel *titleLabel = nullptr;
     QLabel *descLabel = nullptr;
-    QLineEdit *descLine = nullptr;
-    QLineEdit *targetDescLine = nullptr;
+    description_line_edit *descLine = nullptr;
+    description_line_edit *targetDescLine = nullptr;
 
 public slots:
     // Shows the description of the selected action's target (object type, 0-based number).
     void descChange(int type, int number);
-    // Stores the description line, trimmed, as the current event's description.
+    // Stores the edited description line, trimmed, as the current event's description.
     void changeDesc();
 
 protected:

@@ -20,6 +20,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Masks of operationRules.
@@ -94,11 +97,12 @@ const operation_item MaskOperations[] = {
 };
 
 template <size_t N>
-void addOperations(QComboBox *box, const operation_item (&items)[N], bool single)
+void addOperations(QList<aevents_tableview_delegate::operation_choice> &choices, const operation_item (&items)[N],
+                   bool single)
 {
     for (const operation_item &item : items) {
         if (single || !item.singleOnly)
-            box->addItem(aevents_tableview_delegate::tr(item.text), item.operation);
+            choices.append({item.operation, aevents_tableview_delegate::tr(item.text)});
     }
 }
 
@@ -124,6 +128,40 @@ int numberWithin(int type, int number)
     if (isAll(number) || number < 0)
         return number < 0 ? 0 : number;
     return qMin(number, actionObjectCount(type) - 1);
+}
+
+// Enabling and Save show act on no object of their own: their number is 0.
+bool namesNoObject(int type)
+{
+    return type == ActionEnabling || type == ActionSaveShow;
+}
+
+// Only inputs (either edge) and the pressed event of a remote-control key enable and save
+// the show.
+bool enablesAndSaves(int eventCode)
+{
+    const bool keyPressed = isRcuKeyEvent(u32(eventCode)) && (eventCode - EventRcuKey) % 3 == 0;
+    return isInputEvent(u32(eventCode)) || keyPressed;
+}
+
+// What an editor holds as the user's choice, in a form to compare: the item chosen, the
+// number set, the daytime mode with its range. None for the state-limit window, which
+// stores on "Set" only.
+const char *const LoadedChoice = "loadedChoice";
+
+QString editorChoice(QWidget *editor)
+{
+    if (auto *box = qobject_cast<QComboBox *>(editor))
+        return QString::number(box->currentIndex());
+    if (auto *spin = qobject_cast<QSpinBox *>(editor))
+        return QString::number(spin->value());
+    if (auto *daytime = qobject_cast<DTL_widget *>(editor))
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(daytime->modeBox->currentIndex())
+            .arg(daytime->manualBox->isChecked())
+            .arg(daytime->fromBox->value)
+            .arg(daytime->toBox->value);
+    return QString();
 }
 
 QString stateItemText(int i)
@@ -178,6 +216,85 @@ bool aevents_tableview_delegate::operationAllowed(int type, int number, int oper
     if (number == 0 && !(mask & OnAll))
         return false;
     return mask & (1u << pageBit);
+}
+
+// ============================================================ what an action may be
+
+QList<int> aevents_tableview_delegate::offeredTypes(int eventCode)
+{
+    QList<int> types(std::begin(OrdinaryTypes), std::end(OrdinaryTypes));
+    if (enablesAndSaves(eventCode))
+        types << int(ActionEnabling) << int(ActionSaveShow);
+    return types;
+}
+
+QList<aevents_tableview_delegate::operation_choice> aevents_tableview_delegate::offeredOperations(int eventCode,
+                                                                                                   int type, int number)
+{
+    QList<operation_choice> choices;
+    const bool single = number >= 0 && number < actionObjectCount(type) && !isAll(number);
+    switch (type) {
+    case ActionScene: addOperations(choices, SceneOperations, single); break;
+    case ActionProgram: addOperations(choices, ProgramOperations, single); break;
+    case ActionSetStatus: addOperations(choices, SetStatusOperations, single); break;
+    case ActionSaveShow: addOperations(choices, SaveShowOperations, single); break;
+    case ActionDelay:
+    case ActionSequence: addOperations(choices, StartOffOperations, single); break;
+    case ActionMask: addOperations(choices, MaskOperations, single); break;
+    case ActionEnabling:
+        // An input enables on one edge and disables on the other; a key toggles.
+        if (isInputEvent(u32(eventCode))) {
+            choices.append({int(OperationOn), tr("Enable", "Akcja")});
+            choices.append({int(OperationOff), tr("Disable", "Akcja")});
+        } else if (isRcuKeyEvent(u32(eventCode))) {
+            choices.append({int(OperationToggle), tr("Toggle", "Akcja")});
+        }
+        break;
+    default: break;
+    }
+    return choices;
+}
+
+int aevents_tableview_delegate::offeredOperation(int eventCode, int type, int number, int operation)
+{
+    const QList<operation_choice> choices = offeredOperations(eventCode, type, number);
+    auto offered = [&choices](int o) {
+        return std::any_of(choices.begin(), choices.end(), [o](const operation_choice &c) { return c.operation == o; });
+    };
+    if (offered(operation))
+        return operation;
+    if (choices.isEmpty() || offered(OperationOff))
+        return OperationOff;
+    return choices.first().operation;
+}
+
+int aevents_tableview_delegate::numberForType(int type, int oldType, int oldNumber)
+{
+    if (namesNoObject(type) || namesNoObject(oldType))
+        return 0;
+    return numberWithin(type, oldNumber);
+}
+
+bool aevents_tableview_delegate::editsDaytimeLimits(int kind)
+{
+    return kind != ClockPageKind;
+}
+
+bool aevents_tableview_delegate::fitToPage(int kind, int eventCode, event_action_class &action)
+{
+    const int type = action.type();
+    if (namesNoObject(type) && !enablesAndSaves(eventCode))
+        return false;
+    // A type the controller does not know reads "Oops!" on every page alike: it stays as
+    // it came.
+    if (type < TypeCount) {
+        if (namesNoObject(type))
+            action.no = 0;
+        action.setOperation(offeredOperation(eventCode, type, action.no, action.operation()));
+    }
+    if (!editsDaytimeLimits(kind))
+        action.daytimeFrom = action.daytimeTo = event_action_class::NoDaytimeLimit;
+    return true;
 }
 
 // ============================================================ the edited action
@@ -237,8 +354,7 @@ QWidget *aevents_tableview_delegate::createEditor(QWidget *parent, const QStyleO
         editor = createOperationEditor(parent, editedAction->type(), editedAction->no);
         break;
     case aevents_tableview_widget::DaytimeColumn:
-        // Timers fire at one time of day: no daytime limit.
-        if (pageKind != ClockPageKind) {
+        if (editsDaytimeLimits(pageKind)) {
             auto *daytime = new DTL_widget(parent);
             if (table)
                 connect(daytime, &DTL_widget::leaved, table, &aevents_tableview_widget::stopEditing);
@@ -256,14 +372,8 @@ QWidget *aevents_tableview_delegate::createEditor(QWidget *parent, const QStyleO
 QWidget *aevents_tableview_delegate::createTypeEditor(QWidget *parent) const
 {
     auto *box = new QComboBox(parent);
-    for (int type : OrdinaryTypes)
+    for (int type : offeredTypes(eventCode))
         box->addItem(aevents_tableview_widget::typeText(type), type);
-    // Only inputs and the pressed event of a remote-control key enable and save the show.
-    const bool keyPressed = isRcuKeyEvent(u32(eventCode)) && (eventCode - EventRcuKey) % 3 == 0;
-    if (pageKind == InputsPageKind || (pageKind == RemoteControlPageKind && keyPressed)) {
-        box->addItem(aevents_tableview_widget::typeText(ActionEnabling), int(ActionEnabling));
-        box->addItem(aevents_tableview_widget::typeText(ActionSaveShow), int(ActionSaveShow));
-    }
     return box;
 }
 
@@ -295,25 +405,8 @@ QWidget *aevents_tableview_delegate::createNumberEditor(QWidget *parent, int typ
 QWidget *aevents_tableview_delegate::createOperationEditor(QWidget *parent, int type, int number) const
 {
     auto *box = new QComboBox(parent);
-    const bool single = number >= 0 && number < actionObjectCount(type) && !isAll(number);
-    switch (type) {
-    case ActionScene: addOperations(box, SceneOperations, single); break;
-    case ActionProgram: addOperations(box, ProgramOperations, single); break;
-    case ActionSetStatus: addOperations(box, SetStatusOperations, single); break;
-    case ActionSaveShow: addOperations(box, SaveShowOperations, single); break;
-    case ActionDelay:
-    case ActionSequence: addOperations(box, StartOffOperations, single); break;
-    case ActionMask: addOperations(box, MaskOperations, single); break;
-    case ActionEnabling:
-        if (pageKind == InputsPageKind) {
-            box->addItem(tr("Enable", "Akcja"), int(OperationOn));
-            box->addItem(tr("Disable", "Akcja"), int(OperationOff));
-        } else if (pageKind == RemoteControlPageKind) {
-            box->addItem(tr("Toggle", "Akcja"), int(OperationToggle));
-        }
-        break;
-    default: break;
-    }
+    for (const operation_choice &choice : offeredOperations(eventCode, type, number))
+        box->addItem(choice.text, choice.operation);
     return box;
 }
 
@@ -410,6 +503,8 @@ void aevents_tableview_delegate::setEditorData(QWidget *editor, const QModelInde
         break;
     default: break;
     }
+    // What the editor shows now is no choice of the user's yet.
+    editor->setProperty(LoadedChoice, editorChoice(editor));
 }
 
 // ============================================================ storing
@@ -423,6 +518,16 @@ void aevents_tableview_delegate::setModelData(QWidget *editor, QAbstractItemMode
     if (j < 0)
         return;
     editedIndex = j;
+    if (auto *daytime = qobject_cast<DTL_widget *>(editor))
+        daytime->interpretTypedTimes();  // a time typed but not yet confirmed counts
+    // An editor left as it was loaded stores nothing: showing a value that its lists cannot
+    // hold (a type the page does not offer, an operation of no item, a number or range out
+    // of the editor's reach) must not write the editor's nearest value back.
+    const QString choice = editorChoice(editor);
+    if (!choice.isEmpty() && choice == editor->property(LoadedChoice).toString()) {
+        self->drop();
+        return;
+    }
     switch (index.column()) {
     case aevents_tableview_widget::TypeColumn:
         if (auto *box = qobject_cast<QComboBox *>(editor))
@@ -447,14 +552,15 @@ void aevents_tableview_delegate::storeType(QComboBox *editor, QAbstractItemModel
     const int oldOperation = editedAction->operation();
     const int oldNumber = editedAction->no;
 
-    int type = editor->currentIndex() < 0 ? int(ActionScene) : editor->currentData().toInt();
+    if (editor->currentIndex() < 0) {
+        drop();  // no type chosen: the action stays as it is
+        return;
+    }
+    int type = editor->currentData().toInt();
     // Enabling names no object with a description of its own.
-    bool announce = type != ActionEnabling;
+    const bool announce = type != ActionEnabling;
     if (type == ActionEnabling && oldType != ActionEnabling) {
-        // The operation the action keeps, or Disable where Enabling has no such one.
-        const int operation = operationAllowed(type, editorNumber(numberWithin(type, oldNumber)), oldOperation)
-            ? oldOperation
-            : int(OperationOff);
+        const int operation = offeredOperation(eventCode, type, 0, oldOperation);
         const enabling_refusal refusal = action_room::claimEnabling(store, eventCode, operation, nullptr, nullptr);
         if (refusal == enabling_refusal::OtherInput) {
             type = ActionScene;  // another input enables: the action goes on as a scene
@@ -468,9 +574,10 @@ void aevents_tableview_delegate::storeType(QComboBox *editor, QAbstractItemModel
         return;
     }
 
-    // The number stays where the new type has such an object, else it moves to the last one.
-    int number = numberWithin(type, oldNumber);
-    if (type == ActionDelay && oldOperation == OperationOn && !checkDelayStart(number))
+    // The action keeps what the new type's lists offer, and nothing the row cannot show.
+    int number = numberForType(type, oldType, oldNumber);
+    const int operation = offeredOperation(eventCode, type, number, oldOperation);
+    if (startsDelay(type, operation) && !checkDelayStart(number))
         return;
     if (number != oldNumber)
         store.setNo(eventCode, j, number);
@@ -483,11 +590,8 @@ void aevents_tableview_delegate::storeType(QComboBox *editor, QAbstractItemModel
     // action left.
     if (oldType == ActionEnabling && type != ActionEnabling)
         enabling_input::releaseIfUnused(store, enabling_input::claimedBy(eventCode));
-    int operation = oldOperation;
-    if (!operationAllowed(type, editorNumber(number), oldOperation)) {
-        operation = OperationOff;
+    if (operation != oldOperation)
         store.setOperation(eventCode, j, operation);
-    }
     updateDelaysInUse(startsDelay(oldType, oldOperation), oldNumber, startsDelay(type, operation), number);
     emit forceRefresh();
 }

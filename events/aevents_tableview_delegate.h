@@ -3,6 +3,7 @@
 #include "model/types.h"
 
 #include <QItemDelegate>
+#include <QList>
 #include <QPersistentModelIndex>
 
 #include <memory>
@@ -47,6 +48,36 @@ public:
     // Whether an action of `type` on `number` (as the number editors give it: 0 All, else
     // one object) may have `operation` on this delegate's page.
     bool operationAllowed(int type, int number, int operation) const;
+
+    // ============================================================ what an action may be
+    // One rule for the Type and Action lists, for a type change and for a pasted action,
+    // so that an action never holds what its row can neither show nor edit.
+    struct operation_choice {
+        int operation;
+        QString text;
+    };
+    // The types the Type list offers for the actions of an event, in the list's order:
+    // Enabling and Save show on inputs and on the pressed event of a remote-control key.
+    static QList<int> offeredTypes(int eventCode);
+    // The operations the Action list offers for an action of an event with `type` on
+    // `number` (as stored, 0x8000 for All), in the list's order.
+    static QList<operation_choice> offeredOperations(int eventCode, int type, int number);
+    // `operation` where the Action list offers it; otherwise Off, or where the list has no
+    // Off (an Enabling action of a key toggles only), the list's first item.
+    static int offeredOperation(int eventCode, int type, int number, int operation);
+    // The number an action of `oldType` on `oldNumber` takes as `type`: the same object
+    // where the new type has it (else its last one); Enabling and Save show name no object
+    // and store 0, and an action that was one of them starts at the new type's first object.
+    static int numberForType(int type, int oldType, int oldNumber);
+    // Whether the actions of a page of `kind` show and edit a daytime limit (timers fire
+    // at one time of day: the Clock page's do not).
+    static bool editsDaytimeLimits(int kind);
+    // An action as it may stand on a page of `kind` for event `eventCode`: what the page
+    // can neither show nor edit goes back to its default (the operation as offeredOperation,
+    // the number of Enabling and Save show, the daytime limit on the Clock page). False
+    // when the page does not offer the action's type (Enabling or Save show away from the
+    // inputs and the pressed keys), which no default mends.
+    static bool fitToPage(int kind, int eventCode, event_action_class &action);
 
     // ============================================================ editing
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,

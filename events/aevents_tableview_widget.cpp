@@ -179,6 +179,9 @@ void aevents_tableview_widget::refresh()
     setRowCount(int(shown.size()));
     for (int row = 0; row < shown.size(); ++row)
         fillRow(row, shown[row]);
+    // The current row may now hold another action (after Del, Insert, Paste or an edit)
+    // without the current row having moved: its target is announced again.
+    rowChgd(QModelIndex(), QModelIndex());
 }
 
 void aevents_tableview_widget::fillRow(int row, int j)
@@ -240,9 +243,9 @@ void aevents_tableview_widget::slotTypeChgd(int type)
         return;
     const int number = currentController->eventActions.no(eventCode, actionIndex(row));
     page_base::setCellText(this, row, NoColumn, numberText(type, number));
-    // Enabling, Set status and Save show name no object with a description of its own here.
-    if (type != ActionEnabling && type != ActionSetStatus && type != ActionSaveShow)
-        emit actionChgd(type, number);
+    // The row's new target, as when the row is chosen: a state's description for Set
+    // status, none for Enabling and Save show, which name no object.
+    emit actionChgd(type, numberOfRow(row, type));
 }
 
 void aevents_tableview_widget::slotNoChgd(int value)

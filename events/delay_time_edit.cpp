@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
@@ -102,7 +103,7 @@ u32 delayTimeEdit::value()
         return Undefined;
     if (showsWholeDay)
         return delay_entry_class::WholeDay;
-    return u32(timeToTenths(timeField->time()));
+    return u32(timeToTenths(timeField->shownTime()));
 }
 
 void delayTimeEdit::setValue(u32 tenths)
@@ -133,6 +134,21 @@ void delayTimeEdit::slotSave()
     emit save(this);
     okPressed = false;
     emit abort(this);
+}
+
+void delayTimeEdit::keyPressEvent(QKeyEvent *event)
+{
+    // The time field takes its typed text on Return and passes the key on to here.
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (focusWidget() == cancelButton)
+        slotAbort();
+    else
+        slotSave();
 }
 
 void delayTimeEdit::mousePressEvent(QMouseEvent *event)

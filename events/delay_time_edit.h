@@ -10,7 +10,8 @@ class QPushButton;
 
 // The small editor of one delay's time that the Delays page opens over its list: a time
 // of 0.1 s to 23 h 59 min 59.9 s, or no time at all ("Defined" unchecked). "O.K." asks for
-// the time to be stored and closes, "Cancel" only closes, and so does any other way out.
+// the time to be stored and closes, and so do Return and Enter, as in a dialog (on "Cancel"
+// with the focus, they cancel); "Cancel" only closes, and so does any other way out.
 // Shown as a popup, it closes on a press outside it and passes that press on to the widget
 // it was aimed at.
 class delayTimeEdit : public QWidget
@@ -52,6 +53,7 @@ public slots:
     void slotSave();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

@@ -80,6 +80,10 @@ QString kd620_controller_class::controllerTimeText()
         } else if (!readControllerClock()) {
             clockValid = 0;
             counted = true;
+            // Ten reads unanswered: the controller may have gone, which shows at once
+            // rather than at the next read a minute on.
+            if (dropConnectionIfGone())
+                return QLatin1String(NoClockText);
             if (++clockRereadCounter > RereadNow) {
                 clockRereadCounter = RereadNow;
                 return QLatin1String(NoClockText);
@@ -147,14 +151,21 @@ int kd620_controller_class::setControllerClock(QDateTime dateTime, bool daylight
     const int sent = usbDevice.controlOut(REQ_SET_CLOCK, 0, 0, record, ClockRecordSize);
     clockValid = 0;
     clockRereadCounter = RereadNow;  // the next clock text reads the new time
-    return sent == ClockRecordSize ? 0 : -1;
+    if (sent == ClockRecordSize)
+        return 0;
+    // A refused set keeps the connection; a controller that has gone does not.
+    dropConnectionIfGone();
+    return -1;
 }
 
 int kd620_controller_class::setClockCalibration(int calibration)
 {
     // The calibration is the controller's once it took it: a refused one is not kept.
-    if (sendRequest(REQ_CLOCK_CALIBRATION, calibrationCode(calibration), 0) < 0)
+    if (sendRequest(REQ_CLOCK_CALIBRATION, calibrationCode(calibration), 0) < 0) {
+        // A refused calibration keeps the connection; a controller that has gone does not.
+        dropConnectionIfGone();
         return -1;
+    }
     clockCalibration = calibration;
     return 0;
 }

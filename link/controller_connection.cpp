@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int FirmwareVersionAttempts = 10;
+// A controller that leaves this many status reads in a row unanswered has gone.
+constexpr int UnansweredStatusReadsOfAGoneController = 10;
 constexpr char NoSerialText[] = "S/N ----";
 
 // The search passes over a controller it may not open like over any device that fails, so
@@ -30,15 +32,12 @@ void explainMissingPermission()
 void kd620_controller_class::setConnection(bool connection)
 {
     clockValid = 0;
+    unansweredStatusReads = 0;
     if (!connection) {
         // The controller goes back to normal mode; on a closed device this simply fails.
         sendRequest(REQ_SET_MODE, MODE_NORMAL, 0);
-        usbDevice.close();
-        snText = QLatin1String(NoSerialText);
-        fwText = QLatin1String(NO_FIRMWARE_TEXT);
+        closeForReconnect();
         connected = 0;
-        uiMode = UiModeNone;
-        controllerMode = MODE_NONE;
         emit setConnectionStatus(false);
         return;
     }
@@ -76,9 +75,40 @@ void kd620_controller_class::setConnection(bool connection)
     modelCode = model;
 }
 
+void kd620_controller_class::closeForReconnect()
+{
+    clockValid = 0;
+    unansweredStatusReads = 0;
+    usbDevice.close();
+    snText = QLatin1String(NoSerialText);
+    fwText = QLatin1String(NO_FIRMWARE_TEXT);
+    uiMode = UiModeNone;
+    controllerMode = MODE_NONE;
+}
+
 void kd620_controller_class::dropConnection()
 {
     setConnection(false);
+}
+
+bool kd620_controller_class::dropConnectionIfGone()
+{
+    if (!usbDevice.isOpen()) {
+        // Ended already; or the device was closed on the way and never found again, which
+        // leaves no connection either.
+        if (connected != 0)
+            dropConnection();
+        return true;
+    }
+    // A controller that answers its status is there, whatever the failed transfer was.
+    while (!usbDevice.deviceGone() && unansweredStatusReads < UnansweredStatusReadsOfAGoneController) {
+        u32 status = 0;
+        readStatusWord(status);
+        if (unansweredStatusReads == 0)
+            return false;
+    }
+    dropConnection();
+    return true;
 }
 
 int kd620_controller_class::readSerialText()

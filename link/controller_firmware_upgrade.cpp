@@ -21,7 +21,7 @@ constexpr u8 FirmwareFrameCommand = 0x15;
 
 QString upgradeTitle()
 {
-    return QCoreApplication::translate("kd620_controller_class", "Firmware upgrade");
+    return firmware_session::upgradeTitle();
 }
 
 bool askToInstallOlder()
@@ -40,6 +40,16 @@ bool askToInstallOlder()
     return userInteraction().showMessage(request) == YesButton;
 }
 
+bool askToInstallAgain()
+{
+    return showMessage(message_icon::Question, upgradeTitle(),
+                       QCoreApplication::translate("kd620_controller_class",
+                                                   "This relaese of firmware is already installed!\n"
+                                                   "Do you want to install it again?"),
+                       message_button::Yes | message_button::No, message_button::No)
+           == int(message_button::Yes);
+}
+
 // The file's version against the controller's: true to go on. A file without a version
 // is sent unchecked.
 bool versionAllowsUpgrade(kd620_controller_class &controller, const upgrade_file &file)
@@ -48,19 +58,25 @@ bool versionAllowsUpgrade(kd620_controller_class &controller, const upgrade_file
         return true;
     u8 reply[4] = {};
     if (controller.controlInRetried(REQ_FIRMWARE_VERSION, 0, 0, reply, 4, VersionAttempts) <= 0) {
+        controller.dropConnectionIfGone();
         showUsbInterfaceMessage(message_icon::Critical,
                                 QCoreApplication::translate("kd620_controller_class", "Current version reading error!"));
         return false;
     }
     const long long installed = upgrade_file::versionNumber(firmware_version::fromReply(reply));
     const long long offered = upgrade_file::versionNumber(*file.version);
-    if (offered == installed) {
-        showMessage(message_icon::Information, upgradeTitle(),
-                    QCoreApplication::translate("kd620_controller_class",
-                                                "This relaese of firmware is already installed!"));
-        return false;
-    }
+    // The same release again is the way to repair a flash that failed its verification.
+    if (offered == installed)
+        return askToInstallAgain();
     return offered > installed || askToInstallOlder();
+}
+
+// A transfer of the upgrade failed: a controller found gone ends the connection before the
+// user is told.
+void linkProblem(kd620_controller_class &controller, const QString &text)
+{
+    controller.dropConnectionIfGone();
+    firmware_session::tellLinkProblem(text);
 }
 
 // Sends prepared block `index` in one frame and waits for the controller to write it.
@@ -77,7 +93,7 @@ bool sendBlock(kd620_controller_class &controller, firmware_session &session, us
     int length = 0;
     u8 *bytes = frame.serialize(length);
     if (controller.usbDevice.bulkWrite(bytes, length) < length) {
-        firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Writing error!"));
+        linkProblem(controller, QCoreApplication::translate("kd620_controller_class", "Writing error!"));
         return false;
     }
     wait100ms();
@@ -85,7 +101,11 @@ bool sendBlock(kd620_controller_class &controller, firmware_session &session, us
     const int read = session.pollStatus(STATUS_DONE | STATUS_FAILED, DoneReads, status);
     if (read > 0 && (status & STATUS_FAILED))
         return false;
-    if (read < 0 || (!last && (read == 0 || read > DoneInTimeReads))) {
+    if (read < 0) {
+        linkProblem(controller, QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
+        return false;
+    }
+    if (!last && (read == 0 || read > DoneInTimeReads)) {
         firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
         return false;
     }
@@ -97,12 +117,14 @@ bool sendBlock(kd620_controller_class &controller, firmware_session &session, us
 bool sendBlocks(kd620_controller_class &controller, firmware_session &session)
 {
     usb_frame_class frame;
-    int remaining = session.file().presentBlocks();
+    const int blocks = session.file().presentBlocks();
+    int written = 0;
     for (int index = 0; index < upgrade_file::BlockCount; ++index) {
         if (!session.file().entries[size_t(index)].present())
             continue;
-        if (!sendBlock(controller, session, frame, index, --remaining == 0))
+        if (!sendBlock(controller, session, frame, index, written + 1 == blocks))
             return false;
+        session.blocksDone(++written);
     }
     return true;
 }
@@ -127,22 +149,45 @@ void kd620_controller_class::upgradeFirmware(QString fileName)
                     QCoreApplication::translate("kd620_controller_class", "Upgrade failed!"));
         return;
     }
+    const bool loaderWasRunning = firmware_session::loaderRunning(*this);
+    // The window is held from here to the outcome: the dialog shows it is at work.
+    session.beginProgress(
+        QCoreApplication::translate("kd620_controller_class", "Writing firmware block %1 of %2..."));
     if (!session.enterLoader())
         return;
 
+    bool upgraded = false;
     u32 status = 0;
     if (sendRequest(REQ_FIRMWARE_UPGRADE, blocks, UpgradeRequestIndex) < 0) {
-        firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Writing error!"));
-    } else if (session.pollStatus(STATUS_READY, ReadyReads, status) <= 0) {
+        session.endProgress();
+        linkProblem(*this, QCoreApplication::translate("kd620_controller_class", "Writing error!"));
+    } else if (const int ready = session.pollStatus(STATUS_READY, ReadyReads, status); ready <= 0) {
+        session.endProgress();
+        if (ready < 0)
+            dropConnectionIfGone();
         firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
-    } else if (sendBlocks(*this, session) && readStatusWord(status) && !(status & STATUS_FAILED)) {
-        showMessage(message_icon::Information, upgradeTitle(),
-                    QCoreApplication::translate("kd620_controller_class", "Upgrade successful!"));
     } else {
-        // A failed block, or a controller that cannot confirm the whole upgrade.
-        showMessage(message_icon::Critical, upgradeTitle(),
-                    QCoreApplication::translate("kd620_controller_class", "Upgrade failed!"));
+        // A controller that cannot confirm the whole upgrade has not upgraded.
+        if (sendBlocks(*this, session)) {
+            if (readStatusWord(status))
+                upgraded = !(status & STATUS_FAILED);
+            else
+                dropConnectionIfGone();
+        }
+        session.endProgress();
+        showMessage(upgraded ? message_icon::Information : message_icon::Critical, upgradeTitle(),
+                    upgraded ? QCoreApplication::translate("kd620_controller_class", "Upgrade successful!")
+                             : QCoreApplication::translate("kd620_controller_class", "Upgrade failed!"));
     }
-    // The controller stays in its loader; nothing is sent and the connection stays.
-    controllerMode = MODE_NORMAL;
+    // The window shows the controller as it now is: the new firmware started and connected
+    // anew, or, when the upgrade failed, the loader it stays in. A controller that has gone
+    // on the way has ended the connection.
+    if (!isConnected())
+        return;
+    if (upgraded)
+        firmware_session::leaveLoader(*this);
+    else if (loaderWasRunning)
+        controllerMode = MODE_LOADER;
+    else
+        firmware_session::reconnectToLoader(*this);
 }

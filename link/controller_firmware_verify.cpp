@@ -15,8 +15,6 @@ namespace {
 
 constexpr int StatusReads = 10;
 constexpr int FlashPage = 256;
-// Leaving the loader: the controller is looked for this often, 100 ms apart.
-constexpr int ReopenAttempts = 50;
 
 enum class block_outcome {
     Equal,
@@ -25,13 +23,23 @@ enum class block_outcome {
     Failed,
 };
 
+// A transfer of the read-back failed: a controller found gone ends the connection before
+// the user is told.
+void linkProblem(kd620_controller_class &controller, const QString &text)
+{
+    controller.dropConnectionIfGone();
+    firmware_session::tellLinkProblem(text);
+}
+
 // Waits for a status bit before the next step of a read-back.
-bool awaitStatus(firmware_session &session, u32 bit)
+bool awaitStatus(kd620_controller_class &controller, firmware_session &session, u32 bit)
 {
     u32 status = 0;
     const int read = session.pollStatus(bit, StatusReads, status);
     if (read > 0)
         return true;
+    if (read < 0)
+        controller.dropConnectionIfGone();
     firmware_session::tellLinkProblem(
         read < 0 ? QCoreApplication::translate("kd620_controller_class", "Control error!")
                  : QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
@@ -57,20 +65,20 @@ block_outcome askAboutDifference(int index, int offset)
 block_outcome verifyBlock(kd620_controller_class &controller, firmware_session &session, usb_frame_class &frame,
                           int index)
 {
-    if (!session.prepareBlock(index) || !awaitStatus(session, STATUS_LOADER))
+    if (!session.prepareBlock(index) || !awaitStatus(controller, session, STATUS_LOADER))
         return block_outcome::Failed;
     if (controller.sendRequest(REQ_FIRMWARE_READ_BLOCK, 1, int(upgrade_file::flashAddress(index)) / FlashPage) < 0) {
-        firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Writing error!"));
+        linkProblem(controller, QCoreApplication::translate("kd620_controller_class", "Writing error!"));
         return block_outcome::Failed;
     }
-    if (!awaitStatus(session, STATUS_DONE))
+    if (!awaitStatus(controller, session, STATUS_DONE))
         return block_outcome::Failed;
 
     const int size = upgrade_file::blockSize(index);
     const int expected = size + usb_frame_class::FRAME_OVERHEAD;
     frame.rewind();
     if (controller.usbDevice.bulkRead(frame.buffer, expected) < expected) {
-        firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Reading error!"));
+        linkProblem(controller, QCoreApplication::translate("kd620_controller_class", "Reading error!"));
         return block_outcome::Failed;
     }
     // Besides the checksum the frame's length must be the block's: a shorter one would
@@ -93,6 +101,7 @@ bool verifyBlocks(kd620_controller_class &controller, firmware_session &session)
 {
     usb_frame_class frame;
     bool verified = true;
+    int compared = 0;
     for (int index = 0; index < upgrade_file::BlockCount; ++index) {
         if (!session.file().entries[size_t(index)].present())
             continue;
@@ -100,31 +109,9 @@ bool verifyBlocks(kd620_controller_class &controller, firmware_session &session)
         verified = verified && outcome == block_outcome::Equal;
         if (outcome == block_outcome::Exit || outcome == block_outcome::Failed)
             break;
+        session.blocksDone(++compared);
     }
     return verified;
-}
-
-// The loader starts the firmware when told to unfreeze; the controller is then looked
-// for again and connected anew. The loader may still answer for a moment after the
-// request, so only the firmware counts as back while the search goes on; a loader still
-// there at the last search has stayed, and is connected to again. One that does not come
-// back at all leaves the program disconnected.
-void leaveLoader(kd620_controller_class &controller)
-{
-    controller.sendRequest(REQ_UNFREEZE);
-    wait100ms();
-    controller.setConnection(false);
-    for (int attempt = 1; attempt <= ReopenAttempts; ++attempt) {
-        if (controller.usbDevice.open() >= 0) {
-            if (!firmware_session::loaderOpened(controller) || attempt == ReopenAttempts) {
-                controller.setConnection(true);
-                return;
-            }
-            controller.usbDevice.close();
-        }
-        wait100ms();
-    }
-    firmware_session::tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
 }
 
 } // namespace
@@ -136,9 +123,15 @@ void kd620_controller_class::verifyFirmware(QString fileName)
     {
         firmware_session session(*this, fileName,
                                  QCoreApplication::translate("kd620_controller_class", "Firmware verification"));
-        if (!session.openFile() || !session.enterLoader())
+        if (!session.openFile())
+            return;
+        // The window is held from here to the outcome: the dialog shows it is at work.
+        session.beginProgress(
+            QCoreApplication::translate("kd620_controller_class", "Verifying firmware block %1 of %2..."));
+        if (!session.enterLoader())
             return;
         const bool verified = verifyBlocks(*this, session);
+        session.endProgress();
         // The application's name as title is not translated.
         if (verified)
             showMessage(message_icon::Information, application_identity::name(),
@@ -147,7 +140,8 @@ void kd620_controller_class::verifyFirmware(QString fileName)
             showMessage(message_icon::Warning, application_identity::name(),
                         QCoreApplication::translate("kd620_controller_class", "Verification failed!"));
     }
-    // A loader that ran before stays; one entered here is left again.
-    if (!loaderWasRunning)
-        leaveLoader(*this);
+    // A loader that ran before stays; one entered here is left again, unless the
+    // controller has gone on the way (the connection has ended then).
+    if (!loaderWasRunning && isConnected())
+        firmware_session::leaveLoader(*this);
 }

@@ -51,6 +51,18 @@ void kd620_controller_class::sendDeferredLiveScene()
         send_sc_prep(scene);
 }
 
+void kd620_controller_class::resumeLiveAfterRestart(int scene)
+{
+    // Without a new connection the choice and the stage are as they were.
+    if (!isConnected() || controllerMode != MODE_LIVE || uiMode == UiModeLive)
+        return;
+    uiMode = UiModeLive;
+    // Shown when the send's hold ends, as a scene asked for during the send is (one asked
+    // for is the newer, and is shown instead).
+    if (deferredLiveScene == NoDeferredLiveScene && validScene(scene))
+        deferredLiveScene = scene;
+}
+
 void kd620_controller_class::send_new_val(int sc, int ch)
 {
     // Until the first scene has put the controller into live mode, levels are not sent.
@@ -103,8 +115,10 @@ void kd620_controller_class::send_sc_prep(int scene_number)
         }
         for (;;) {
             const u32 status = waitStatusSet(STATUS_DONE | STATUS_FAILED, 1);
-            if (status & STATUS_DONE)
+            if (status & STATUS_DONE) {
+                stageScene = scene_number;
                 return;
+            }
             if (!isConnected())
                 return;  // the status read failed and has dropped the connection
             const bool again = (status & STATUS_FAILED) != 0;  // the controller wants the scene again

@@ -73,6 +73,11 @@ int kd620_controller_class::unfreeze()
     return changeFrozen(*this, REQ_UNFREEZE, false);
 }
 
+bool kd620_controller_class::reportsFrozen() const
+{
+    return (lastStatus & STATUS_FROZEN) != 0;
+}
+
 bool kd620_controller_class::readStateFlag()
 {
     if (controllerMode == MODE_LOADER)

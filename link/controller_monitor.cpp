@@ -70,12 +70,14 @@ bool monitorIn(kd620_controller_class &c, int request, int value, u8 *reply, int
 }
 
 // Polls the status until the controller has the data ready (DONE), at most 5 times 100 ms
-// apart. Tells the user when the status cannot be read or the data never comes.
+// apart. Tells the user when the status cannot be read (a controller found gone ends the
+// connection first) or the data never comes.
 data_wait waitForData(kd620_controller_class &c)
 {
     for (int poll = 0; poll < monitor::DataPolls; ++poll) {
         u8 reply[StatusReplySize];
         if (!monitorIn(c, REQ_STATUS, 0, reply, StatusReplySize, false)) {
+            c.dropConnectionIfGone();
             warning(QCoreApplication::translate("kd620_controller_class", "Control error!"));
             return data_wait::ControlError;
         }
@@ -100,6 +102,9 @@ int readInputStates(kd620_controller_class &c, u8 *buffer)
 int startOrStop(kd620_controller_class &c, unsigned command)
 {
     if (!monitorOut(c, REQ_MONITOR, int(command))) {
+        // The connection stays for a controller that refused; one that has gone ends it
+        // before the box, which closes the monitor's windows: they ask it nothing more.
+        c.dropConnectionIfGone();
         critical(QCoreApplication::translate("kd620_controller_class", "Cannot initiate monitoring!"));
         return -1;
     }
@@ -120,6 +125,8 @@ int readDmxOutput(kd620_controller_class &c, u8 *buffer)
     const int values = monitor_reports::dmxValueCount(c.firmwareText());
     const int frameSize = values + usb_frame_class::FRAME_OVERHEAD;
     const int received = c.usbDevice.bulkRead(buffer, frameSize);
+    if (received < frameSize)
+        c.dropConnectionIfGone();
     if (received < frameSize || !monitor_reports::acceptDmxOutputFrame(buffer, values)) {
         readingError();
         return -1;
@@ -147,7 +154,7 @@ int readInputConfig(kd620_controller_class &c, u8 *buffer)
     // From here on every way out leaves configuration mode: back to the remembered mode,
     // or the drop, which sends the controller to normal mode.
     if (!monitorOut(c, REQ_READ_BLOCKS_8K, 1, monitor::InputConfigBlockOffset / 256)) {
-        c.dropConnection();
+        dropOnce(c);
         critical(QCoreApplication::translate("kd620_controller_class", "Cannot read inputs' configuration!"));
         return -1;
     }
@@ -155,17 +162,19 @@ int readInputConfig(kd620_controller_class &c, u8 *buffer)
     case data_wait::Ready:
         break;
     case data_wait::ControlError:
-        restoreMode(c, remembered);
+        if (c.isConnected())
+            restoreMode(c, remembered);
         return -1;
     case data_wait::ProtocolError:
-        c.dropConnection();
+        dropOnce(c);
         return -1;
     }
     // The block's checksum is not tested: only the input types are taken from it.
     std::vector<u8> frame(InputConfigFrameSize);
     if (c.usbDevice.bulkRead(frame.data(), InputConfigFrameSize) < InputConfigFrameSize) {
+        c.dropConnectionIfGone();
         readingError();
-        c.dropConnection();
+        dropOnce(c);
         return -1;
     }
     if (!restoreMode(c, remembered))
@@ -181,13 +190,17 @@ int readInternalStates(kd620_controller_class &c, u8 *buffer)
         monitorIn(c, REQ_MONITOR, MON_INTERNAL_STATES, lengthReply, ReportLengthReplySize, false);
     const int length = readU16(lengthReply, 0);
     if (!announced || !monitor_reports::reportLengthAccepted(length)) {
+        if (!announced)
+            c.dropConnectionIfGone();
         critical(QCoreApplication::translate("kd620_controller_class", "Cannot initiate reading!"));
-        c.dropConnection();
+        dropOnce(c);
         return -1;
     }
     if (waitForData(c) != data_wait::Ready)
         return -1;
     const int received = c.usbDevice.bulkRead(buffer, std::max(length, monitor::ReportReadMin));
+    if (received < length)
+        c.dropConnectionIfGone();
     if (received < length || !monitor_reports::reportSumIsZero(buffer, length)) {
         readingError();
         return -1;

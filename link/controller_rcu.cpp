@@ -20,6 +20,14 @@ void usbBox(const QString &text)
     showUsbInterfaceMessage(message_icon::Critical, text);
 }
 
+// A request that failed: a controller found gone ends the connection before the user is
+// told, so nothing is asked of it while the box waits, and the box is the only one.
+void failedRequestBox(kd620_controller_class &c, const QString &text)
+{
+    c.dropConnectionIfGone();
+    usbBox(text);
+}
+
 void remoteControlBox(message_icon icon, const QString &text)
 {
     showMessage(icon, QCoreApplication::translate("kd620_controller_class", "Remote control:"), text);
@@ -69,14 +77,19 @@ int pollForResult(kd620_controller_class &c, qint64 boundMs, rcu_reply &reply)
     const qint64 start = appClock().elapsedMs();
     for (;;) {
         u32 status = 0;
-        if (!readStatusRetried(c, status) || (status & STATUS_FAILED)) {
+        if (!readStatusRetried(c, status)) {
+            failedRequestBox(c, QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
+            return -1;
+        }
+        // The controller answered: it has failed the operation, not gone.
+        if (status & STATUS_FAILED) {
             usbBox(QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
             return -1;
         }
         if (status & STATUS_DONE) {
             if (rcuRequest(c, RCU_RESULT, 0, reply))
                 return 0;
-            usbBox(QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
+            failedRequestBox(c, QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
             return -1;
         }
         if (appClock().elapsedMs() - start > boundMs) {
@@ -96,15 +109,6 @@ bool waitNotBusy(kd620_controller_class &c)
     if (c.isConnected())
         c.dropConnection();
     return false;
-}
-
-// After a request that failed: a controller that does not answer its status either has
-// gone (unplugged, say), and the connection ends as a disconnect ends it.
-void dropConnectionIfGone(kd620_controller_class &c)
-{
-    u32 status = 0;
-    if (!readStatusRetried(c, status))
-        c.dropConnection();
 }
 
 // While the key table is read, the address every key reports is compared.
@@ -169,7 +173,7 @@ int kd620_controller_class::readRcuAddress()
     }
     rcu_reply reply;
     if (!rcuRequest(*this, RCU_LEARN_ADDRESS, 0, reply)) {
-        usbBox(QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
+        failedRequestBox(*this, QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
         return -1;
     }
     return waitRcuResult();
@@ -190,7 +194,7 @@ int kd620_controller_class::learnRcuKey(int key)
     }
     rcu_reply reply;
     if (!rcuRequest(*this, RCU_LEARN_KEY, k, reply)) {
-        usbBox(QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
+        failedRequestBox(*this, QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
         return -1;
     }
     if (pollForResult(*this, rcu::KeyBoundMs, reply) < 0)
@@ -221,7 +225,7 @@ int kd620_controller_class::setRcuAddress(int address)
         return 0;
     rcu_reply reply;
     if (!rcuRequest(*this, RCU_SET_ADDRESS, a, reply)) {
-        usbBox(QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
+        failedRequestBox(*this, QCoreApplication::translate("kd620_controller_class", "Operation failed!"));
         return -1;
     }
     // The controller reports the address it took as a result.
@@ -241,8 +245,7 @@ void kd620_controller_class::readRCU()
     for (int key = 0; key < rcu::KeyCount; ++key) {
         rcu_reply reply;
         if (!rcuRequest(*this, RCU_READ_KEY, key, reply)) {
-            usbBox(QCoreApplication::translate("kd620_controller_class", "RCU key code reading failed!"));
-            dropConnectionIfGone(*this);
+            failedRequestBox(*this, QCoreApplication::translate("kd620_controller_class", "RCU key code reading failed!"));
             return;
         }
         // A code that is no key code is kept as none, as the page shows it: a send writes
@@ -268,7 +271,7 @@ void kd620_controller_class::writeRCU()
     for (int key = 0; key < rcu::KeyCount; ++key) {
         // Key number and code travel as two bytes of wValue: the code in its low byte.
         if (!rcuTransfer(*this, RCU_WRITE_KEY, u16(key * 256 + rcuKeyCodes[key]), reply)) {
-            usbBox(QCoreApplication::translate("kd620_controller_class", "RCU key code writing failed!"));
+            failedRequestBox(*this, QCoreApplication::translate("kd620_controller_class", "RCU key code writing failed!"));
             showMessage(message_icon::Information, QStringLiteral("info"), QStringLiteral("key no. %1").arg(key));
             return;
         }
@@ -276,11 +279,11 @@ void kd620_controller_class::writeRCU()
             return;
     }
     if (!rcuRequest(*this, RCU_SET_ADDRESS, rcuAddress, reply)) {
-        usbBox(QCoreApplication::translate("kd620_controller_class", "RCU address writing failed!"));
+        failedRequestBox(*this, QCoreApplication::translate("kd620_controller_class", "RCU address writing failed!"));
         return;
     }
     if (!waitNotBusy(*this))
         return;
     if (!rcuRequest(*this, RCU_SAVE, 0, reply))
-        usbBox(QCoreApplication::translate("kd620_controller_class", "RCU data saving failed!"));
+        failedRequestBox(*this, QCoreApplication::translate("kd620_controller_class", "RCU data saving failed!"));
 }

@@ -22,6 +22,7 @@ bool kd620_controller_class::fireEvent(u16 eventCode)
         if (usbDevice.controlOut(REQ_FIRE_EVENT, 0, u16(swapBytes16(eventCode)), nullptr, 0) >= 0)
             return true;
     }
+    dropConnectionIfGone();
     return false;
 }
 
@@ -47,9 +48,13 @@ int kd620_controller_class::controlInRetried(int request, u16 value, u16 index, 
 bool kd620_controller_class::readStatusWord(u32 &status)
 {
     u8 reply[StatusReplySize] = {};
-    if (usbDevice.controlIn(REQ_STATUS, 0, 0, reply, StatusReplySize) != StatusReplySize)
+    const int received = usbDevice.controlIn(REQ_STATUS, 0, 0, reply, StatusReplySize);
+    // A short reply is a reply: the controller is there, only the read failed.
+    unansweredStatusReads = received < 0 ? unansweredStatusReads + 1 : 0;
+    if (received != StatusReplySize)
         return false;
     status = readU32(reply, 0);
+    lastStatus = status;
     return true;
 }
 

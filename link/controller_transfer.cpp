@@ -75,6 +75,9 @@ int kd620_controller_class::channelsInUse() const
 
 void kd620_controller_class::restoreMode(int previous)
 {
+    // A transfer that lost the connection on the way has no mode to restore.
+    if (!isConnected())
+        return;
     if (setWorkingMode(previous) != previous)
         dropConnection();
 }
@@ -118,6 +121,9 @@ void kd620_controller_class::send_alldata()
         return;
     }
     const int previous = controllerMode;
+    // Live on the controller and in the user's choice: both come back after the restart.
+    const bool live = previous == MODE_LIVE && uiMode == UiModeLive;
+    const int stage = stageScene;
     if (!enterConfigurationMode(*this))
         return;
 
@@ -131,6 +137,8 @@ void kd620_controller_class::send_alldata()
     if (ok)
         emit forceReset();  // the controller restarts and is connected again before we go on
     restoreMode(previous);
+    if (ok && live)
+        resumeLiveAfterRestart(stage);
 }
 
 bool kd620_controller_class::sendConfigurationBlocks()

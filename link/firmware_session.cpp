@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int LoaderOpenAttempts = 20;
+// Leaving the loader: the controller is looked for this often, 100 ms apart.
+constexpr int ReopenAttempts = 50;
 constexpr char LoaderSerialText[] = "S/N 5A0000-0000";
 
 } // namespace
@@ -23,7 +25,10 @@ firmware_session::firmware_session(kd620_controller_class &controller, const QSt
 {
 }
 
-firmware_session::~firmware_session() = default;
+firmware_session::~firmware_session()
+{
+    endProgress();
+}
 
 void firmware_session::tell(message_icon icon, const QString &text) const
 {
@@ -45,12 +50,28 @@ bool firmware_session::loaderOpened(const kd620_controller_class &controller)
     return controller.usbDevice.isOpen() && controller.usbDevice.serialNumber == QLatin1String(LOADER_SERIAL);
 }
 
+QString firmware_session::upgradeTitle()
+{
+    return QCoreApplication::translate("kd620_controller_class", "Firmware upgrade");
+}
+
+QString firmware_session::verificationTitle()
+{
+    return QCoreApplication::translate("kd620_controller_class", "Firmware verification");
+}
+
+bool firmware_session::connectedOrTold(const kd620_controller_class &controller, const QString &title)
+{
+    if (controller.connected != 0)
+        return true;
+    showMessage(message_icon::Information, title, QCoreApplication::translate("kd620_controller_class", "Not connected!"));
+    return false;
+}
+
 bool firmware_session::openFile()
 {
-    if (controller.connected == 0) {
-        tell(message_icon::Information, QCoreApplication::translate("kd620_controller_class", "Not connected!"));
+    if (!connectedOrTold(controller, title))
         return false;
-    }
     if (!input.open(QIODevice::ReadOnly)) {
         tell(message_icon::Warning, QCoreApplication::translate("kd620_controller_class", "File not found: ") + path);
         return false;
@@ -117,8 +138,12 @@ bool firmware_session::enterLoader()
     controller.sendRequest(REQ_RESTART);
     controller.usbDevice.close();
     for (int attempt = 0; attempt < LoaderOpenAttempts; ++attempt) {
-        if (controller.usbDevice.open() > 0 && loaderOpened(controller))
+        if (controller.usbDevice.open() > 0 && loaderOpened(controller)) {
+            // The status reads the firmware left unanswered on its way out were not the
+            // loader's.
+            controller.unansweredStatusReads = 0;
             return true;
+        }
         controller.usbDevice.close();
         wait100ms();
     }
@@ -127,6 +152,39 @@ bool firmware_session::enterLoader()
     // ends as a disconnect ends it, so everything that shows it says so and Connect works.
     controller.dropConnection();
     return false;
+}
+
+void firmware_session::beginProgress(const QString &label)
+{
+    const int blocks = upgrade.presentBlocks();
+    if (blocks == 0)
+        return;
+    endProgress();
+    progressLabel = label;
+    progress_request progress;
+    progress.label = label.arg(1).arg(blocks);
+    progress.minimum = 0;
+    progress.maximum = blocks;
+    userInteraction().progressBegin(progress);
+    progressShown = true;
+}
+
+void firmware_session::blocksDone(int done)
+{
+    if (!progressShown)
+        return;
+    const int blocks = upgrade.presentBlocks();
+    userInteraction().progressSetValue(done);
+    if (done < blocks)
+        userInteraction().progressSetLabel(progressLabel.arg(done + 1).arg(blocks));
+}
+
+void firmware_session::endProgress()
+{
+    if (!progressShown)
+        return;
+    progressShown = false;
+    userInteraction().progressEnd();
 }
 
 int firmware_session::pollStatus(u32 bits, int reads, u32 &status)
@@ -140,4 +198,35 @@ int firmware_session::pollStatus(u32 bits, int reads, u32 &status)
             wait100ms();
     }
     return 0;
+}
+
+void firmware_session::leaveLoader(kd620_controller_class &controller)
+{
+    controller.sendRequest(REQ_UNFREEZE);
+    wait100ms();
+    // The loader may still answer for a moment after the request: only the firmware counts
+    // as back while the search goes on; a loader still there at the last search has stayed.
+    controller.closeForReconnect();
+    for (int attempt = 1; attempt <= ReopenAttempts; ++attempt) {
+        if (controller.usbDevice.open() >= 0) {
+            if (!loaderOpened(controller)) {
+                controller.setConnection(true);
+                return;
+            }
+            if (attempt == ReopenAttempts) {
+                reconnectToLoader(controller);
+                return;
+            }
+            controller.usbDevice.close();
+        }
+        wait100ms();
+    }
+    controller.dropConnection();
+    tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
+}
+
+void firmware_session::reconnectToLoader(kd620_controller_class &controller)
+{
+    controller.setConnection(false);
+    controller.setConnection(true);
 }

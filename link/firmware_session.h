@@ -23,6 +23,13 @@ public:
     firmware_session(kd620_controller_class &controller, const QString &path, const QString &title);
     ~firmware_session();
 
+    // The titles the two operations speak under.
+    static QString upgradeTitle();
+    static QString verificationTitle();
+    // False, with "Not connected!" told under the title, while no controller is connected.
+    // The Upgrade menu asks before it offers a file to choose.
+    static bool connectedOrTold(const kd620_controller_class &controller, const QString &title);
+
     // Not connected, a file that cannot be opened or read, or that is no upgrade file:
     // told, false.
     bool openFile();
@@ -42,10 +49,30 @@ public:
     // ended, false.
     bool enterLoader();
 
+    // The progress dialog over the file's blocks while the operation holds the window:
+    // `label` names the block under way (%1) of how many (%2). Shown until endProgress()
+    // or the end of the session; a file without blocks shows none.
+    void beginProgress(const QString &label);
+    // `done` blocks are through: the dialog counts them and names the next.
+    void blocksDone(int done);
+    void endProgress();
+
     // Reads the status up to `reads` times, 100 ms apart, until one of `bits` shows. The
     // number of the read that showed it (1 for the first) with its word in `status`, 0
     // when none did, -1 when a read failed. The connection stays as it is.
     int pollStatus(u32 bits, int reads, u32 &status);
+
+    // Ending an operation that put the controller into its loader, so that the connection
+    // shows the controller as it is afterwards.
+    // The loader starts the firmware when told to unfreeze; the controller is looked for
+    // again and connected anew. The firmware back is the same controller: only the new
+    // connection is announced, so the monitor's windows stay open. A loader that stays
+    // ends the connection, which starts anew with it. Nothing back: "Protocol error!", and
+    // the connection ends.
+    static void leaveLoader(kd620_controller_class &controller);
+    // The controller stays in its loader: the connection ends and starts anew with it, so
+    // that its serial number, version and mode are the loader's.
+    static void reconnectToLoader(kd620_controller_class &controller);
 
     // True when the controller's S/N text shows the loader serial: its loader runs.
     static bool loaderRunning(const kd620_controller_class &controller);
@@ -63,4 +90,6 @@ private:
     QFile input;
     upgrade_file upgrade;
     std::unique_ptr<u8[]> buffer;
+    QString progressLabel;
+    bool progressShown = false;
 };

@@ -53,6 +53,19 @@ public:
 
     // Disconnects (setConnection(false)); every sequence calls it after a failed transfer.
     void dropConnection();
+    // Lets the device go as a disconnect does (texts, modes, clock), without the request
+    // and without announcing it: the controller is looked for and connected again at once
+    // (after it has left its loader), and whatever shows the connection learns only the
+    // outcome of that.
+    void closeForReconnect();
+    // The one judge of a controller that has gone, asked wherever a transfer failed and the
+    // operation would otherwise keep the connection: a transfer that found the device no
+    // longer there, or a status left unanswered through ten reads back to back (the
+    // operation's own reads just before count), means the controller has gone, and the
+    // connection ends as a disconnect ends it. A controller that still answers stays
+    // connected. True when the connection has ended, now or before; the operation then
+    // shows its own message and asks the controller nothing more.
+    bool dropConnectionIfGone();
     // Restarts the controller, waits for it to leave its loader and connects again: 0, or
     // -1 when it still reports the loader after 90 passes of 100 ms.
     int restartController();
@@ -62,6 +75,10 @@ public:
     // Freezes / unfreezes the controller's output: 0, or -1 with the connection dropped.
     int freeze();
     int unfreeze();
+    // True when the controller's last status reply showed its output frozen. A connect reads
+    // the status, so right after it this is the state the controller was found in (a
+    // controller whose connection was lost while frozen stays frozen).
+    bool reportsFrozen() const;
     // The controller's state flag (the right panel colours its device box with it); true in
     // the loader. Ten failed reads drop the connection and give false.
     bool readStateFlag();
@@ -81,7 +98,7 @@ public:
 
     // Fires one event on the controller at once (the Settings/Other page's event generator):
     // up to ten tries back to back, true as soon as the controller takes one. A failure
-    // leaves the connection open.
+    // leaves the connection open, unless the controller has gone.
     bool fireEvent(u16 eventCode);
 
     // Records the request in lastRequest and sends it without a data stage, its numbers
@@ -92,6 +109,10 @@ public:
     int controlInRetried(int request, u16 value, u16 index, u8 *data, int length, int attempts);
     // Reads the status word: true when the whole 8-byte reply came.
     bool readStatusWord(u32 &status);
+    u32 lastStatus = 0;  // the status word of the last whole reply
+    // Status reads in a row that brought no reply at all, since the last one that did or
+    // the last connect.
+    int unansweredStatusReads = 0;
     // Status polls of up to `polls` reads, 100 ms apart. waitStatusClear: 0 once none of the
     // mask's bits is set, else the mask's bits still set. waitStatusSet: the mask once all
     // its bits are set, else the mask's bits last seen. A failed read drops the connection
@@ -105,13 +126,15 @@ public:
     // --- Firmware (link/controller_firmware_upgrade.cpp, controller_firmware_verify.cpp) ---
     // Sends the firmware blocks of an upgrade file (".upg") to the controller through its
     // loader, after checking the file, every block of it and its version against the
-    // controller's. Tells the user the outcome; the controller stays in its loader,
-    // recorded as normal mode. A controller that does not come back as its loader ends
-    // the connection.
+    // controller's. Tells the user the outcome. Upgraded, the controller leaves its loader
+    // and is connected anew, running the new firmware; not upgraded, it stays in its loader
+    // and the connection shows the loader. A controller that does not come back, or is
+    // found gone on the way, ends the connection.
     void upgradeFirmware(QString fileName);
     // Compares the controller's flash with the blocks of an upgrade file and tells the
     // user the outcome. A controller it had to put into its loader is taken out again and
-    // connected anew; one that does not come back ends the connection.
+    // connected anew; one that does not come back, or is found gone on the way, ends the
+    // connection.
     void verifyFirmware(QString fileName);
 
     // --- Remote control (link/controller_rcu.cpp) --------------------------------------
@@ -158,10 +181,12 @@ public:
     // The date-and-time text of the controller's clock, read over USB once a minute and
     // counted on locally in between; dashes while there is none.
     QString controllerTimeText();
-    // Sets the controller's clock: 0, or -1 (a busy controller also drops the connection).
+    // Sets the controller's clock: 0, or -1 (a busy controller also drops the connection,
+    // and so does one found gone).
     int setControllerClock(QDateTime dateTime, bool daylightSaving);
     // Sends the calibration -31..31 and keeps it once the controller took it: 0, else -1
-    // (a refused calibration leaves clockCalibration as it was).
+    // (a refused calibration leaves clockCalibration as it was; a controller found gone
+    // ends the connection).
     int setClockCalibration(int calibration);
 
 public slots:
@@ -211,6 +236,12 @@ private:
     // True, with the scene kept for later, while a transfer runs.
     bool liveSceneWaitsForTransfer(int scene_number);
     void sendDeferredLiveScene();
+    // The scene the controller last confirmed showing live; -1 none.
+    int stageScene = NoDeferredLiveScene;
+    // After a send begun in Live whose restart connected the controller anew (which chose
+    // Normal) and whose restored mode is Live again: Live is the user's choice again and
+    // `scene`, the stage's before the send, is shown once the send is over.
+    void resumeLiveAfterRestart(int scene);
 
 public slots:
     // Connects (true) or disconnects (false); announces the outcome with

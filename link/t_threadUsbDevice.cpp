@@ -42,6 +42,7 @@ int t_threadUsbDevice::open()
         handle = nullptr;
     }
     permissionDenied = false;
+    gone = false;
 
     usb_backend_interface &usb = usbBackend();
     const QList<usb_device_entry> devices = usb.listDevices();
@@ -94,6 +95,7 @@ int t_threadUsbDevice::open()
 
 void t_threadUsbDevice::close()
 {
+    gone = false;
     if (!handle)
         return;
     handleBackend->releaseInterface(handle, Interface);
@@ -111,8 +113,8 @@ int t_threadUsbDevice::controlOut(int request, u16 value, u16 index, u8 *data, i
     } else if (length < 0 || length > ControlDataMax) {
         return -1;
     }
-    const int result = handleBackend->controlTransfer(handle, VendorOut, u8(request), value, index, data,
-                                                      u16(length), TransferTimeoutMs);
+    const int result = noteResult(handleBackend->controlTransfer(handle, VendorOut, u8(request), value, index,
+                                                                 data, u16(length), TransferTimeoutMs));
     return result < 0 ? -1 : result;
 }
 
@@ -120,8 +122,8 @@ int t_threadUsbDevice::controlIn(int request, u16 value, u16 index, u8 *data, in
 {
     if (!handle || !data || length < 1 || length > ControlDataMax)
         return -1;
-    const int result = handleBackend->controlTransfer(handle, VendorIn, u8(request), value, index, data,
-                                                      u16(length), TransferTimeoutMs);
+    const int result = noteResult(handleBackend->controlTransfer(handle, VendorIn, u8(request), value, index,
+                                                                 data, u16(length), TransferTimeoutMs));
     return result < 0 ? -1 : result;
 }
 
@@ -130,8 +132,16 @@ int t_threadUsbDevice::bulkTransfer(u8 endpoint, u8 *data, int length)
     if (!handle || !data || length < 1)
         return -1;
     int transferred = 0;
-    const int result = handleBackend->bulkTransfer(handle, endpoint, data, length, &transferred, TransferTimeoutMs);
+    const int result =
+        noteResult(handleBackend->bulkTransfer(handle, endpoint, data, length, &transferred, TransferTimeoutMs));
     return result < 0 ? result : transferred;
+}
+
+int t_threadUsbDevice::noteResult(int result)
+{
+    if (result == usb_error::NoDevice)
+        gone = true;
+    return result;
 }
 
 int t_threadUsbDevice::bulkWrite(u8 *data, int length)
@@ -166,7 +176,8 @@ bool t_threadUsbDevice::readSerialDescriptor(u8 index, QString &serial)
 {
     // Zeroed, so nothing of an earlier reply can pass for part of this one.
     u8 buffer[SerialBufferSize] = {};
-    const int received = handleBackend->getDescriptor(handle, StringDescriptorType, index, buffer, SerialBufferSize);
+    const int received =
+        noteResult(handleBackend->getDescriptor(handle, StringDescriptorType, index, buffer, SerialBufferSize));
     return serialFromDescriptor(buffer, std::min(received, SerialBufferSize), serial);
 }
 

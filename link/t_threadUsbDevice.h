@@ -33,6 +33,9 @@ public:
     bool sawControllerWithoutPermission() const { return permissionDenied; }
     // Releases the interface and closes the device; nothing when closed.
     void close();
+    // True once a transfer on the open device has failed because the device is no longer
+    // there (unplugged, or gone off the bus); a search or close starts afresh.
+    bool deviceGone() const { return gone; }
 
     // Vendor control transfers: bytes of the data stage (0 without one) or -1. Out takes at
     // most 64 data bytes (more: -1, nothing sent); a null pointer or length 0 means no data
@@ -70,10 +73,13 @@ protected:
 private:
     bool readSerialDescriptor(u8 index, QString &serial);
     int bulkTransfer(u8 endpoint, u8 *data, int length);
+    // Notes a result of the backend that says the device has gone; the result itself.
+    int noteResult(int result);
 
     // The backend that opened `handle`; the handle is closed through it.
     usb_backend_interface *handleBackend = nullptr;
     // Set by a search that could not open a device with the controller's ids for lack of
     // permission.
     bool permissionDenied = false;
+    bool gone = false;
 };

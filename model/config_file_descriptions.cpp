@@ -4,6 +4,7 @@
 #include "model/controller_configuration_class.h"
 #include "model/description_bound.h"
 #include "model/event_code.h"
+#include "model/local_text.h"
 #include "model/xml/xml_escape.h"
 #include "model/xml/xml_node_class.h"
 
@@ -139,9 +140,10 @@ void takeGroup(const xml_node_class &node, const Group &group, controller_config
         if (leaf.text.isEmpty())
             continue;
         // A longer text than a description holds comes from no file of ours: held to the
-        // bound, it is written again on a line that reads back.
+        // bound, it is written again on a line that reads back. Held in the form a save
+        // and an open give back, what is opened is saved and opened unchanged.
         if (QString *description = target(group, leaf, c))
-            *description = description_bound::bounded(xml_unescapeText(leaf.text));
+            *description = description_bound::held(xml_unescapeText(leaf.text));
     }
 }
 
@@ -194,7 +196,8 @@ void takeBlocks(const QByteArray &data, u32 offset, QString *texts, u32 count)
         return;
     for (u32 i = 0; i < count; ++i) {
         const char *block = data.constData() + offset + DescriptionBlockSize * i;
-        texts[i] = QString::fromLocal8Bit(block, qstrnlen(block, DescriptionBlockSize));
+        texts[i] = description_bound::heldForm(
+            local_text::decode(QByteArrayView(block, qstrnlen(block, DescriptionBlockSize))));
     }
 }
 

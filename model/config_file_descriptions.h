@@ -17,8 +17,9 @@ void writeProjectDescription(QTextStream &out, controller_configuration_class &c
 // Takes the descriptions out of a parsed project description whose levels are fixed
 // ("project" / "descriptions" under root). Lines whose number is out of their group's
 // range, whose mode is missing or unknown for their group, or whose text is empty are
-// passed over; a later line for the same description replaces an earlier one. A text
-// longer than a description holds is cut to description_bound::MaxLength.
+// passed over; a later line for the same description replaces an earlier one. A text is
+// taken as a configuration holds it (description_bound::held): longer than a description
+// holds, it is cut to description_bound::MaxLength.
 void takeProjectDescription(xml_node_class &root, controller_configuration_class &c);
 
 // Old format: the scene, program, sequence-start event and mask descriptions as 100-byte
@@ -28,7 +29,8 @@ QByteArray oldFormatBlocks(controller_configuration_class &c);
 
 // Old format: the descriptions held by data, the uncompressed old-format data (image
 // first, then as many whole groups of blocks as its size holds). Each block ends at its
-// first zero byte, or after 100 bytes.
+// first zero byte, or after 100 bytes, and its line breaks are taken as the other format
+// brings them back.
 void takeOldFormatBlocks(const QByteArray &data, controller_configuration_class &c);
 
 } // namespace config_file_descriptions

@@ -8,8 +8,8 @@
 
 void reportConfigFileOutcome(bool success, const QString &text, const QString &path, bool retitle)
 {
-    showMessage(success ? message_icon::Information : message_icon::Critical, application_identity::name(), text,
-                message_button::Ok);
+    showFileMessage(success ? message_icon::Information : message_icon::Critical, application_identity::name(), text,
+                    path);
     // A file that could not be opened or written leaves the configuration as it was, and
     // with it the file the title names.
     if (!retitle || !success)

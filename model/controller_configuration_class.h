@@ -26,7 +26,6 @@ public:
     static constexpr int StateCount = 68;  // A1-A4, then B1-B8 .. I1-I8
     static constexpr int EventCount = int(::EventCount);
     static constexpr int RcuKeyCount = 64;
-    static constexpr int DescriptionLength = 100;
 
     // What ClearConfig clears; ClearEverything also fills the whole image with 0xFF first.
     enum clear_bit : u32 {
@@ -106,8 +105,9 @@ public:
     // The actions of every event, with the Enabling input.
     event_actions_class eventActions;
 
-    // timerTable into the image's timer table: rows 0 and 1 as they are, then every timer
-    // in use, compacted from row 2 on.
+    // timerTable into the image's timer table: rows 0 and 1 as unpackTimers() makes them
+    // (the sun events' codes while sun events are on and they have actions), then every
+    // timer with a time or an action, compacted from row 2 on.
     void packTimers();
     // timerTable from the image; reads the action store, so it runs after the actions.
     void unpackTimers();
@@ -129,12 +129,13 @@ public:
     // bytes) when one is given.
     static int buildFileHeader(char *destination, bool oldFormat);
     // Writes the sun table of days 1..366 as a semicolon-separated text file. 0, or -1
-    // when the file could not be written (an older file then stays as it was).
-    int writeSunTable(const QString &fileName);
+    // when the file could not be written (an older file then stays as it was; reason, when
+    // given, says why).
+    int writeSunTable(const QString &fileName, QString *reason = nullptr);
     // Reads such a file into the sun table, asking when days are left undescribed.
-    // 0 stored, -1 the file cannot be opened, -2 cancelled at the question; on -1 and -2
-    // the table is unchanged.
-    int readSunTable(const QString &fileName);
+    // 0 stored, -1 the file cannot be opened (reason, when given, says why), -2 cancelled
+    // at the question; on -1 and -2 the table is unchanged.
+    int readSunTable(const QString &fileName, QString *reason = nullptr);
 
 public slots:
     // Saves the whole configuration in the current format, or in the old one when
@@ -185,6 +186,8 @@ signals:
     void configurationCleared(u32 co);
 
 private:
+    // Rows 0 and 1 of timerTable from the sun events word and the actions of the sun events.
+    void setSunRows();
     static u8 *allocateImage();
     // Packs the stores for a clear with mask co; false (nothing cleared) when one that
     // the clear keeps does not fit its table.

@@ -5,6 +5,7 @@
 #include "model/config_file_descriptions.h"
 #include "model/config_file_format.h"
 #include "model/config_file_report.h"
+#include "model/text_input.h"
 #include "model/user_interaction.h"
 #include "model/xml/xml_element_class.h"
 #include "model/xml/xml_leaf_class.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringConverter>
 #include <QTextStream>
 
 #include <cstring>
@@ -22,9 +22,9 @@ using namespace config_file_format;
 
 namespace {
 
-void warn(const QString &title, const QString &text)
+void warn(const QString &title, const QString &text, const QString &fileName = QString())
 {
-    showMessage(message_icon::Warning, title, text, message_button::Ok);
+    showFileMessage(message_icon::Warning, title, text, fileName);
 }
 
 config_file_contents readAndCheck(QFile &file)
@@ -66,10 +66,10 @@ description_start findDescriptionStart(QTextStream &in, xml_element_class &root,
 // "xml_report.log" and passed over with a warning: the image itself was read all the same.
 void readProjectDescription(QFile &file, qint64 offset, const QString &fileName, controller_configuration_class &c)
 {
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
-    if (!in.seek(offset))
+    if (!file.seek(offset))
         return;
+    text_input input(file);
+    QTextStream &in = input.stream();
 
     xml_element_class root(-1);
     root.name = xml_names::Root;
@@ -91,7 +91,8 @@ void readProjectDescription(QFile &file, qint64 offset, const QString &fileName,
         warn(QCoreApplication::translate("kd620_controller_class", "Errors occured!"),
              QCoreApplication::translate("kd620_controller_class",
                                          "Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".")
-                 .arg(fileName));
+                 .arg(fileName),
+             fileName);
         return;
     }
     root.fixLevels();
@@ -116,7 +117,8 @@ int controller_configuration_class::read_confDataFromFile(QString fileName)
         warn(QCoreApplication::translate("kd620_controller_class", "Invalid file!"),
              QCoreApplication::translate("kd620_controller_class",
                                          "This file is not a valid project description file:\n\"%1\"")
-                 .arg(fileName));
+                 .arg(fileName),
+             fileName);
         return -1;
     case config_file_status::Corrupted:
         // Nothing was taken from the file: the configuration and its stores stay exactly

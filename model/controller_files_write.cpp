@@ -8,9 +8,9 @@
 #include "model/config_file_report.h"
 #include "model/image_access.h"
 #include "model/user_interaction.h"
+#include "model/whole_file.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -99,13 +99,14 @@ void controller_configuration_class::write_confDataToFile(QString fileName, bool
 {
     if (oldstyle && !confirmOldFormat())
         return;
-    // The new content goes to a temporary file that replaces the old one only once all of
-    // it was written: a failed save leaves the user's last good file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The new content replaces the old file only once all of it was written: a failed save
+    // leaves the user's last good file as it was.
+    whole_file::writer file(fileName);
+    const whole_file::result opened = file.open();
+    if (!opened.ok()) {
         // Nothing was packed and the old file is untouched; the user learns why (a folder
         // that does not exist, or where no new file may be created beside the old one).
-        reportConfigFileOutcome(false, failureText(fileName) + QLatin1String("\n\n") + file.errorString(), fileName);
+        reportConfigFileOutcome(false, whole_file::withReason(failureText(fileName), opened), fileName);
         return;
     }
     const QDateTime written = appClock().currentDateTime();
@@ -114,26 +115,27 @@ void controller_configuration_class::write_confDataToFile(QString fileName, bool
     // a store that does not fit makes the file incomplete, so it is not saved.
     bool saved = packStores();
 
+    QByteArray contents;
     if (saved) {
-        const QByteArray binary = oldstyle ? oldFormatBinary(confData, config_file_descriptions::oldFormatBlocks(*this), written)
-                                           : currentFormatBinary(confData, written);
-        saved = !binary.isEmpty() && file.write(binary) == binary.size();
+        contents = oldstyle ? oldFormatBinary(confData, config_file_descriptions::oldFormatBlocks(*this), written)
+                            : currentFormatBinary(confData, written);
+        saved = !contents.isEmpty();
     }
     if (saved && !oldstyle) {
-        QTextStream out(&file);
+        QTextStream out(&contents, QIODevice::WriteOnly | QIODevice::Append);
         out.setEncoding(QStringConverter::System);
         config_file_descriptions::writeProjectDescription(out, *this, config_file_header::dateText(written));
         out.flush();
         saved = out.status() == QTextStream::Ok;
     }
-    // Written data may still sit in the file's buffer: only a flush shows whether it fit.
-    saved = saved && file.flush() && file.commit();
-    if (!saved)
-        file.cancelWriting();
+    whole_file::result outcome;
+    if (saved)
+        outcome = file.commit(contents);
+    saved = saved && outcome.ok();
 
     if (saved)
         emit fileSavedOrOpened(fileName);
     const QString text = saved ? outcomeText(fileName, QCoreApplication::translate("kd620_controller_class", "successful!"))
-                               : failureText(fileName);
+                               : whole_file::withReason(failureText(fileName), outcome);
     reportConfigFileOutcome(saved, text, fileName);
 }

@@ -5,11 +5,12 @@
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "model/sun_calculation.h"
+#include "model/text_input.h"
 #include "model/user_interaction.h"
+#include "model/whole_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -209,32 +210,32 @@ void controller_configuration_class::calculateSunEvents(int latitude, int offset
     writeI32(confData, Latitude, latitude);
 }
 
-int controller_configuration_class::writeSunTable(const QString &fileName)
+int controller_configuration_class::writeSunTable(const QString &fileName, QString *reason)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    QTextStream out(&file);
+    QByteArray contents;
+    QTextStream out(&contents, QIODevice::WriteOnly);
     out.setEncoding(QStringConverter::System);
     out << SunTableTitle << SunTableColumns;
     for (u32 day = 1; day <= SunTableDays; ++day)
         out << RowBreak << rowText(day, readEntry(confData, day - 1));
     out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return -1;
-    }
-    return file.commit() ? 0 : -1;
+    const whole_file::result written = whole_file::write(fileName, contents);
+    if (reason)
+        *reason = written.reason;
+    return written.ok() ? 0 : -1;
 }
 
-int controller_configuration_class::readSunTable(const QString &fileName)
+int controller_configuration_class::readSunTable(const QString &fileName, QString *reason)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
         return -1;
+    }
     std::array<sun_entry, SunTableDays> table;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
+    text_input input(file);
+    QTextStream &in = input.stream();
     // A line longer than any row is passed over like every other line that is no row;
     // its rest is read in bounded chunks and dropped.
     QString line;

@@ -18,16 +18,32 @@ bool hasAction(const event_actions_class &actions, u32 code)
 
 } // namespace
 
+// The sun rows carry no time of their own; they are in use while sun events are on and
+// their event has actions. Packing and unpacking both make them so, so that what is sent
+// and saved does not depend on whether the configuration was read before.
+void controller_configuration_class::setSunRows()
+{
+    const bool sunEventsOn = readU16(confData, SunEventDelays) != SunEventsOff;
+    for (u32 r = 0; r < FirstTimerRow; ++r) {
+        timerTable[r].reset();
+        if (sunEventsOn && hasAction(eventActions, timerRowEvent(r)))
+            timerTable[r].event = timerRowEvent(r);
+    }
+}
+
 void controller_configuration_class::packTimers()
 {
+    setSunRows();
     timerTable[0].write(confData, timerRow(0));
     timerTable[1].write(confData, timerRow(1));
     u32 imageRow = FirstTimerRow;
     for (u32 r = FirstTimerRow; r < TimerRowCount; ++r) {
         timer_entry_class &row = timerTable[r];
-        if (hasAction(eventActions, timerRowEvent(r)))
+        // A timer is in use once it has a time or an action: a time set before its actions
+        // is kept (an event without actions does nothing on the controller).
+        if (hasAction(eventActions, timerRowEvent(r)) || !row.isEmpty())
             row.event = timerRowEvent(r);
-        else if (row.isEmpty())
+        else
             row.reset();
         // A row is in use once its event is set: the controller finds it by that event.
         if (row.event < EventDmxOut)
@@ -41,13 +57,7 @@ void controller_configuration_class::unpackTimers()
 {
     for (timer_entry_class &row : timerTable)
         row.reset();
-    // The sun rows carry no time of their own; they are in use while sun events are on.
-    if (readU16(confData, SunEventDelays) != SunEventsOff) {
-        if (hasAction(eventActions, EventSunrise))
-            timerTable[0].event = EventSunrise;
-        if (hasAction(eventActions, EventSunset))
-            timerTable[1].event = EventSunset;
-    }
+    setSunRows();
     for (u32 imageRow = FirstTimerRow; imageRow < TimerRowCount; ++imageRow) {
         const timer_entry_class row = timer_entry_class::read(confData, timerRow(imageRow));
         if (!row.isEmpty() && row.event >= EventTimer && row.event < EventDmxOut)

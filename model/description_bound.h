@@ -4,14 +4,16 @@
 
 #include <QString>
 
-// The longest description a configuration holds, and the lines it makes in the files that
-// carry descriptions. Every way a description comes in (the editors, the DMX sheet import,
-// the configuration and remote-control files) holds it to this bound, and the readers take
-// every line such a description makes: whatever our writers write reads back whole, and a
-// line longer than any of ours is still cut where the readers stop.
+// The longest description a configuration holds, the form it is held in, and the lines it
+// makes in the files that carry descriptions. Every way a description comes in (the
+// editors, the DMX sheet import, the configuration and remote-control files) holds it to
+// this bound in this form, and the readers take every line such a description makes:
+// whatever our writers write reads back whole and unchanged, and a line longer than any of
+// ours is still cut where the readers stop.
 namespace description_bound {
 
-// In characters as a text counts them (a character beyond the basic plane counts two).
+// In characters as a text counts them (a character beyond the basic plane counts two), in
+// the held form.
 constexpr qsizetype MaxLength = 65536;
 // The element around a description on its line, its number and mode included (the longest
 // is "<input nr=\"24\" mode=\"off\">" with "</input>"), with room to spare.
@@ -23,5 +25,17 @@ constexpr qsizetype MaxBytesPerCharacter = 3;
 
 // The text cut to MaxLength characters, never between the halves of a surrogate pair.
 QString bounded(const QString &text);
+
+// The text as the files bring it back after a save. A description with line breaks is
+// written over several lines, and the reader joins the lines of a text with a carriage
+// return and a line feed whatever ended them, and starts a text that begins with a line
+// break on the line after its start tag, so without that break. Held in this form, a line
+// break counts as the two characters it comes back as, and a save and an open give the
+// description back as it was: every line feed not after a carriage return gets one, and
+// the line breaks before the first character are dropped.
+QString heldForm(const QString &text);
+
+// The text as a configuration holds it: in the held form, cut to the bound.
+QString held(const QString &text);
 
 } // namespace description_bound

@@ -4,14 +4,15 @@
 #include "model/bounded_line.h"
 #include "model/controller_configuration_class.h"
 #include "model/description_bound.h"
+#include "model/text_input.h"
 #include "model/user_interaction.h"
 #include "model/xml/xml_element_class.h"
 #include "model/xml/xml_names.h"
+#include "model/whole_file.h"
 #include "model/xml/xml_report.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -78,9 +79,9 @@ public:
 
     void reportParseErrors(const QString &fileName)
     {
-        showMessage(message_icon::Warning, tr("Errors occured!"),
-                    tr("Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".").arg(fileName),
-                    message_button::Ok, message_button::NoButton, messageParent);
+        showFileMessage(message_icon::Warning, tr("Errors occured!"),
+                        tr("Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".").arg(fileName), fileName,
+                        messageParent);
     }
 
     void takeAddress(const xml_element_class &root)
@@ -159,7 +160,7 @@ private:
             else
                 askIgnore(tr("Invalid key code!"));
         }
-        c.rcuKeyDescs[*key] = description ? description_bound::bounded(description->text) : QString();
+        c.rcuKeyDescs[*key] = description ? description_bound::held(description->text) : QString();
     }
 
     template <typename Node>
@@ -224,8 +225,8 @@ int digitValue(QChar character)
 // Parses the file into root when its first line begins like XML; false when it does not.
 bool parseFile(QIODevice &file, xml_element_class &root)
 {
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
+    text_input input(file);
+    QTextStream &in = input.stream();
     QString line;
     const bounded_line::result first = bounded_line::read(in, line);
     line = line.trimmed();
@@ -259,18 +260,13 @@ bool write(QTextStream &out, const controller_configuration_class &c)
     return out.status() == QTextStream::Ok;
 }
 
-bool save(const QString &fileName, const controller_configuration_class &c)
+whole_file::result save(const QString &fileName, const controller_configuration_class &c)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream out(&file);
+    QByteArray contents;
+    QTextStream out(&contents, QIODevice::WriteOnly);
     out.setEncoding(QStringConverter::System);
-    if (!write(out, c)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    write(out, c);
+    return whole_file::write(fileName, contents);
 }
 
 void read(QIODevice &file, const QString &fileName, controller_configuration_class &c, QObject *messageParent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/whole_file.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,7 +13,8 @@ class controller_configuration_class;
 
 // The remote-control settings file (".rcu"): the remote control's system address and the
 // code and description of each of its 64 keys, one XML element a line, in the local 8-bit
-// encoding. It is the only file that keeps the codes and the address.
+// encoding (a file made on Windows, in its code page, is read too: see local_text). It is
+// the only file that keeps the codes and the address.
 namespace rcu_settings_file {
 
 // The file name's extension and the filter that adds it.
@@ -19,9 +22,9 @@ inline constexpr char Extension[] = ".rcu";
 
 // Writes the settings as the file's lines. False when the stream failed.
 bool write(QTextStream &out, const controller_configuration_class &c);
-// Writes the file whole through a save file: false when it could not be opened or written,
-// in which case an older file of that name is left as it was.
-bool save(const QString &fileName, const controller_configuration_class &c);
+// Writes the file whole: when it could not be written, an older file of that name is left
+// as it was and the result says why.
+whole_file::result save(const QString &fileName, const controller_configuration_class &c);
 
 // Reads an opened file into c's settings: the address always, all 64 codes when the key
 // table is missing, the code and description of every key the file lists; the rest stays.

@@ -13,6 +13,7 @@ public:
     void setMainWindowTitle(const QString &) override {}
     void progressBegin(const progress_request &) override {}
     void progressSetValue(int) override {}
+    void progressSetLabel(const QString &) override {}
     void progressEnd() override {}
     void processEvents() override {}
     void holdUserInput() override {}
@@ -93,6 +94,24 @@ int showMessage(message_icon icon, const QString &title, const QString &text, un
     return userInteraction().showMessage(request);
 }
 
+int showFileMessage(message_icon icon, const QString &title, const QString &text, const QString &fileName,
+                    dialog_parent parent)
+{
+    message_request request = boxRequest(icon, title, text, message_button::Ok, message_button::NoButton);
+    request.parent = parent;
+    request.fileName = fileName;
+    return userInteraction().showMessage(request);
+}
+
+int showFileMessage(message_icon icon, const QString &title, const QString &text, const QString &fileName,
+                    QObject *parentWidget)
+{
+    message_request request = boxRequest(icon, title, text, message_button::Ok, message_button::NoButton);
+    request.parentWidget = parentWidget;
+    request.fileName = fileName;
+    return userInteraction().showMessage(request);
+}
+
 namespace {
 
 // The save dialog's own question, translated by Qt's own catalogue for its file dialog,
@@ -108,8 +127,10 @@ bool confirmReplace(const QString &fileName, const QString &dialogTitle, dialog_
     const QFileInfo file(fileName);
     if (!file.exists() || file.isDir())
         return true;
-    const QString text = QCoreApplication::translate(FileDialogContext, ReplaceQuestion).arg(file.fileName());
-    return showMessage(message_icon::Warning, dialogTitle, text, message_button::Yes | message_button::No,
-                       message_button::No, parent)
-           == int(message_button::Yes);
+    message_request question = boxRequest(message_icon::Warning, dialogTitle,
+                                          QCoreApplication::translate(FileDialogContext, ReplaceQuestion).arg(file.fileName()),
+                                          message_button::Yes | message_button::No, message_button::No);
+    question.parent = parent;
+    question.fileName = file.fileName();
+    return userInteraction().showMessage(question) == int(message_button::Yes);
 }

@@ -65,6 +65,10 @@ struct message_request {
     // it is the box's parent and `parent` is not used. Guarded: a request kept after the
     // widget is gone reads null.
     QPointer<QObject> parentWidget;
+    // The name of a file the text shows, as the text holds it. Every text shows as it is,
+    // never as markup; a name too wide for a box is elided in its middle, so its start and
+    // its end (the extension) still show.
+    QString fileName;
 };
 
 struct progress_request {
@@ -92,6 +96,8 @@ public:
     // runs no events; the transfer itself decides where events may run.
     virtual void progressBegin(const progress_request &request) = 0;
     virtual void progressSetValue(int value) = 0;
+    // A new label for the dialog shown (which step of how many is under way).
+    virtual void progressSetLabel(const QString &label) = 0;
     virtual void progressEnd() = 0;
 
     // Lets the event loop run once, user input excluded (the whole-configuration send keeps
@@ -142,6 +148,12 @@ int showMessage(message_icon icon, const QString &title, const QString &text,
 // The same for a box that belongs to a widget of a page.
 int showMessage(message_icon icon, const QString &title, const QString &text, unsigned buttons,
                 unsigned defaultButton, QObject *parentWidget);
+
+// The same for a box whose text names a file (message_request::fileName).
+int showFileMessage(message_icon icon, const QString &title, const QString &text, const QString &fileName,
+                    dialog_parent parent = dialog_parent::MainWindow);
+int showFileMessage(message_icon icon, const QString &title, const QString &text, const QString &fileName,
+                    QObject *parentWidget);
 
 // Before a file is written under a name the save dialog did not confirm: asks, in the words
 // of the save dialog's own question (warning, "<name> already exists. Do you want to replace

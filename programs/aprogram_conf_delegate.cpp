@@ -212,20 +212,20 @@ void aprogram_conf_delegate::setModelData(QWidget *editor, QAbstractItemModel *,
     // Everything is read from the editor before the table refreshes: a box shown by the
     // refresh runs the event loop, and the view may close the editor meanwhile.
     if (auto *inf = qobject_cast<infTime_class *>(editor)) {
-        inf->timeEdit->interpretText();  // typed, not yet taken
+        const QTime shown = inf->timeEdit->shownTime();
         if (inf->checkBox->isChecked())
             list.setLastTimeInf(programNumber, row);  // the duration stays behind the flag
         else
-            list.setLastTime(programNumber, row, inf->timeEdit->time());
+            list.setLastTime(programNumber, row, shown);
     } else if (auto *end = qobject_cast<program_time_edit *>(editor)) {
-        end->interpretText();
+        MyTimeEdit::takeTypedText(end);  // the end stored is the one the time shown stands for
         storeProgramTime(end, index);
     } else if (auto *time = qobject_cast<MyTimeEdit *>(editor)) {
-        time->interpretText();
+        const QTime shown = time->shownTime();
         if (index.column() == aprogram_conf_widget::FadeUpColumn)
-            list.setRiseTime(programNumber, row, time->time());
+            list.setRiseTime(programNumber, row, shown);
         else
-            list.setFallTime(programNumber, row, time->time());
+            list.setFallTime(programNumber, row, shown);
     } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
         spin->interpretText();
         const int value = spin->value();

@@ -224,7 +224,7 @@ void aprogram_settings_widget::newBreakTime(QWidget *)
         writeU16(image(), image_layout::programBreakFadeDown(u32(currentProgram)), program_tables::NoBreakFadeDown);
         return;
     }
-    QTime shown = breakTimeEdit->timeEdit->time();
+    QTime shown = breakTimeEdit->timeEdit->shownTime();
     newBreakTime(shown);
 }
 

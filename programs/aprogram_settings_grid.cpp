@@ -272,7 +272,7 @@ void aprogram_settings_widget::setStepScene()
 
 void aprogram_settings_widget::setRiseTime()
 {
-    const QTime time = groupFadeUpEdit->time();
+    const QTime time = groupFadeUpEdit->shownTime();
     setTickedSteps([this, time](int k) { programs().setRiseTime(currentProgram, k, time); });
 }
 
@@ -282,6 +282,6 @@ void aprogram_settings_widget::setLastTime()
         setTickedSteps([this](int k) { programs().setLastTimeInf(currentProgram, k); });
         return;
     }
-    const QTime time = groupDurationEdit->time();
+    const QTime time = groupDurationEdit->shownTime();
     setTickedSteps([this, time](int k) { programs().setLastTime(currentProgram, k, time); });
 }

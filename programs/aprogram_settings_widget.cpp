@@ -93,9 +93,8 @@ void aprogram_settings_widget::createFrame()
 
     auto *descriptionLabel = new QLabel(tr("Program description:"), this);
     descriptionLabel->move(210, 615);
-    programDescEdit = new QLineEdit(this);
+    programDescEdit = new description_line_edit(this);
     programDescEdit->setGeometry(202, 645, 631, 21);
-    programDescEdit->setMaxLength(controller_configuration_class::DescriptionLength);
     programDescEdit->setFont(descriptionFont());
 }
 
@@ -160,10 +159,9 @@ void aprogram_settings_widget::createSingleStepsTab()
     createChainWidgets();
 
     label(tr("Current scene description:"), StepTableX, SceneDescRowY + 3);
-    sceneDescEdit = new QLineEdit(tab);
+    sceneDescEdit = new description_line_edit(tab);
     sceneDescEdit->setGeometry(200, SceneDescRowY, 435, 21);
     sceneDescEdit->setReadOnly(true);
-    sceneDescEdit->setMaxLength(controller_configuration_class::DescriptionLength);
     sceneDescEdit->setFont(descriptionFont());
 }
 
@@ -178,7 +176,7 @@ void aprogram_settings_widget::connectSignals()
     using page = aprogram_settings_widget;
     connect(programTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &page::programNumberChange);
     connect(programTabs, &QTabWidget::currentChanged, this, &page::tabChanged);
-    connect(programDescEdit, &QLineEdit::editingFinished, this, &page::disableDescEdition);
+    connect(programDescEdit, &description_line_edit::descriptionEdited, this, &page::disableDescEdition);
     connect(stepTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &page::sceneRowChange);
     connect(stepTable->confDelegate, &aprogram_conf_delegate::changeDesc, this, &page::currentSceneChanged);
     connect(stepTable, &aprogram_conf_widget::changeStepNumber, this, &page::stepCountChanged);
@@ -249,9 +247,8 @@ void aprogram_settings_widget::disableDescEdition()
     // it must not copy that text into the current program.
     if (describedProgram < 0)
         return;
-    const QString text = programDescEdit->text();
+    const QString text = programDescEdit->heldText();
     currentController->programDescs[size_t(describedProgram)] = text;
-    programDescEdit->setModified(false);
     if (describedProgram < programTable->rowCount())
         setCellText(programTable, describedProgram, 0,
                     descriptionText(text, QFontMetrics(programTable->font()), programTable->columnWidth(0)));
@@ -260,7 +257,7 @@ void aprogram_settings_widget::disableDescEdition()
 void aprogram_settings_widget::currentSceneChanged(int scene)
 {
     const bool valid = scene >= 1 && scene <= SceneCount;
-    sceneDescEdit->setText(valid ? currentController->sceneDescs[size_t(scene - 1)] : QString());
+    sceneDescEdit->showDescription(valid ? currentController->sceneDescs[size_t(scene - 1)] : QString());
 }
 
 void aprogram_settings_widget::sceneRowChange(const QModelIndex &current, const QModelIndex &)
@@ -269,7 +266,7 @@ void aprogram_settings_widget::sceneRowChange(const QModelIndex &current, const 
         followStep(current.row());
         return;
     }
-    sceneDescEdit->setText(QString());
+    sceneDescEdit->showDescription(QString());
     followedRow = -1;
     followedScene = -1;
 }
@@ -321,7 +318,7 @@ int aprogram_settings_widget::storedScene(int row) const
 
 void aprogram_settings_widget::showSceneDescription(int scene)
 {
-    sceneDescEdit->setText(scene >= 0 && scene < SceneCount ? currentController->sceneDescs[size_t(scene)] : QString());
+    sceneDescEdit->showDescription(scene >= 0 && scene < SceneCount ? currentController->sceneDescs[size_t(scene)] : QString());
 }
 
 void aprogram_settings_widget::followStep(int row)
@@ -459,18 +456,18 @@ int aprogram_settings_widget::stepsOf(int program) const
 
 void aprogram_settings_widget::showDescription(int program, bool editable)
 {
-    if (describedProgram >= 0 && programDescEdit->isModified())
+    if (describedProgram >= 0 && programDescEdit->isEdited())
         disableDescEdition();
     const bool shown = program >= 0 && program < ProgramCount;
     describedProgram = shown && editable ? program : -1;
     programDescEdit->setReadOnly(describedProgram < 0);
-    programDescEdit->setText(shown ? currentController->programDescs[size_t(program)] : QString());
+    programDescEdit->showDescription(shown ? currentController->programDescs[size_t(program)] : QString());
 }
 
 void aprogram_settings_widget::showOtherDescription(const QString &text)
 {
     showDescription(-1, false);
-    programDescEdit->setText(text);
+    programDescEdit->showDescription(text);
 }
 
 int aprogram_settings_widget::selectedProgram() const

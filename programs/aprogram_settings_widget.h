@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/types.h"
+#include "widgets/description_line_edit.h"
 #include "widgets/page_base.h"
 
 #include <QModelIndex>
@@ -9,7 +10,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -64,7 +64,7 @@ public:
     // --- widgets: the frame -------------------------------------------------------------
     QTableWidget *programTable = nullptr;
     QTabWidget *programTabs = nullptr;
-    QLineEdit *programDescEdit = nullptr;
+    description_line_edit *programDescEdit = nullptr;
     // The pages of the four tabs; the last is added only while extra entries are enabled.
     QWidget *singleStepsPage = nullptr;
     QWidget *groupedStepsPage = nullptr;
@@ -83,7 +83,7 @@ public:
     QCheckBox *replaceBox = nullptr;        // read by the step table's paste
     QSpinBox *stepCountSpin = nullptr;
     QSpinBox *recurrencesSpin = nullptr;
-    QLineEdit *sceneDescEdit = nullptr;
+    description_line_edit *sceneDescEdit = nullptr;
 
     // --- widgets: chained event and fade-down after a break (Single Steps) -------------
     // The event the program fires when it ends: a type (the item data holds the first

@@ -67,7 +67,7 @@ void aseq_conf_delegate::setModelData(QWidget *editor, QAbstractItemModel *model
         return;
     const u32 offset = image_layout::delayEntry(u32(d));
     delay_entry_class entry(readU32(currentController->confData, offset));
-    entry.setTime(u32(timeToTenths(timeEdit->time())));
+    entry.setTime(u32(timeToTenths(timeEdit->shownTime())));
     writeU32(currentController->confData, offset, entry.word);
     model->setData(index, aseq_conf_widget::timeText(entry.time()));
 }

@@ -95,9 +95,8 @@ void aseq_settings_widget::createWidgets()
     descLabel = new QLabel(tr("Seq. description:"), this);
     descLabel->setFont(listFont());
     descLabel->setGeometry(RightX, DescriptionY, DescriptionLabelWidth, LabelHeight);
-    seqDescEdit = new QLineEdit(this);
+    seqDescEdit = new description_line_edit(this);
     seqDescEdit->setFont(description);
-    seqDescEdit->setMaxLength(controller_configuration_class::DescriptionLength);
     seqDescEdit->setGeometry(RightX + DescriptionLabelWidth, DescriptionY, DescriptionLineWidth, LabelHeight);
 }
 
@@ -172,7 +171,7 @@ void aseq_settings_widget::connectSignals()
     connect(finishButton, &QPushButton::clicked, stepTable, &aseq_conf_widget::cleanPrevStep);
     connect(sequenceTable, &QTableWidget::currentCellChanged, this, &aseq_settings_widget::seqNumberChange);
     stepTable->connectRowReports();
-    connect(seqDescEdit, &QLineEdit::editingFinished, this, &aseq_settings_widget::disableDescEdition);
+    connect(seqDescEdit, &description_line_edit::descriptionEdited, this, &aseq_settings_widget::disableDescEdition);
     connect(stepTable, &aseq_conf_widget::changeStepNumber, this, &aseq_settings_widget::stepCountChanged);
     connect(stepTable, &aseq_conf_widget::refreshEvents, this, &aseq_settings_widget::refresh);
     if (currentController) {
@@ -192,7 +191,7 @@ void aseq_settings_widget::refresh()
     tableSeqRefresh();
     stepTable->setSequence(q);
     actionEditor->refresh();
-    seqDescEdit->setText(currentController->eventDescs[sequenceStartEvent(u32(q))]);
+    seqDescEdit->showDescription(currentController->eventDescs[sequenceStartEvent(u32(q))]);
     const QModelIndex current = stepTable->currentIndex();
     if (current.isValid())
         stepRowChange(current, current);

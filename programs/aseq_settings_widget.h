@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/types.h"
+#include "widgets/description_line_edit.h"
 #include "widgets/page_base.h"
 
 class QAbstractItemModel;
 class QLabel;
-class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QSpinBox;
@@ -45,7 +45,7 @@ public:
     QPushButton *deleteButton = nullptr;
     QPushButton *finishButton = nullptr;
     QLabel *descLabel = nullptr;
-    QLineEdit *seqDescEdit = nullptr;
+    description_line_edit *seqDescEdit = nullptr;
     aseq_conf_widget *stepTable = nullptr;
 
 public slots:

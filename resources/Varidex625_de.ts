@@ -143,6 +143,10 @@
         <translation>Freigabeaktion bereits definiert: %1</translation>
     </message>
     <message>
+        <source>Only inputs and pressed remote-control buttons can enable or save the show!</source>
+        <translation>Nur Eingänge und gedrückte Fernbedienungstasten können freigeben oder die Show speichern!</translation>
+    </message>
+    <message>
         <source> Illegal value!</source>
         <translation> Unzulässiger Wert!</translation>
     </message>
@@ -807,7 +811,7 @@ Die Verzögerung bleibt unverändert.</translation>
     </message>
     <message>
         <source>Varidex 620 project/config files (*.kdg;*.cfg);;All files (*)</source>
-        <translation>Varidex-620-Projekt/-Konfiguration (*.kdg;*.cfg);;Alle Dateien (*)</translation>
+        <translation>Varidex-620-Projektdateien (*.kdg;*.cfg);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -989,7 +993,7 @@ Die Dauer wird korrigiert.</translation>
     </message>
     <message>
         <source>Varidex 625 project/config files (*.kdg;*.cfg;*.cfg625);;All files (*)</source>
-        <translation>Varidex-625-Projekt/-Konfiguration (*.kdg;*.cfg;*.cfg625);;Alle Dateien (*)</translation>
+        <translation>Varidex-625-Projektdateien (*.kdg;*.cfg;*.cfg625);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Useless action!</source>
@@ -1372,7 +1376,7 @@ Wirklich in Gruppe %1 verschieben?</translation>
     </message>
     <message>
         <source>Varidex 620 project/config files (*.kdg;*.cfg;*.cfg620);;All files (*)</source>
-        <translation>Varidex-620-Projekt/-Konfiguration (*.kdg;*.cfg;*.cfg620);;Alle Dateien (*)</translation>
+        <translation>Varidex-620-Projektdateien (*.kdg;*.cfg;*.cfg620);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2828,10 +2832,6 @@ Die erste wurde übernommen.</translation>
         <translation>Fehler beim Lesen der aktuellen Version!</translation>
     </message>
     <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Diese Firmware-Version ist bereits installiert!</translation>
-    </message>
-    <message>
         <source>Writing error!</source>
         <translation>Schreibfehler!</translation>
     </message>
@@ -3114,6 +3114,20 @@ erfolgreich!</translation>
 Install the udev rule resources/udev/60-varidex625.rules as README.md describes, then unplug the controller and plug it in again.</source>
         <translation>Ein KD625 ist angeschlossen, aber dieser Benutzer darf sein USB-Gerät nicht öffnen.
 Installieren Sie die udev-Regel resources/udev/60-varidex625.rules wie in README.md beschrieben, ziehen Sie dann den Controller ab und stecken Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!
+Do you want to install it again?</source>
+        <translation>Diese Firmware-Version ist bereits installiert!
+Wollen Sie sie erneut installieren?</translation>
+    </message>
+    <message>
+        <source>Writing firmware block %1 of %2...</source>
+        <translation>Firmware-Block %1 von %2 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Verifying firmware block %1 of %2...</source>
+        <translation>Firmware-Block %1 von %2 wird geprüft...</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3489,7 @@ Erneut versuchen oder ein anderes Gerät wählen.</translation>
     </message>
     <message>
         <source>Varidex 620 project/config files (*.cfg625;*.cfg620;*.kdg;*.cfg);;All files (*)</source>
-        <translation>Varidex-620-Projekt/-Konfiguration (*.cfg625;*.cfg620;*.kdg;*.cfg);;Alle Dateien (*)</translation>
+        <translation>Varidex-620-Projektdateien (*.cfg625;*.cfg620;*.kdg;*.cfg);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>F/W ver. %1</source>

@@ -143,6 +143,10 @@
         <translation>Akcja zezwolenia jest już zdefiniowana: %1</translation>
     </message>
     <message>
+        <source>Only inputs and pressed remote-control buttons can enable or save the show!</source>
+        <translation>Tylko wejścia i naciśnięte przyciski pilota mogą zezwalać lub zapisywać pokaz!</translation>
+    </message>
+    <message>
         <source> Illegal value!</source>
         <translation> Niedozwolona wartość!</translation>
     </message>
@@ -2843,10 +2847,6 @@ Przyjęto pierwszą z nich.</translation>
         <translation>Błąd odczytu bieżącej wersji!</translation>
     </message>
     <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Ta wersja firmware jest już zainstalowana!</translation>
-    </message>
-    <message>
         <source>Writing error!</source>
         <translation>Błąd zapisu!</translation>
     </message>
@@ -3129,6 +3129,20 @@ zakończony pomyślnie!</translation>
 Install the udev rule resources/udev/60-varidex625.rules as README.md describes, then unplug the controller and plug it in again.</source>
         <translation>Sterownik KD625 jest podłączony, ale ten użytkownik nie ma uprawnień do otwarcia jego urządzenia USB.
 Zainstaluj regułę udev resources/udev/60-varidex625.rules zgodnie z opisem w README.md, a następnie odłącz sterownik i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!
+Do you want to install it again?</source>
+        <translation>Ta wersja firmware jest już zainstalowana!
+Czy zainstalować ją ponownie?</translation>
+    </message>
+    <message>
+        <source>Writing firmware block %1 of %2...</source>
+        <translation>Zapis bloku firmware %1 z %2...</translation>
+    </message>
+    <message>
+        <source>Verifying firmware block %1 of %2...</source>
+        <translation>Weryfikacja bloku firmware %1 z %2...</translation>
     </message>
 </context>
 <context>

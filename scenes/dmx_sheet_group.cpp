@@ -132,6 +132,11 @@ void dmx_sheet_group::tell(message_icon icon, const QString &title, const QStrin
     showMessage(icon, title, text, message_button::Ok, message_button::NoButton, page);
 }
 
+void dmx_sheet_group::tellAboutFile(message_icon icon, const QString &title, const QString &text, const QString &fileName)
+{
+    showFileMessage(icon, title, text, fileName, page);
+}
+
 void dmx_sheet_group::dropRecords()
 {
     qDeleteAll(sheetRecords);
@@ -210,14 +215,16 @@ void dmx_sheet_group::exportSheet()
         return;
     if (!confirmColumns(from, to))
         return;
-    switch (writeDmxSheet(name, dmxSheetText(*currentController, kind, from, to))) {
-    case sheet_write_result::CannotOpen:
-        tell(message_icon::Critical, exportTitle(), tr("Cannot open file %1 to write!").arg(name));
+    const whole_file::result written = writeDmxSheet(name, dmxSheetText(*currentController, kind, from, to));
+    switch (written.outcome) {
+    case whole_file::status::CannotOpen:
+        tellAboutFile(message_icon::Critical, exportTitle(),
+                      whole_file::withReason(tr("Cannot open file %1 to write!").arg(name), written), name);
         return;
-    case sheet_write_result::CannotWrite:
-        tell(message_icon::Critical, exportTitle(), tr("Cannot open writing stream!"));
+    case whole_file::status::CannotWrite:
+        tell(message_icon::Critical, exportTitle(), whole_file::withReason(tr("Cannot open writing stream!"), written));
         return;
-    case sheet_write_result::Written:
+    case whole_file::status::Ok:
         break;
     }
     const int exported = to - from + 1;
@@ -260,7 +267,9 @@ void dmx_sheet_group::readSheet()
 {
     QFile file(sheetFileEdit->text());
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(message_icon::Critical, importTitle(), tr("Cannot open file %1!").arg(sheetFileEdit->text()));
+        tellAboutFile(message_icon::Critical, importTitle(),
+                      whole_file::withReason(tr("Cannot open file %1!").arg(file.fileName()), file.errorString()),
+                      file.fileName());
         return;
     }
     dmx_sheet_reader reader(file, kind);

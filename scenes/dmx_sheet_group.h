@@ -74,6 +74,8 @@ private:
     QString withSheetNotes(const QString &outcome, const QList<const dmx_sheet_record_class *> &stored = {}) const;
     QString cellsLeftNote(const QList<const dmx_sheet_record_class *> &stored) const;
     void tell(message_icon icon, const QString &title, const QString &text);
+    // A box whose text names the file.
+    void tellAboutFile(message_icon icon, const QString &title, const QString &text, const QString &fileName);
 
     // The page's texts.
     QString exportTitle() const;

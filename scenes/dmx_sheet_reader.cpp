@@ -1,6 +1,7 @@
 #include "scenes/dmx_sheet_reader.h"
 
 #include "model/image_layout.h"
+#include "model/local_text.h"
 #include "model/scene_times_record.h"
 #include "scenes/dmx_sheet_field_reader.h"
 #include "scenes/dmx_sheet_kind.h"
@@ -43,10 +44,11 @@ bool removeLineEnd(QByteArray &piece)
     return removed;
 }
 
-// The text of a field, in the encoding the sheet is written in.
+// The text of a field, in the encoding the sheet is written in: the system's, or the
+// Windows code page of a sheet made there.
 QString sheetText(const QByteArray &field)
 {
-    return QString::fromLocal8Bit(field);
+    return local_text::decode(field);
 }
 
 // A cell of a number, time or level row: what the string-to-integer conversion in base 10
@@ -91,10 +93,12 @@ std::optional<u16> duration(const QByteArray &cell)
     return fadeTime(cell);
 }
 
-// Any text is a description, as long as a configuration holds one.
+// Any text is a description, as long as a configuration holds one. A spreadsheet ends the
+// lines inside a cell as it likes: they are taken as a configuration holds them, and
+// counted so.
 std::optional<QString> description(const QByteArray &cell)
 {
-    QString text = sheetText(cell);
+    QString text = description_bound::heldForm(sheetText(cell));
     if (text.size() > dmx_sheet_reader::DescriptionLimit)
         return std::nullopt;
     return text;

@@ -5,8 +5,6 @@
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/level_set.h"
 
-#include <QSaveFile>
-
 namespace {
 
 using namespace dmx_sheet_format;
@@ -66,12 +64,7 @@ QByteArray dmxSheetText(controller_configuration_class &configuration, const dmx
     return text;
 }
 
-sheet_write_result writeDmxSheet(const QString &fileName, const QByteArray &text)
+whole_file::result writeDmxSheet(const QString &fileName, const QByteArray &text)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return sheet_write_result::CannotOpen;
-    if (file.write(text) != text.size() || !file.commit())
-        return sheet_write_result::CannotWrite;
-    return sheet_write_result::Written;
+    return whole_file::write(fileName, text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/whole_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,8 +17,6 @@ struct dmx_sheet_kind;
 // it is.
 QByteArray dmxSheetText(controller_configuration_class &configuration, const dmx_sheet_kind &kind, int from, int to);
 
-enum class sheet_write_result { Written, CannotOpen, CannotWrite };
-
 // Replaces the file with the text, whole or not at all: a write that fails leaves the old
-// file as it was.
-sheet_write_result writeDmxSheet(const QString &fileName, const QByteArray &text);
+// file as it was, and says why.
+whole_file::result writeDmxSheet(const QString &fileName, const QByteArray &text);

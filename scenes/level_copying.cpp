@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int DescriptionLength = 100;
 // A channel moves at least 1 and at most to the last of the 512.
 constexpr int MaxRelocation = int(image_layout::ChannelCount) - 1;
 
@@ -68,11 +67,10 @@ void level_settings_page::createCopyingGroups()
     addLabel(current, tr("to"), QRect(290, 42, 21, 17));
     copyTo = addNumberSpin(current, QRect(330, 40, 71, 22), kind.count);
     copySceneButton = addButton(current, tr("Copy"), QRect(200, 80, 101, 23));
-    sourceDescEdit = new QLineEdit(current);
+    sourceDescEdit = new description_line_edit(current);
     sourceDescEdit->setGeometry(10, 120, 611, 21);
     sourceDescEdit->setFont(descriptionFont());
     sourceDescEdit->setReadOnly(true);
-    sourceDescEdit->setMaxLength(DescriptionLength);
 
     auto *other = new QGroupBox(tr("Another Configuration"), copyingTab);
     other->setGeometry(10, 240, 631, 171);
@@ -137,7 +135,7 @@ void level_settings_page::copyScene()
 void level_settings_page::sourceDesc(int value)
 {
     if (kind.contains(value - 1))
-        sourceDescEdit->setText(kind.description(*currentController, value - 1));
+        sourceDescEdit->showDescription(kind.description(*currentController, value - 1));
     copyTo->setMinimum(value);
 }
 
@@ -176,7 +174,7 @@ void level_settings_page::lowLimit_2(int value)
 {
     altTo->setMinimum(value);
     if (tmpDev && kind.contains(altFrom->value() - 1))
-        sourceDescEdit->setText(kind.description(*tmpDev, altFrom->value() - 1));
+        sourceDescEdit->showDescription(kind.description(*tmpDev, altFrom->value() - 1));
 }
 
 // The other configuration is another file: no destination can be its own source.

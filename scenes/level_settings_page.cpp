@@ -51,7 +51,6 @@ constexpr int SceneColumnWidth = 121;
 // Events and Settings tabs; the page's tabs fill it to its right and bottom edges.
 constexpr int ScenesTabHeight = 672;
 constexpr int SceneTabsLeft = 190;
-constexpr int DescriptionLength = 100;
 constexpr int MinEveryStep = 2;
 constexpr int MaxEveryStep = 16;
 // The duration a scene or mask gets when "Infinite" is unchecked or its times break the rule: 1.0 s.
@@ -78,6 +77,10 @@ MyTimeEdit *addTimeEdit(QWidget *parent, const QRect &place, u16 maximumTenths)
     edit->setDisplayFormat(QString::fromLatin1(TimeFormat));
     edit->setMinimumTime(QTime(0, 0));
     edit->setMaximumTime(tenthsToTime(maximumTenths));
+    // A typed time is taken and checked when its edit ends (Return, Tab, the focus going
+    // elsewhere): half typed, a time may pass through 0 and break the times' rule. The
+    // arrows still change it at once.
+    edit->setKeyboardTracking(false);
     return edit;
 }
 
@@ -173,10 +176,9 @@ void level_settings_page::createSingleChannelsTab()
     clearChannelsButton->setFont(listFont());
 
     addLabel(tab, tr("Description:"), QRect(10, 590, 111, 21));
-    descEdit = new QLineEdit(tab);
+    descEdit = new description_line_edit(tab);
     descEdit->setGeometry(10, 620, 631, 21);
     descEdit->setFont(descriptionFont());
-    descEdit->setMaxLength(DescriptionLength);
 }
 
 void level_settings_page::createGrouppedChannelsTab()
@@ -278,7 +280,7 @@ void level_settings_page::createSelectionGroup()
 
 void level_settings_page::connectSignals()
 {
-    connect(descEdit, &QLineEdit::editingFinished, this, &level_settings_page::disableDescEdition);
+    connect(descEdit, &description_line_edit::descriptionEdited, this, &level_settings_page::disableDescEdition);
     connect(clearChannelsButton, &QPushButton::clicked, this, &level_settings_page::clearAllChnls);
     connect(altReleaseButton, &QPushButton::clicked, this, &level_settings_page::destTmpDev);
     connectSheetGroup();
@@ -356,7 +358,7 @@ void level_settings_page::showCurrent()
 {
     showTimes();
     showRows();
-    descEdit->setText(description(currentScene));
+    descEdit->showDescription(description(currentScene));
     sliders->setSliders(sliders->firstStripChannel);
     // Showing the times stored nothing; a scene whose times break its rule is still
     // repaired. A mask's times stay as stored: its rule guards only the setting of its
@@ -437,7 +439,7 @@ void level_settings_page::tabChanged(int index)
     if (index == SingleChannelsTab)
         refresh();
     else if (index == CopyingTab)
-        sourceDescEdit->setText(description(copyFrom->value() - 1));
+        sourceDescEdit->showDescription(description(copyFrom->value() - 1));
     else if (index != GrouppedChannelsTab)
         ownTabChosen(index);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/description_line_edit.h"
 #include "widgets/page_base.h"
 
 #include <QTime>
@@ -76,7 +77,7 @@ public:
     MyTimeEdit *fallTimeEdit = nullptr;
     QCheckBox *infiniteBox = nullptr;
     QPushButton *clearChannelsButton = nullptr;
-    QLineEdit *descEdit = nullptr;
+    description_line_edit *descEdit = nullptr;
 
     // Groupped Channels
     QTableWidget *channelGrid = nullptr;  // channel c: row c / 10, column c % 10
@@ -100,7 +101,7 @@ public:
     QSpinBox *copyFrom = nullptr;
     QSpinBox *copyTo = nullptr;  // its minimum follows copyFrom
     QPushButton *copySceneButton = nullptr;
-    QLineEdit *sourceDescEdit = nullptr;  // the first source of the range changed last
+    description_line_edit *sourceDescEdit = nullptr;  // the first source of the range changed last
     // "Another Configuration"
     QLineEdit *altFileEdit = nullptr;
     QPushButton *altBrowseButton = nullptr;
@@ -125,7 +126,7 @@ signals:
 public slots:
     void tabChanged(int index);
     void sceneChange(const QModelIndex &current, const QModelIndex &previous);
-    // The description line's editing finished: stores its text as typed.
+    // The description line was edited: stores its text as typed.
     void disableDescEdition();
     void validStart(int value);
     void validEnd(int value);
@@ -166,7 +167,8 @@ public slots:
     void relabel();
     // A new count of DMX output channels in use (24..64).
     void limitChnls(int channels);
-    // The time editors changed (once a change, rounded to a tenth); each reads its editor.
+    // A time editor changed: an edit ended, an arrow stepped or code set it (once a change,
+    // rounded to a tenth); each reads its editor.
     void riseTimeChange(QTime time);
     void lastTimeChange(QTime time);
     void fallTimeChange(QTime time);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,7 +26,6 @@ constexpr int KeyCount = controller_configuration_class::RcuKeyCount;
 constexpr int MaxAddress = 31;
 constexpr int MaxCode = 63;
 constexpr u8 None = 0xFF;
-constexpr int DescriptionLength = 100;
 // Room the cell's margins take from the Description column's width.
 constexpr int CellMargins = 8;
 
@@ -130,10 +130,9 @@ void asettings_ired_tab::createWidgets()
     descriptionCaption = new QLabel(tr("Button description"), this);
     descriptionCaption->setGeometry(10, 605, 160, 26);
     descriptionCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    descEdit = new QLineEdit(this);
+    descEdit = new description_line_edit(this);
     descEdit->setGeometry(180, 603, 640, 30);
     descEdit->setFont(QFont(QStringLiteral("Arial Narrow"), 12, QFont::Normal));
-    descEdit->setMaxLength(DescriptionLength);
 }
 
 void asettings_ired_tab::createButtons()
@@ -203,7 +202,7 @@ void asettings_ired_tab::connectSignals()
     connect(noRcuBox, &QCheckBox::stateChanged, this, &asettings_ired_tab::useRCState);
     connect(notUsedBox, &QCheckBox::stateChanged, this, &asettings_ired_tab::unusedState);
     connect(readDeviceButton, &QPushButton::clicked, this, &asettings_ired_tab::readRCUdev);
-    connect(descEdit, &QLineEdit::editingFinished, this, &asettings_ired_tab::disableDescEdition);
+    connect(descEdit, &description_line_edit::descriptionEdited, this, &asettings_ired_tab::disableDescEdition);
     // Sending is the controller object's alone; the page shows nothing new afterwards.
     connect(sendDeviceButton, &QPushButton::clicked, currentController, &kd620_controller_class::writeRCU);
 }
@@ -225,7 +224,7 @@ void asettings_ired_tab::refreshTable()
     }
     addressLabel->setText(addressText());
     const int key = currentKey();
-    descEdit->setText(key < 0 ? QString() : c.rcuKeyDescs[size_t(key)]);
+    descEdit->showDescription(key < 0 ? QString() : c.rcuKeyDescs[size_t(key)]);
 }
 
 void asettings_ired_tab::showStoredAddress()
@@ -283,7 +282,7 @@ QString asettings_ired_tab::addressText() const
 void asettings_ired_tab::buttonChange(const QModelIndex &, const QModelIndex &)
 {
     const int key = currentKey();
-    descEdit->setText(key < 0 ? QString() : currentController->rcuKeyDescs[size_t(key)]);
+    descEdit->showDescription(key < 0 ? QString() : currentController->rcuKeyDescs[size_t(key)]);
     enableKeyControls();
 }
 
@@ -420,9 +419,11 @@ void asettings_ired_tab::saveRCUcfg()
     const QString fileName = withExtension(chosen, chosenFilter);
     if (!confirmReplace(fileName, caption, dialog_parent::None))
         return;
-    if (!rcu_settings_file::save(fileName, *currentController)) {
-        showMessage(message_icon::Critical, tr("File error"), tr("Cannot open file \"%1\" to write!").arg(fileName),
-                    message_button::Ok, message_button::NoButton, this);
+    const whole_file::result saved = rcu_settings_file::save(fileName, *currentController);
+    if (!saved.ok()) {
+        showFileMessage(message_icon::Critical, tr("File error"),
+                        whole_file::withReason(tr("Cannot open file \"%1\" to write!").arg(fileName), saved), fileName,
+                        this);
         return;
     }
     lastRcuFile = fileName;
@@ -436,11 +437,14 @@ void asettings_ired_tab::readRCUcfg()
         fileFilters(), dialog_parent::None, &chosenFilter);
     if (chosen.isEmpty())
         return;
-    const QString fileName = withExtension(chosen, chosenFilter);
+    // A file that exists under the name chosen opens as it is: the dialog lists
+    // "Remote.RCU" under "*.rcu" too. Only a name no file has takes the extension.
+    const QString fileName = QFileInfo::exists(chosen) ? chosen : withExtension(chosen, chosenFilter);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(message_icon::Critical, tr("File error"), tr("Cannot open file \"%1\"!").arg(fileName),
-                    message_button::Ok, message_button::NoButton, this);
+        showFileMessage(message_icon::Critical, tr("File error"),
+                        whole_file::withReason(tr("Cannot open file \"%1\"!").arg(fileName), file.errorString()),
+                        fileName, this);
         return;
     }
     rcu_settings_file::read(file, fileName, *currentController, this);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "widgets/description_line_edit.h"
+
 #include <QString>
 #include <QTabWidget>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QSpinBox;
@@ -71,7 +72,7 @@ public:
     QSpinBox *codeSpin = nullptr;
     QPushButton *getCodeButton = nullptr;
     QPushButton *setCodeButton = nullptr;
-    QLineEdit *descEdit = nullptr;
+    description_line_edit *descEdit = nullptr;
 
     // The last ".rcu" file saved from the page; the file dialogs start there.
     QString lastRcuFile;

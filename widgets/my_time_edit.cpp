@@ -21,6 +21,18 @@ int MyTimeEdit::roundedMilliseconds(int ms)
     return ms - r + (r <= 50 ? 100 : 0);
 }
 
+QTime MyTimeEdit::shownTime()
+{
+    takeTypedText(this);
+    return time();
+}
+
+void MyTimeEdit::takeTypedText(QDateTimeEdit *editor)
+{
+    // Text the editor took already, or a time set by code, is no change: nothing is emitted.
+    editor->interpretText();
+}
+
 // The rounded time is set while the internal connection is broken, so it does not come
 // back here; the other receivers of the inherited signal get it before the own signal is
 // emitted. Re-making the connection puts it behind every connection that exists now.

@@ -29,6 +29,16 @@ public:
     // the milliseconds never carry into the seconds.
     static int roundedMilliseconds(int ms);
 
+    // The time the editor shows, with the text still being typed taken first, whole and
+    // rounded, as Return takes it. A time editor keeps typed text apart from its time until
+    // Return or the loss of its focus: "00:00:30.5" with the 5 just typed still holds the
+    // time before it. An item view commits, and a pointer leaving stores, before the editor
+    // sees its focus go; so whatever reads a time editor reads it here.
+    QTime shownTime();
+    // The same step for any time editor: its typed text becomes its time (a daytime box
+    // then moves it to whole units of its own).
+    static void takeTypedText(QDateTimeEdit *editor);
+
 signals:
     // The time after rounding; once for every change of the editor's time.
     void timeChanged(QTime &time);

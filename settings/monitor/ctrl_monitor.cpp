@@ -106,6 +106,7 @@ void ctrl_monitor::stopShows(u16 mask)
     }
     emit forceRefresh();
     emit clrMenu(mask);
+    emit openWindowsChanged(openWindows);
 }
 
 void ctrl_monitor::stopShInputs()

@@ -69,6 +69,9 @@ public:
 signals:
     void forceRefresh();
     void clrMenu(u16 mask);
+    // A window opened or closed, however that came about: the mask of those open now, for
+    // the View menu to show.
+    void openWindowsChanged(u16 openWindows);
 
 public slots:
     // The refresh rate changed: the ticker's next sleep takes it.

@@ -125,6 +125,7 @@ void ctrl_monitor::shInputsClicked()
     inputsWindow->table->show();
     redraw(MonitorInputs);
     inputsWindow->show();
+    emit openWindowsChanged(openWindows);
 }
 
 void ctrl_monitor::layOutInputs(pokaz *window)
@@ -169,6 +170,7 @@ void ctrl_monitor::shDmxOutClicked()
     dmxWindow->table->show();
     redraw(MonitorDmxOut);
     dmxWindow->show();
+    emit openWindowsChanged(openWindows);
 }
 
 void ctrl_monitor::buildDmxGrid(pokaz *window)
@@ -227,6 +229,7 @@ void ctrl_monitor::shStatesClicked()
     startTicker();
     statesWindow->table->show();
     statesWindow->show();
+    emit openWindowsChanged(openWindows);
 }
 
 void ctrl_monitor::layOutStates(pokaz *window)

@@ -35,6 +35,7 @@
 #include "settings/monitor/pokaz.h"
 #include "tests/sim/sim_clock_engine.h"
 #include "tests/sim/sim_config_memory_engine.h"
+#include "tests/sim/sim_live_engine.h"
 #include "tests/sim/sim_monitor_engine.h"
 #include "tests/support/built_translation.h"
 #include "tests/support/config_file_builder.h"
@@ -63,6 +64,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -73,6 +75,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -149,6 +152,8 @@ private slots:
     void remoteAddressShownAfterTheConfigurationChanges_data();
     void remoteAddressShownAfterTheConfigurationChanges();
     void viewActionsFollowTheMonitor();
+    void viewEntryCheckedExactlyWhileItsWindowIsOpen_data();
+    void viewEntryCheckedExactlyWhileItsWindowIsOpen();
     void otherPageRedrawsTheMonitorWindows();
     void connectionDroppedInsideItsAnnouncement();
     void lostControllerEndsTheConnection_data();
@@ -167,9 +172,12 @@ private slots:
     void liveModeShowsTheScene();
     void liveSceneWaitsForTheReadsOutcome_data();
     void liveSceneWaitsForTheReadsOutcome();
+    void sendLeavesThePanelAndTheControllerInOneMode_data();
+    void sendLeavesThePanelAndTheControllerInOneMode();
     void settingsTablesShowTheConfiguration();
     void titleNamesOnlyTheEditedFile_data();
     void titleNamesOnlyTheEditedFile();
+    void readFromTheControllerNamesNoFile();
     void sequenceLeavesTheDelayAProgramChainsTo();
     void programsPageTakesTheStageBackWhenShown_data();
     void programsPageTakesTheStageBackWhenShown();
@@ -678,6 +686,92 @@ void tst_main_window::viewActionsFollowTheMonitor()
     QVERIFY(!w.viewStatesAction->isChecked());
 }
 
+void tst_main_window::viewEntryCheckedExactlyWhileItsWindowIsOpen_data()
+{
+    QTest::addColumn<int>("window");   // monitor_window_mask bit
+    QTest::addColumn<bool>("byMenu");  // opened by its View entry, else by its button on Settings/Other
+    QTest::addColumn<QString>("closer");
+    const std::pair<int, const char *> windows[] = {{0x1, "inputs"}, {0x4, "DMX output"}, {0x8, "internal states"}};
+    const char *closers[] = {"menu", "Stop button", "close", "Disconnect", "Close aux. windows"};
+    for (const auto &[bit, name] : windows) {
+        for (bool byMenu : {false, true}) {
+            for (const char *closer : closers)
+                QTest::addRow("%s by %s, closed by %s", name, byMenu ? "menu" : "button", closer)
+                    << bit << byMenu << QString::fromLatin1(closer);
+        }
+    }
+}
+
+// However a monitor window was opened or closed, its View entry is checked exactly while it
+// is open, so that choosing the entry always does what its check mark promises.
+void tst_main_window::viewEntryCheckedExactlyWhileItsWindowIsOpen()
+{
+    QFETCH(int, window);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, closer);
+    gui_class &w = *f->window;
+    ctrl_monitor &m = *w.monitor;
+    struct entry {
+        u16 bit;
+        QAction *action;
+        QPushButton *button;
+        QPointer<pokaz> ctrl_monitor::*window;
+    };
+    const entry entries[] = {{0x1, w.viewInputsAction, m.inputsButton, &ctrl_monitor::inputsWindow},
+                             {0x4, w.viewDmxOutAction, m.dmxButton, &ctrl_monitor::dmxWindow},
+                             {0x8, w.viewStatesAction, m.statesButton, &ctrl_monitor::statesWindow}};
+    const entry &e = *std::find_if(std::begin(entries), std::end(entries),
+                                   [window](const entry &x) { return x.bit == window; });
+    // Every entry against the windows open; the entries are never triggered behind the user's back.
+    QSignalSpy triggered(e.action, &QAction::triggered);
+    auto entriesAgree = [&] {
+        for (const entry &x : entries) {
+            if (x.action->isChecked() != bool(m.openWindows & x.bit) || x.action->isChecked() != bool(m.*x.window))
+                return false;
+        }
+        return true;
+    };
+
+    QVERIFY(f->connectAndReset());
+    if (byMenu)
+        e.action->trigger();
+    else
+        e.button->click();
+    QCOMPARE(m.openWindows, u16(window));
+    QVERIFY(e.action->isChecked());
+    QVERIFY(entriesAgree());
+
+    const int userTriggers = int(triggered.count());
+    if (closer == QLatin1String("menu")) {
+        e.action->trigger();
+    } else if (closer == QLatin1String("Stop button")) {
+        (m.*e.window)->pbStop->click();
+    } else if (closer == QLatin1String("close")) {
+        (m.*e.window)->close();
+    } else if (closer == QLatin1String("Disconnect")) {
+        w.rightPanel->disconnectButton->click();
+    } else {
+        w.closeAuxAction->trigger();
+    }
+    QCoreApplication::sendPostedEvents();  // the stop a window's own button queues
+    QCOMPARE(m.openWindows, u16(0));
+    QVERIFY(!e.action->isChecked());
+    QVERIFY(entriesAgree());
+    if (closer == QLatin1String("menu"))
+        QCOMPARE(int(triggered.count()), userTriggers + 1);
+    else
+        QCOMPARE(int(triggered.count()), userTriggers);
+
+    // The entry opens the window again.
+    if (!f->controller->isConnected())
+        QVERIFY(f->connectAndReset());
+    e.action->trigger();
+    QCOMPARE(m.openWindows, u16(window));
+    QVERIFY(entriesAgree());
+    m.stopShows(0xFFFF);
+    QVERIFY(entriesAgree());
+}
+
 void tst_main_window::otherPageRedrawsTheMonitorWindows()
 {
     gui_class &w = *f->window;
@@ -1153,6 +1247,89 @@ void tst_main_window::liveSceneWaitsForTheReadsOutcome()
     QVERIFY(c.isConnected());
 }
 
+void tst_main_window::sendLeavesThePanelAndTheControllerInOneMode_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("live");        // Live chosen before the send
+    QTest::addColumn<int>("shownScene");   // the scene the page shows on the stage, -1 none
+    QTest::addColumn<QString>("mode");     // the mode both show afterwards
+
+    QTest::newRow("Normal") << int(ScenesTab) << false << -1 << "Normal";
+    QTest::newRow("Live, Scenes tab") << int(ScenesTab) << true << 11 << "Live";
+    QTest::newRow("Live, a program step on the stage") << int(ProgramsTab) << true << 9 << "Live";
+    // Live chosen where no page shows a scene: the controller has not left normal mode.
+    QTest::newRow("Live chosen, no scene on the stage yet") << int(EventsTab) << true << -1 << "Normal";
+}
+
+// "Send config to KD625" restarts the controller and connects again. Afterwards the panel
+// shows the mode the controller is in, and a send begun in Live is in Live again on both,
+// with the scene the window shows on the stage.
+void tst_main_window::sendLeavesThePanelAndTheControllerInOneMode()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, live);
+    QFETCH(int, shownScene);
+    QFETCH(QString, mode);
+    gui_class &w = *f->window;
+    kd620_controller_class &c = *f->controller;
+    sim_device &device = f->bus.device(1);
+    sim_live_engine &stage = *device.findEngine<sim_live_engine>();
+    for (int scene : {9, 11})
+        std::fill_n(c.confData + image_layout::sceneLevel(u32(scene), 0), 512, u8(100 + scene));
+    c.programList.setStepCount(4, 1);
+    c.programList.setScene(4, 0, 9);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f->connectAndReset());
+    w.scenePage->sceneTable->setCurrentCell(11, 0);
+    w.tabWidget_main->setCurrentIndex(tab);
+    if (live)
+        w.rightPanel->liveModeButton->click();
+    if (tab == ProgramsTab) {
+        w.programPage->programTable->setCurrentCell(4, 0);
+        w.programPage->stepTable->setCurrentIndex(w.programPage->stepTable->model()->index(0, 0));
+    }
+    const auto levelsOf = [&c](int scene) {
+        return QByteArray(reinterpret_cast<const char *>(c.confData + image_layout::sceneLevel(u32(scene), 0)), 512);
+    };
+    if (shownScene >= 0)
+        QCOMPARE(stage.levels, levelsOf(shownScene));
+    f->reset();
+
+    w.rightPanel->sendConfButton->click();
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Config and data writing\n     successful!"});
+    QCOMPARE(device.findEngine<sim_config_memory_engine>()->framesStored, 38);
+
+    // The mode the panel shows, the one the controller object holds, and the controller's own.
+    const right_panel_widget &panel = *w.rightPanel;
+    const QString shown = panel.liveModeButton->isChecked()     ? QStringLiteral("Live")
+                          : panel.normalModeButton->isChecked() ? QStringLiteral("Normal")
+                                                                : QStringLiteral("none");
+    const QString chosen = c.uiMode == kd620_controller_class::UiModeLive     ? QStringLiteral("Live")
+                           : c.uiMode == kd620_controller_class::UiModeNormal ? QStringLiteral("Normal")
+                                                                               : QStringLiteral("none");
+    const u32 modeBits = device.status & (sim_protocol::status::Live | sim_protocol::status::Configuration);
+    const QString controllers = modeBits == sim_protocol::status::Live ? QStringLiteral("Live")
+                                : modeBits == 0                       ? QStringLiteral("Normal")
+                                                                      : QStringLiteral("other");
+    QCOMPARE(shown, mode);
+    QCOMPARE(chosen, mode);
+    QCOMPARE(controllers, mode);
+    QVERIFY(c.isConnected());
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Connected"));
+    QVERIFY(!panel.freezeModeButton->isChecked());
+    QCOMPARE(panel.freezeModeButton->isEnabled(), mode == QLatin1String("Normal"));
+    if (shownScene >= 0)
+        QCOMPARE(stage.levels, levelsOf(shownScene));
+
+    // An edit of the scene shown goes live, or does not, as the panel says.
+    f->reset();
+    c.confData[image_layout::sceneLevel(11, 3)] = 7;
+    c.send_new_val(11, 3);
+    QCOMPARE(f->bus.logTexts().filter(QStringLiteral("LIVE_CHANNEL")).size(),
+             mode == QLatin1String("Live") ? 1 : 0);
+}
+
 void tst_main_window::settingsTablesShowTheConfiguration()
 {
     gui_class &w = *f->window;
@@ -1241,6 +1418,36 @@ void tst_main_window::titleNamesOnlyTheEditedFile()
     QCOMPARE(f->ui.messages.size(), 1);  // the read's outcome was told
     QVERIFY2(f->ui.windowTitles.isEmpty(), qPrintable(f->ui.windowTitles.join('|')));
     QCOMPARE(f->controller->currentFile, edited);
+}
+
+// After "Read config from KD625" the window holds the controller's configuration: the title
+// no longer names the file opened before, and Save starts in that file's folder without
+// offering to replace the file.
+void tst_main_window::readFromTheControllerNamesNoFile()
+{
+    QTemporaryDir dir;
+    const QString opened = dir.filePath(QStringLiteral("show.cfg625"));
+    {
+        kd620_controller_class writer;
+        writer.write_confDataToFile(opened, false);
+    }
+    gui_class &w = *f->window;
+    f->ui.fileAnswers << opened;
+    w.openAction->trigger();
+    QCOMPARE(f->ui.windowTitles.last(), QStringLiteral("Varidex625 - show.cfg625"));
+    QVERIFY(f->connectAndReset());
+
+    f->ui.clear();
+    w.rightPanel->readConfButton->click();
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Configuration reading\nsuccessful!"});
+    QCOMPARE(f->ui.windowTitles, QStringList{"Varidex625"});
+    QCOMPARE(f->controller->currentFile, dir.path());
+
+    f->ui.clear();
+    w.saveAction->trigger();  // cancelled
+    QCOMPARE(f->ui.fileDirs, QStringList{dir.path()});
+    w.openAction->trigger();
+    QCOMPARE(f->ui.fileDirs.last(), dir.path());
 }
 
 // Program 1 chains to the end of delay 1; sequence 1 grows to two steps behind the Programs
@@ -1339,6 +1546,8 @@ void tst_main_window::programsPageTakesTheStageBackWhenShown()
     w.tabWidget_main->setCurrentIndex(ProgramsTab);
     QCOMPARE(programs.stepTable->currentIndex().row(), 0);
     QCOMPARE(stage(), scene11);
+    // What the controller's outputs show, not only what it was sent last.
+    QCOMPARE(f->bus.device(1).findEngine<sim_live_engine>()->levels, scene11);
     QVERIFY(c.isConnected());
 }
 

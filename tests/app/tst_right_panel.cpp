@@ -117,6 +117,8 @@ private slots:
     void modeButtons();
     void disconnectWhileFrozen();
     void connectionLostWhileFrozen();
+    void connectShowsTheFrozenState_data();
+    void connectShowsTheFrozenState();
     void restart_data();
     void restart();
     void faultWalk_data();
@@ -478,6 +480,53 @@ void tst_right_panel::connectionLostWhileFrozen()
     QCOMPARE(texts(), QStringList({"Controller still frozen!", "Controller not frozen!"}));
     QCOMPARE(buttonStates(*panel), QStringLiteral("N- L- F- f+"));
     QVERIFY(!f->controller->isConnected());
+}
+
+void tst_right_panel::connectShowsTheFrozenState_data()
+{
+    QTest::addColumn<bool>("frozen");  // Freeze on when the controller went
+    QTest::newRow("lost while frozen") << true;
+    QTest::newRow("lost while not frozen") << false;
+}
+
+// The controller goes while it is frozen or not and comes back as it was: connecting
+// again, Freeze shows what the controller reports, and unchecking it unfreezes it.
+void tst_right_panel::connectShowsTheFrozenState()
+{
+    QFETCH(bool, frozen);
+    sim_device &d = f->bus.addDevice(serialA);
+    buildPanel();
+    connectWithPanel();
+    if (frozen)
+        panel->freezeModeButton->click();
+    QCOMPARE(bool(d.status & STATUS_FROZEN), frozen);
+
+    // Unplugged: the next transfer drops the connection, and the unfreeze cannot reach it.
+    d.vanish();
+    f->controller->readStateFlag();
+    QVERIFY(!f->controller->isConnected());
+    QCOMPARE(texts(), frozen ? QStringList{"Controller still frozen!"} : QStringList());
+    QCOMPARE(buttonStates(*panel), QStringLiteral("N- L- F- f+"));
+
+    // Plugged in again and connected: the controller is still as it was left.
+    d.reappear();
+    forget();
+    panel->connectButton->click();
+    QVERIFY(f->controller->isConnected());
+    QCOMPARE(bool(d.status & STATUS_FROZEN), frozen);
+    QCOMPARE(buttonStates(*panel), frozen ? QStringLiteral("N+ L- F+ f+") : QStringLiteral("N+ L- F- f+"));
+    // Showing the state asks nothing of the controller: no freeze nor unfreeze went out.
+    QCOMPARE(takeEvents(), QStringList({"SET_MODE", "mode 1"}));
+    QVERIFY(ui->messages.isEmpty());
+
+    if (!frozen)
+        return;
+    panel->freezeModeButton->click();
+    QCOMPARE(takeEvents(), QStringList{"UNFREEZE"});
+    QVERIFY(!(d.status & STATUS_FROZEN));
+    QCOMPARE(buttonStates(*panel), QStringLiteral("N+ L- F- f+"));
+    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(f->controller->isConnected());
 }
 
 void tst_right_panel::restart_data()

@@ -4,12 +4,15 @@
 #include "link/usb_protocol.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
+#include "model/time_codec.h"
 #include "programs/aprogram_settings_widget.h"
 #include "tests/sim/sim_event_engine.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/folder_contents.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/time_typing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,6 +41,8 @@ private slots:
     void typedTimeZoneIsStored();
     void extraEntriesBox();
     void delayTimes();
+    void typedDelayTimesAreStoredAsShown_data();
+    void typedDelayTimesAreStoredAsShown();
     void generatorFiresEvents_data();
     void generatorFiresEvents();
     void generatorNumberRange();
@@ -281,6 +286,43 @@ void tst_settings_other::delayTimes()
     QCOMPARE(readU16(image(), image_layout::ShutDownTime), u16(0xFFFF));
 }
 
+void tst_settings_other::typedDelayTimesAreStoredAsShown_data()
+{
+    QTest::addColumn<bool>("startUp");  // else the shut-down time
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("tenths");
+    for (bool startUp : {true, false}) {
+        const char *name = startUp ? "start-up" : "shut-down";
+        QTest::addRow("%s .049", name) << startUp << "000001049" << "00:00:01.100" << 11;
+        QTest::addRow("%s .050", name) << startUp << "000001050" << "00:00:01.100" << 11;
+        QTest::addRow("%s .149", name) << startUp << "000001149" << "00:00:01.200" << 12;
+        // The last digit alone in its section.
+        QTest::addRow("%s .04", name) << startUp << "00000104" << "00:00:01.100" << 11;
+    }
+}
+
+// The first edit after the page is built, typed and left by a click elsewhere: the word
+// holds the time the editor shows.
+void tst_settings_other::typedDelayTimesAreStoredAsShown()
+{
+    QFETCH(bool, startUp);
+    QFETCH(QString, keys);
+    QFETCH(int, tenths);
+    showOtherPage();
+    w().show();
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    MyTimeEdit *editor = startUp ? w().startUpTimeEdit : w().shutDownTimeEdit;
+    const u32 word = startUp ? image_layout::StartUpTime : image_layout::ShutDownTime;
+    typeIntoTimeEditor(editor, keys);
+    QTest::mouseClick(w().eventNumberSpin, Qt::LeftButton);
+    QVERIFY(!editor->hasFocus());
+    QTEST(editor->text(), "shown");
+    QCOMPARE(int(readU16(image(), word)), tenths);
+    QCOMPARE(timeToTenths(editor->time()), tenths);
+}
+
 void tst_settings_other::generatorFiresEvents_data()
 {
     QTest::addColumn<QString>("kind");
@@ -340,13 +382,14 @@ void tst_settings_other::generatorFailures()
     QCOMPARE(f->ui.messageTitles(), QStringList{application_identity::name()});
     QCOMPARE(f->ui.messages.first().icon, message_icon::Critical);
 
-    // Ten failed tries in a row: "Control error!", and the connection stays.
+    // Ten failed tries in a row: "Control error!", and the connection stays with a controller
+    // that still answers its status.
     QVERIFY(f->connectAndReset());
     for (int i = 1; i <= 10; ++i)
         f->bus.device(1).injectOnRequest(REQ_FIRE_EVENT, i, sim_fault::fail());
     w().generateButton->click();
     QCOMPARE(f->bus.logTexts().count(QStringLiteral("#1 FIRE_EVENT v=0 i=4928 !fail")), 10);
-    QCOMPARE(f->bus.logTexts().size(), 10);
+    QCOMPARE(f->bus.logTexts().mid(10), QStringList{"#1 STATUS v=0 i=0 in 8"});
     QCOMPARE(f->ui.messageTexts(), QStringList{"Control error!"});
     QCOMPARE(f->ui.messageTitles(), QStringList{"USB Interface"});
     QCOMPARE(f->ui.messages.first().icon, message_icon::Warning);
@@ -389,7 +432,12 @@ void tst_settings_other::sunTableFiles()
     const QString missing = dir.filePath(QStringLiteral("missing.csv"));
     f->ui.fileAnswers << missing;
     w().readSunTimesButton->click();
-    QCOMPARE(f->ui.messageTexts(), QStringList{"Cannot open file " + missing + "!"});
+    // The failure says why.
+    const QString notOpened = "Cannot open file " + missing + "!\n\n";
+    QCOMPARE(f->ui.messageTexts().size(), 1);
+    QVERIFY2(f->ui.messageTexts().first().startsWith(notOpened) && f->ui.messageTexts().first().size() > notOpened.size(),
+             qPrintable(f->ui.messageTexts().first()));
+    QCOMPARE(f->ui.messages.first().fileName, missing);
     QCOMPARE(f->ui.messageTitles(), QStringList{application_identity::name()});
 
     // Cannot write: the folder is the name.
@@ -397,13 +445,21 @@ void tst_settings_other::sunTableFiles()
     f->ui.fileAnswers << dir.path();
     f->ui.filterAnswers << QStringLiteral("All files (*)");
     w().saveSunTimesButton->click();
-    QCOMPARE(f->ui.messageTexts(), QStringList{"Cannot open file \"" + dir.path() + "\" to write!"});
+    // The failure says why.
+    const QString refused = "Cannot open file \"" + dir.path() + "\" to write!\n\n";
+    QCOMPARE(f->ui.messageTexts().size(), 1);
+    QVERIFY2(f->ui.messageTexts().first().startsWith(refused) && f->ui.messageTexts().first().size() > refused.size(),
+             qPrintable(f->ui.messageTexts().first()));
     // A folder that refused the table is not where the next dialog starts.
     QCOMPARE(f->controller->currentFile, dir.path());
     f->ui.clear();
     f->ui.fileAnswers << QStringLiteral("/proc/times.csv");
     w().saveSunTimesButton->click();
-    QCOMPARE(f->ui.messageTexts(), QStringList{"Cannot open file \"/proc/times.csv\" to write!"});
+    const QString procRefused = QStringLiteral("Cannot open file \"/proc/times.csv\" to write!\n\n");
+    QCOMPARE(f->ui.messageTexts().size(), 1);
+    QVERIFY2(f->ui.messageTexts().first().startsWith(procRefused)
+                 && f->ui.messageTexts().first().size() > procRefused.size(),
+             qPrintable(f->ui.messageTexts().first()));
     QCOMPARE(f->controller->currentFile, dir.path());
 
     // Cancelled dialogs do nothing.

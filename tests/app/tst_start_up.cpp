@@ -4,12 +4,16 @@
 #include "app/varidex_main.h"
 #include "link/kd620_controller_class.h"
 #include "model/controller_configuration_class.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/unprivileged_user.h"
+#include "tests/support/windows_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -78,7 +82,12 @@ private slots:
     void languageSaved_data();
     void languageSaved();
     void languageSaveFails();
+    void languageSaveOnAFullDisk_data();
+    void languageSaveOnAFullDisk();
+    void languageSavedInAFolderThatTakesNoNewFile();
     void languageRoundTrip();
+    void languageOfAFileMadeOnWindows_data();
+    void languageOfAFileMadeOnWindows();
 
     void options_data();
     void options();
@@ -316,6 +325,85 @@ void tst_start_up::languageSaveFails()
     QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(parametersFileName)));
     QVERIFY(!saveLanguage(path, "de", "Deutsch"));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void tst_start_up::languageSaveOnAFullDisk_data()
+{
+    QTest::addColumn<qint64>("limit");  // negative: counted back from the new file's size
+    QTest::newRow("full before") << qint64(0);
+    QTest::newRow("part-way") << qint64(20);
+    QTest::newRow("last byte") << qint64(-1);
+}
+
+// A disk that fills up before, during or at the end of the save: the failure says why and
+// the old file stays byte for byte.
+void tst_start_up::languageSaveOnAFullDisk()
+{
+    QFETCH(qint64, limit);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(parametersFileName));
+    QVERIFY(saveLanguage(path, QStringLiteral("de"), QStringLiteral("Deutsch")));
+    const QByteArray old = readFile(path);
+    if (limit < 0) {
+        const QString sized = dir.filePath(QStringLiteral("size.kdi"));
+        QVERIFY(saveLanguage(sized, QStringLiteral("pl"), QStringLiteral("Polski")));
+        limit += readFile(sized).size();
+        QVERIFY(QFile::remove(sized));
+    }
+    QString reason;
+    {
+        const file_size_limit cap(limit);
+        QVERIFY(!saveLanguage(path, QStringLiteral("pl"), QStringLiteral("Polski"), &reason));
+    }
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(parametersFileName)});
+}
+
+// The program's folder may be closed to the user while the parameters file in it is open
+// to every user: the choice is written into the file itself and kept for the next start.
+void tst_start_up::languageSavedInAFolderThatTakesNoNewFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(parametersFileName));
+    QVERIFY(saveLanguage(path, QStringLiteral("de"), QStringLiteral("Deutsch")));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                            | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(unprivileged_user::readOnlyFolder(dir.path()));
+    const auto restoreFolder = qScopeGuard([&] { unprivileged_user::writableFolder(dir.path()); });
+    {
+        const unprivileged_user user;
+        if (!user.active())
+            QSKIP(qPrintable(user.reason));
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("folder permissions do not apply to this user");
+        QString reason;
+        QVERIFY2(saveLanguage(path, QStringLiteral("pl"), QStringLiteral("Polski"), &reason), qPrintable(reason));
+    }
+    const saved_language saved = readSavedLanguage(path);
+    QCOMPARE(saved.code, QStringLiteral("pl"));
+    QCOMPARE(saved.name, QStringLiteral("Polski"));
+}
+
+void tst_start_up::languageOfAFileMadeOnWindows_data()
+{
+    QTest::addColumn<QByteArray>("name");  // the language's name as the file holds it
+    QTest::newRow("made on Windows") << windows_text::polishWindows();
+    QTest::newRow("made here") << windows_text::polish().toUtf8();
+}
+
+// The parameters file made on Windows reads with the letters of the language's name.
+void tst_start_up::languageOfAFileMadeOnWindows()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(parametersFileName));
+    writeFile(path, "<ini device=\"Kd625\">\n <desc>Kd620 parameters file</desc>\n <lang>pl</lang>\n <lang_name>" + name
+                        + "</lang_name>\n</ini>\n");
+    const saved_language saved = readSavedLanguage(path);
+    QCOMPARE(saved.code, QStringLiteral("pl"));
+    QCOMPARE(saved.name, windows_text::polish());
 }
 
 void tst_start_up::languageRoundTrip()

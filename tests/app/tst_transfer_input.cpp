@@ -8,8 +8,10 @@
 #include "link/kd620_controller_class.h"
 #include "model/image_layout.h"
 #include "tests/sim/sim_config_memory_engine.h"
+#include "tests/support/box_answerer.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/user_clicks.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,64 +32,6 @@ using namespace image_layout;
 
 const QString sendOk = QStringLiteral("Config and data writing\n     successful!");
 const QString readOk = QStringLiteral("Configuration reading\nsuccessful!");
-
-// Answers every message box as a user does: a click on its default button (or its first
-// one). A box that does not take the click is noted and closed, so a test never hangs.
-class box_answerer : public QObject
-{
-public:
-    box_answerer()
-    {
-        timer.setInterval(0);
-        connect(&timer, &QTimer::timeout, this, &box_answerer::answer);
-        timer.start();
-    }
-
-    QStringList texts;          // of the boxes answered, in order
-    QStringList clicksRefused;  // of the boxes that ignored the click
-
-private:
-    void answer()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        if (box == clicked) {
-            clicksRefused << box->text();
-            box->done(0);
-            return;
-        }
-        QAbstractButton *button = box->defaultButton();
-        if (!button && !box->buttons().isEmpty())
-            button = box->buttons().first();
-        if (!button)
-            return;
-        texts << box->text();
-        clicked = box;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    QTimer timer;
-    QPointer<QMessageBox> clicked;
-};
-
-// A click as Qt would find it waiting in its queue: posted to the button.
-void postClick(QWidget *button)
-{
-    const QPointF at = QRectF(button->rect()).center();
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, button->mapToGlobal(at),
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
-                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-}
-
-// A click as the window system hands it to Qt: on the main window, where the button is.
-void windowSystemClick(gui_class &window, QWidget *button)
-{
-    window.scrollArea->ensureWidgetVisible(button);
-    const QPoint at = window.mapFromGlobal(button->mapToGlobal(button->rect().center()));
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
 
 enum disturbance_kind { PostedClick, WindowSystemClick, ClockDue };
 

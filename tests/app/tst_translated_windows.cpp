@@ -29,13 +29,16 @@
 
 #include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -45,7 +48,8 @@
 namespace {
 
 // Whether the rows of a window's lists are ours to measure: a file dialog lists the user's
-// files in Qt's own columns.
+// files in Qt's own columns, and its folder box shows the folder the user is in (the path
+// Qt elides when it is long); both are the user's texts, not the program's.
 enum class rows { Measured, Left };
 
 // What a window is measured against: the descriptions its lists may shorten, and the face
@@ -61,7 +65,10 @@ struct measures {
 // what they head; for a window of its own, a face other than the forms'.
 QStringList windowFaults(QWidget *window, const measures &m, rows listRows = rows::Measured)
 {
-    QList<text_place> places = fixedTexts(window);
+    QList<const QWidget *> usersTexts;
+    if (listRows == rows::Left)
+        usersTexts << window->findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+    QList<text_place> places = fixedTexts(window, usersTexts);
     QStringList faults = crowdedTexts(window) + controlsBeyondTheirFrames(window);
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (!view->isVisible() || qobject_cast<QHeaderView *>(view) || listRows == rows::Left)
@@ -170,6 +177,7 @@ enum class own_window {
 struct file_dialog_opening {
     const char *name;
     void (*open)(gui_class &w);
+    bool needsController = false;  // offered only while a controller is connected
 };
 
 void exportSheet(level_settings_page *page)
@@ -194,7 +202,7 @@ void sunTimesFile(gui_class &w, QPushButton *button)
 const file_dialog_opening fileDialogs[] = {
     {"File > Open", [](gui_class &w) { w.openAction->trigger(); }},
     {"File > Save", [](gui_class &w) { w.saveAction->trigger(); }},
-    {"Upgrade > Upgrade", [](gui_class &w) { w.upgradeAction->trigger(); }},
+    {"Upgrade > Upgrade", [](gui_class &w) { w.upgradeAction->trigger(); }, true},
     {"Scenes, another configuration", [](gui_class &w) { w.scenePage->altBrowseButton->click(); }},
     {"Scenes, sheet import", [](gui_class &w) { importSheet(w.scenePage); }},
     {"Scenes, sheet export", [](gui_class &w) { exportSheet(w.scenePage); }},
@@ -358,16 +366,30 @@ void tst_translated_windows::fileDialogsReadWhole_data()
 
 // Qt's own file dialog, as the program opens it in each place, reads whole: the names of the
 // file types it offers fit its type box, its labels and buttons their widgets. The files it
-// lists are the user's, in Qt's own columns, and are left alone.
+// lists and the folder it is in are the user's, and are left alone: the dialogs open in a
+// working folder with a long path and blanks in it, as a user's may be, so what is measured
+// does not depend on where the tests run.
 void tst_translated_windows::fileDialogsReadWhole()
 {
     QFETCH(QString, code);
     QFETCH(int, dialog);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString usersFolder = folder.path() + QStringLiteral("/Lighting projects of the theatre");
+    while (usersFolder.size() < 150)
+        usersFolder += QStringLiteral("/configurations of the controller");
+    QVERIFY(QDir().mkpath(usersFolder));
+    const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(usersFolder));
     f = std::make_unique<translated_window>(code, configuration_shown::Full);
     QVERIFY(f->loaded);
     gui_class &w = *f->window;
     w.show();
     const measures measured{descriptionsOf(*f->link.controller), QFontInfo(w.font()).family()};
+    if (fileDialogs[dialog].needsController) {
+        f->link.bus.addDevice(QStringLiteral("005F1234-0042"));
+        QVERIFY(f->link.connectAndReset());
+    }
     int opened = 0;
     QStringList kinds;
     QStringList faults = modalWindowFaults([&w, dialog](user_interaction_interface &) { fileDialogs[dialog].open(w); },

@@ -1,10 +1,35 @@
+#include "app/right_panel_widget.h"
 #include "app/upgrade_page_launcher.h"
+#include "link/usb_protocol.h"
 #include "settings/monitor/ctrl_monitor.h"
+#include "settings/monitor/pokaz.h"
+#include "tests/sim/sim_device_protocol.h"
+#include "tests/sim/sim_loader_engine.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/upgrade_file_builder.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+namespace {
+
+// Shapes the connected controller and the panel before the first upgrade.
+using panel_setup = std::function<void(main_window_fixture &)>;
+
+// The plain firmware of the two blocks every upgrade file here carries.
+QByteArray plainBlock(int index)
+{
+    return upgrade_file_builder::pattern(index, 0x100);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(panel_setup)
 
 class tst_upgrade_menu : public QObject
 {
@@ -17,12 +42,25 @@ private slots:
     void cancelledLeavesTheMonitor();
     void upgradeClosesTheMonitorFirst();
     void verifyKeepsTheMonitor();
+    void notConnectedBeforeAnyFileDialog();
+    void upgradeShowsTheControllerAsItIs_data();
+    void upgradeShowsTheControllerAsItIs();
+    void verifyLeavesTheMonitorWindowsAsTheyWere_data();
+    void verifyLeavesTheMonitorWindowsAsTheyWere();
     void launcherCommand_data();
     void launcherCommand();
 
 private:
     // Connects and opens the inputs and states windows; forgets the requests that took.
     void openMonitorWindows();
+    // An upgrade file of blocks 1 and 4 with that version text; its path.
+    QString upgradeFile(const QByteArray &version);
+    // The panel and the controller object show the simulated controller as it is: its
+    // serial number, its version, its mode and the buttons of that mode, its freeze.
+    void checkPanelShowsTheController();
+    sim_device &device() { return f->bus.device(1); }
+    sim_loader_engine &loader() { return *device().findEngine<sim_loader_engine>(); }
+    QTemporaryDir folder;
     std::unique_ptr<main_window_fixture> f;
 };
 
@@ -88,6 +126,164 @@ void tst_upgrade_menu::verifyKeepsTheMonitor()
     f->window->verifyAction->trigger();
     QVERIFY(!f->ui.messages.isEmpty());  // the verification spoke
     QCOMPARE(f->window->monitor->openWindows, u16(0x9));
+}
+
+// Without a controller the user learns it before choosing a file for nothing.
+void tst_upgrade_menu::notConnectedBeforeAnyFileDialog()
+{
+    f->ui.fileAnswers << QStringLiteral("missing.upg") << QStringLiteral("missing.upg");
+    f->window->upgradeAction->trigger();
+    f->window->verifyAction->trigger();
+    QCOMPARE(f->ui.fileCaptions, QStringList());
+    QCOMPARE(f->ui.messageTitles(), (QStringList{"Firmware upgrade", "Firmware verification"}));
+    QCOMPARE(f->ui.messageTexts(), QStringList(2, "Not connected!"));
+    for (const message_request &m : f->ui.messages) {
+        QCOMPARE(m.icon, message_icon::Information);
+        QCOMPARE(m.parent, dialog_parent::MainWindow);
+    }
+    QVERIFY(f->bus.log.isEmpty());
+}
+
+QString tst_upgrade_menu::upgradeFile(const QByteArray &version)
+{
+    upgrade_file_builder file;
+    file.headerText = "KD625 firmware v_" + version;
+    file.setBlock(1, plainBlock(1));
+    file.setBlock(4, plainBlock(4));
+    const QString path = folder.filePath(QString::fromLatin1(version) + QStringLiteral(".upg"));
+    return file.write(path) ? path : QString();
+}
+
+void tst_upgrade_menu::checkPanelShowsTheController()
+{
+    const right_panel_widget &panel = *f->window->rightPanel;
+    const sim_device &d = device();
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Connected"));
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
+    QCOMPARE(panel.firmwareLabel->text(), QString::asprintf("F/W ver. %d.%02d.%04d", int(d.firmwareMajor),
+                                                            int(d.firmwareMinor), int(d.firmwareBuild)));
+    const bool live = d.status & sim_protocol::status::Live;
+    QCOMPARE(panel.liveModeButton->isChecked(), live);
+    QCOMPARE(panel.normalModeButton->isChecked(), !d.inLoader && !live);
+    QCOMPARE(panel.freezeModeButton->isChecked(), bool(d.status & sim_protocol::status::Frozen));
+    // Freeze serves in normal mode (in the loader the panel leaves it as it was).
+    if (!d.inLoader)
+        QCOMPARE(panel.freezeModeButton->isEnabled(), !live);
+    QCOMPARE(f->controller->workingMode(), d.inLoader ? int(MODE_LOADER) : live ? int(MODE_LIVE) : int(MODE_NORMAL));
+}
+
+void tst_upgrade_menu::upgradeShowsTheControllerAsItIs_data()
+{
+    QTest::addColumn<panel_setup>("setup");
+    QTest::newRow("from normal mode") << panel_setup([](main_window_fixture &) {});
+    QTest::newRow("from Live") << panel_setup([](main_window_fixture &f) {
+        f.window->rightPanel->liveModeButton->click();
+    });
+    QTest::newRow("with Freeze") << panel_setup([](main_window_fixture &f) {
+        f.window->rightPanel->freezeModeButton->click();
+    });
+    QTest::newRow("with the loader already running") << panel_setup([](main_window_fixture &f) {
+        f.window->rightPanel->disconnectButton->click();
+        f.bus.device(1).inLoader = true;
+        f.window->rightPanel->connectButton->click();
+    });
+}
+
+// After "Upgrade successful!" the controller runs its new firmware and the window shows it
+// so; the verification and a further upgrade that follow work, and the window goes on
+// showing the controller as it is.
+void tst_upgrade_menu::upgradeShowsTheControllerAsItIs()
+{
+    QFETCH(panel_setup, setup);
+    QVERIFY(folder.isValid());
+    f->window->rightPanel->connectButton->click();
+    setup(*f);
+    checkPanelShowsTheController();
+    loader().upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 12};
+    const QString file = upgradeFile("3.0.12");
+    f->reset();
+
+    const auto run = [this](QAction *entry, const QString &path) {
+        f->ui.clear();
+        // The controller's restart brings up its loader.
+        device().restartIntoLoader = true;
+        f->ui.fileAnswers << path;
+        entry->trigger();
+    };
+    run(f->window->upgradeAction, file);
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Upgrade successful!"});
+    QVERIFY(!device().inLoader);
+    QCOMPARE(int(device().firmwareBuild), 12);
+    checkPanelShowsTheController();
+    QCOMPARE(f->window->rightPanel->firmwareLabel->text(), QStringLiteral("F/W ver. 3.00.0012"));
+
+    run(f->window->verifyAction, file);
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Verification successful!"});
+    checkPanelShowsTheController();
+
+    loader().upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 13};
+    run(f->window->upgradeAction, upgradeFile("3.0.13"));
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Upgrade successful!"});
+    checkPanelShowsTheController();
+    QCOMPARE(f->window->rightPanel->firmwareLabel->text(), QStringLiteral("F/W ver. 3.00.0013"));
+}
+
+void tst_upgrade_menu::verifyLeavesTheMonitorWindowsAsTheyWere_data()
+{
+    QTest::addColumn<bool>("matching");  // the flash holds the file's blocks
+    QTest::addColumn<bool>("firmwareBack");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("matching file") << true << true << "Verification successful!";
+    QTest::newRow("differing file") << false << true << "Verification failed!";
+    QTest::newRow("the controller does not come back") << true << false << "Protocol error!";
+}
+
+// A verification that connects again to the same controller leaves the monitor windows
+// open, and they go on reading it; one that loses the controller closes them as any lost
+// connection does.
+void tst_upgrade_menu::verifyLeavesTheMonitorWindowsAsTheyWere()
+{
+    QFETCH(bool, matching);
+    QFETCH(bool, firmwareBack);
+    QVERIFY(folder.isValid());
+    if (matching) {
+        for (int index : {1, 4}) {
+            const QByteArray flash = upgrade_file_builder::flashImage(index, plainBlock(index));
+            loader().flash.replace(int(sim_protocol::FlashBlocks[index].address), flash.size(), flash);
+        }
+    }
+    if (!firmwareBack)
+        loader().firmwareStartMs = 1000000;
+    QVERIFY(f->connectAndReset());
+    gui_class &w = *f->window;
+    for (QAction *entry : {w.viewInputsAction, w.viewDmxOutAction, w.viewStatesAction})
+        entry->trigger();
+    QCOMPARE(w.monitor->openWindows, u16(0xD));
+    f->reset();
+
+    device().restartIntoLoader = true;
+    f->ui.fileAnswers << upgradeFile("3.0.12");
+    w.verifyAction->trigger();
+
+    QTEST(f->ui.messageTexts().last(), "outcome");
+    QCOMPARE(f->controller->isConnected(), firmwareBack);
+    QCOMPARE(w.monitor->openWindows, firmwareBack ? u16(0xD) : u16(0));
+    for (QAction *entry : {w.viewInputsAction, w.viewDmxOutAction, w.viewStatesAction})
+        QCOMPARE(entry->isChecked(), firmwareBack);
+    QCOMPARE(bool(w.monitor->inputsWindow), firmwareBack);
+    QCOMPARE(bool(w.monitor->dmxWindow), firmwareBack);
+    QCOMPARE(bool(w.monitor->statesWindow), firmwareBack);
+    if (!firmwareBack)
+        return;
+    // The windows read the controller again at the next tick.
+    f->reset();
+    w.monitor->reload();
+    const QString polled = f->bus.logTexts().join('\n');
+    QVERIFY2(polled.contains(QStringLiteral("MONITOR v=0")), qPrintable(polled));
+    QVERIFY2(polled.contains(QStringLiteral("READ_DMX_OUTPUT")), qPrintable(polled));
+    QVERIFY2(polled.contains(QStringLiteral("MONITOR v=6")), qPrintable(polled));
+    QVERIFY(f->ui.messages.isEmpty());
+    QCOMPARE(w.monitor->openWindows, u16(0xD));
 }
 
 void tst_upgrade_menu::launcherCommand_data()

@@ -165,6 +165,7 @@ private slots:
     void languageChangeKeepsWhatTheWindowShows();
     void programsTabOfTheNewWindowTakesTheStage();
     void sequencesTabOfTheNewWindowHasNoStepChosen();
+    void viewEntriesFollowTheMonitorAcrossALanguageChange();
 
 private:
     // Starts the program in the working directory and runs its windows; each step runs
@@ -287,7 +288,11 @@ void tst_window_loop::unwritableParametersFile()
                         });
     QCOMPARE(windows.size(), 2);
     // The German window, the one the language was chosen in, says so.
-    QCOMPARE(warnings, QStringList({"Warnung!", "Die neue Sprache kann nicht gespeichert werden!"}));
+    // The warning then says why.
+    QCOMPARE(warnings.size(), 2);
+    QCOMPARE(warnings[0], QStringLiteral("Warnung!"));
+    const QString cannot = QStringLiteral("Die neue Sprache kann nicht gespeichert werden!\n\n");
+    QVERIFY2(warnings[1].startsWith(cannot) && warnings[1].size() > cannot.size(), qPrintable(warnings[1]));
 }
 
 void tst_window_loop::startsWithTheFileGiven()
@@ -619,6 +624,42 @@ void tst_window_loop::sequencesTabOfTheNewWindowHasNoStepChosen()
     QCOMPARE(windows.size(), 2);
     QVERIFY(!imageBefore.isEmpty());
     QVERIFY(imageAfter == imageBefore);
+}
+
+// A language change closes the monitor windows; the window built in the new language
+// shows none open, and its View entries follow its own monitor however its windows open.
+void tst_window_loop::viewEntriesFollowTheMonitorAcrossALanguageChange()
+{
+    // The entries, checked (+) or not, in the order inputs, states, DMX output; then the
+    // monitor's open windows.
+    auto viewLook = [](const gui_class &w) {
+        QString look;
+        for (const QAction *a : {w.viewInputsAction, w.viewStatesAction, w.viewDmxOutAction})
+            look += a->isChecked() ? QLatin1Char('+') : QLatin1Char('-');
+        return look + QStringLiteral(" %1").arg(w.monitor->openWindows);
+    };
+    QStringList looks;
+    run({"varidex625"},
+        {
+            [&](gui_class &w) {
+                w.rightPanel->connectButton->click();
+                w.monitor->inputsButton->click();
+                w.viewStatesAction->trigger();
+                looks << viewLook(w);
+                w.languageMenu->actions()[0]->trigger();  // English
+                looks << viewLook(w);
+            },
+            [&](gui_class &w) {
+                looks << viewLook(w);
+                w.monitor->dmxButton->click();
+                looks << viewLook(w);
+                w.viewInputsAction->trigger();
+                looks << viewLook(w);
+                w.exitAction->trigger();
+            },
+        });
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(looks, (QStringList{"++- 9", "--- 0", "--- 0", "--+ 4", "+-+ 5"}));
 }
 
 QTEST_MAIN(tst_window_loop)

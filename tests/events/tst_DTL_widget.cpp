@@ -188,7 +188,14 @@ void tst_DTL_widget::leavingCommitsInManualModeOnly()
     QApplication::sendEvent(&editor, &leave);
     QCOMPARE(leaved.count(), 0);  // the view's focus handling ends the other modes
 
+    // "Set manually" chosen with the pointer elsewhere (on the list's popup, or away for a
+    // key): its leaving counts only once it has come over the editor.
+    QCursor::setPos(editor.mapToGlobal(QPoint(-40, -40)));
     editor.modeBox->setCurrentIndex(DTL_widget::SetManually);
+    QApplication::sendEvent(&editor, &leave);
+    QCOMPARE(leaved.count(), 0);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(editor.mapToGlobal(QPoint(10, 10))));
+    QApplication::sendEvent(&editor, &enter);
     // Moving onto a time box leaves the editor's own area but not the editor.
     editor.toBox->setAttribute(Qt::WA_UnderMouse, true);
     QApplication::sendEvent(&editor, &leave);

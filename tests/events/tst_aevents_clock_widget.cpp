@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -53,6 +54,7 @@ private slots:
     void rowChangeShowsTheEvent();
     void choosingAnActionShowsItsTarget();
     void descriptionIsStoredTrimmed();
+    void timerWithoutActionsIsKept();
 
 private:
     std::unique_ptr<page_fixture> f;
@@ -495,6 +497,34 @@ void tst_aevents_clock_widget::descriptionIsStoredTrimmed()
     p->descLine->setText(QStringLiteral("   "));
     QTest::keyClick(p->descLine, Qt::Key_Return);
     QCOMPARE(c().eventDescs[0x804], QString());
+}
+
+// A timer set up before its actions: its time survives a save and open (its row is
+// written; an event without actions does nothing on the controller).
+void tst_aevents_clock_widget::timerWithoutActionsIsKept()
+{
+    aevents_clock_widget *p = page();
+    p->eventList->setCurrentCell(5, 0);
+    QCOMPARE(cell(p, 5, 0), QStringLiteral("Timer 6"));
+    p->timerEditor->findChild<QCheckBox *>(QStringLiteral("checkBoxHourAny"))->click();
+    field(p, "spinBoxHour")->setValue(12);
+    QCOMPARE(cell(p, 5, 1), QStringLiteral("12:-- -- --.--.----"));
+    QVERIFY(c().eventActions.count(0x805) <= 0);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("timers.cfg625"));
+    c().write_confDataToFile(file, false);
+    QCOMPARE(f->ui.messages.last().icon, message_icon::Information);
+    QCOMPARE(c().read_confDataFromFile(file), 0);
+    p->refresh();
+    QCOMPARE(cell(p, 5, 1), QStringLiteral("12:-- -- --.--.----"));
+    QCOMPARE(c().timerTable[5].hour, u8(0x12));
+    QCOMPARE(int(c().timerTable[5].event), 0x805);
+    // Cleared again, it is gone after the next save and open.
+    QTest::mouseClick(p->clearButton, Qt::LeftButton);
+    c().write_confDataToFile(file, false);
+    QCOMPARE(c().read_confDataFromFile(file), 0);
+    QVERIFY(c().timerTable[5] == timer_entry_class());
 }
 
 QTEST_MAIN(tst_aevents_clock_widget)

@@ -27,6 +27,8 @@ private slots:
     void deletionReleasesTheEnablingInput();
     void actionsTheTableCannotHold_data();
     void actionsTheTableCannotHold();
+    void pastedActionsTakeWhatThePageHolds_data();
+    void pastedActionsTakeWhatThePageHolds();
     void copiedActionsSurvive();
     void copyWithoutSelectionEmptiesTheClipboard();
     void sequencePageSkipsTheChainLink();
@@ -158,6 +160,8 @@ void tst_aevents_conf_widget::operations_data()
     row("add after last state", 0x400, {"3:67:0"}, none, {}, -1, false, "add", {"3:67:0", "3:67:4"});
     row("add after all states", 0x400, {"3:32768:0"}, none, {}, -1, false, "add", {"3:32768:0", "3:32768:4"});
     row("add after save show", 0x1340, {"4:0:0"}, none, {}, -1, false, "add", {"4:0:0", "4:0:4"});
+    row("add after save show on All names no object", 0x1340, {"4:32768:0"}, none, {}, -1, false, "add",
+        {"4:32768:0", "4:0:4"});
     row("add on the last row", 0x400, {"0:1:0", "6:2:0"}, none, {1}, 0, false, "add", {"0:1:0", "6:2:0", "6:3:4"});
     row("insert key appends", 0x400, {"0:1:0", "1:2:0"}, none, {0}, 0, false, "insert key",
         {"0:1:0", "1:2:0", "1:3:4"});
@@ -331,8 +335,8 @@ void tst_aevents_conf_widget::actionsTheTableCannotHold_data()
         {toggleTaken}, 25);
     row("paste an enable and a disable", input1, none, none, -1, {"2:0:0", "2:0:4"}, "paste", {"2:0:0", "2:0:4"}, none,
         0);
-    row("paste an operation the table drops", input1, none, none, -1, {"2:0:3"}, "paste", none,
-        {" Illegal value!|Enabling actions only enable, disable or toggle!"}, -1);
+    // An operation the input's Action list does not offer takes its default, Disable.
+    row("paste an operation the table drops", input1, none, none, -1, {"2:0:3"}, "paste", {"2:0:4"}, none, 0);
     row("paste on an event that does not enable", 0x400, none, none, -1, {"0:1:0", "2:0:0", "0:2:0"}, "paste",
         {"0:1:0"}, {" Illegal value!|Only inputs and remote-control buttons can enable!"}, -1);
     // The table's room: 8190 records for every action but the Enabling ones.
@@ -404,6 +408,104 @@ void tst_aevents_conf_widget::actionsTheTableCannotHold()
     QCOMPARE(listOf(event + 1), partnerActions);
     QCOMPARE(qMax(0, f->controller->eventActions.count(filler)), fillerCount);
     QCOMPARE(f->controller->eventActions.enablingInput, enablingAfter);
+}
+
+// A copy pasted onto a page takes only what that page shows and edits: what it cannot
+// goes back to the page's default (the daytime limit on the Clock page, an operation that
+// the Action list does not offer, the number of Enabling and Save show), and a type the
+// page does not offer is refused. The same copy onto a page that shows it keeps it whole.
+void tst_aevents_conf_widget::pastedActionsTakeWhatThePageHolds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QList<int>>("copied");  // type, number, operation, daytime from, to
+    QTest::addColumn<QList<int>>("pasted");  // the same after the paste; empty: refused
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("enablingAfter");
+
+    typedef QList<int> fields;
+    const QString notHere = QStringLiteral(" Illegal value!|Only inputs and pressed remote-control buttons can "
+                                           "enable or save the show!");
+    auto row = [](const char *name, int kind, int event, fields copied, fields pasted, QString box = QString(),
+                  int enablingAfter = -1) {
+        QTest::newRow(name) << kind << event << copied << pasted << box << enablingAfter;
+    };
+    const int clock = ClockPageKind;
+    const int internal = InternalEventsPageKind;
+    const int inputs = InputsPageKind;
+    const int keys = RemoteControlPageKind;
+    // The daytime limit: the Clock page shows "Not set" whatever the bytes hold.
+    row("22:00 - 6:00 onto a timer", clock, 0x803, {0, 4, 0, 132, 36}, {0, 4, 0, 0xFF, 0xFF});
+    row("daytime only onto sunrise", clock, 0x800, {7, 2, 3, 0xFE, 0xFF}, {7, 2, 3, 0xFF, 0xFF});
+    row("22:00 - 6:00 onto an internal event", internal, 0x401, {0, 4, 0, 132, 36}, {0, 4, 0, 132, 36});
+    row("night-time only onto the sequence page", SequencePageKind, 0x1202, {1, 9, 6, 0xFE, 0xFE},
+        {1, 9, 6, 0xFE, 0xFE});
+    // Enabling and Save show: the inputs and the pressed keys only.
+    row("save show onto an internal event", internal, 0x401, {4, 0, 0, 0xFF, 0xFF}, {}, notHere);
+    row("save show onto the sequence page", SequencePageKind, 0x1202, {4, 0, 4, 0xFF, 0xFF}, {}, notHere);
+    row("save show onto a released key", keys, 0x1282, {4, 0, 0, 0xFF, 0xFF}, {}, notHere);
+    row("enabling onto a repeated key", keys, 0x1284, {2, 0, 2, 0xFF, 0xFF}, {}, notHere);
+    row("save show onto a pressed key", keys, 0x1283, {4, 0, 4, 0xFF, 0xFF}, {4, 0, 4, 0xFF, 0xFF});
+    row("save show onto an input", inputs, 0x1341, {4, 0, 0, 48, 60}, {4, 0, 0, 48, 60});
+    row("save show on All names no object", inputs, 0x1341, {4, 0x8000, 0, 0xFF, 0xFF}, {4, 0, 0, 0xFF, 0xFF});
+    // Operations the Action list does not offer take its default.
+    row("an input's enable onto a key toggles", keys, 0x1283, {2, 0, 0, 0xFF, 0xFF}, {2, 0, 2, 0xFF, 0xFF},
+        QString(), 25);
+    row("a key's toggle onto an input disables", inputs, 0x1344, {2, 0, 2, 0xFF, 0xFF}, {2, 0, 4, 0xFF, 0xFF},
+        QString(), 2);
+    row("a program's set brightness", internal, 0x401, {1, 5, 10, 0xFF, 0xFF}, {1, 5, 4, 0xFF, 0xFF});
+    row("a scene's exclusive on for All", clock, 0x803, {0, 0x8000, 6, 0xFF, 0xFF}, {0, 0x8000, 4, 0xFF, 0xFF});
+    row("a scene's operation 1", internal, 0x401, {0, 5, 1, 0xFF, 0xFF}, {0, 5, 4, 0xFF, 0xFF});
+    row("a delay start on All", internal, 0x401, {5, 0x8000, 0, 0xFF, 0xFF}, {5, 0x8000, 4, 0xFF, 0xFF});
+    row("a mask's set intensity on All", internal, 0x401, {7, 0x8000, 10, 0xFF, 0xFF}, {7, 0x8000, 10, 0xFF, 0xFF});
+    // A type the controller does not know reads "Oops!" on every page: it stays as it came.
+    row("a type the controller does not know", internal, 0x401, {9, 3, 7, 0xFF, 0xFF}, {9, 3, 7, 0xFF, 0xFF});
+}
+
+void tst_aevents_conf_widget::pastedActionsTakeWhatThePageHolds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, event);
+    QFETCH(QList<int>, copied);
+    QFETCH(QList<int>, pasted);
+    QFETCH(QString, box);
+    QFETCH(int, enablingAfter);
+    event_action_class record = event_action_class::newAction(0x7FF);
+    record.setType(copied[0]);
+    record.no = u16(copied[1]);
+    record.setOperation(copied[2]);
+    record.daytimeFrom = u8(copied[3]);
+    record.daytimeTo = u8(copied[4]);
+    record.statesA = 0xFE;  // "A1 ": every page shows and edits state limits
+    record.states[2] = 0xFFFFFFF3;
+    const event_action_class original = record;
+    event_actions_class::clipboard.append(std::make_shared<event_action_class>(record));
+    aevents_conf_widget *e = editor(kind, event);
+
+    e->pasteActions();
+    QVERIFY(*event_actions_class::clipboard.first() == original);  // the copy itself stays
+    QStringList shown;
+    for (const message_request &m : f->ui.messages)
+        shown << m.title + QLatin1Char('|') + m.text;
+    QCOMPARE(shown, box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(f->controller->eventActions.enablingInput, enablingAfter);
+    if (pasted.isEmpty()) {
+        QVERIFY(f->controller->eventActions.count(u32(event)) <= 0);
+        return;
+    }
+    event_action_class expected = original;
+    expected.event = u16(event);
+    expected.setType(pasted[0]);
+    expected.no = u16(pasted[1]);
+    expected.setOperation(pasted[2]);
+    expected.daytimeFrom = u8(pasted[3]);
+    expected.daytimeTo = u8(pasted[4]);
+    QCOMPARE(f->controller->eventActions.count(u32(event)), 1);
+    QVERIFY(*f->controller->eventActions.action(u32(event), 0) == expected);
+    // What the page shows is what a save and open bring back.
+    saveAndOpen();
+    QCOMPARE(f->controller->eventActions.count(u32(event)), 1);
+    QVERIFY(*f->controller->eventActions.action(u32(event), 0) == expected);
 }
 
 void tst_aevents_conf_widget::deletionReleasesTheEnablingInput_data()

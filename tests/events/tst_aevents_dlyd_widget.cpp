@@ -10,6 +10,7 @@
 #include "tests/sim/sim_config_memory_engine.h"
 #include "tests/support/action_cell_edit.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/time_typing.h"
 #include "widgets/my_time_edit.h"
 
 #include <QApplication>
@@ -105,6 +106,8 @@ void tst_aevents_dlyd_widget::init()
 {
     f = std::make_unique<page_fixture>();
     f->tabPage->show();
+    // A commit or close the view refuses means an editor was ended twice.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
 }
 
 void tst_aevents_dlyd_widget::cleanup()
@@ -531,9 +534,9 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow_data()
     // is current in the action table. "states": the state-limit window is opened on Scene
     // 2 and "When set" ticked on A1; "time": the popup is opened on Delay 5, "Defined"
     // ticked and the time raised to 0h 3m 0.1s. Then the window is left by the path given;
-    // a window still open afterwards is confirmed ("Set", "O.K."). Only the confirm button
-    // stores; a click that closes a window does what it was aimed at as well; only a new
-    // configuration closes a window that no click left.
+    // a window still open afterwards is confirmed ("Set", "O.K."). Only the confirm button,
+    // Return and Enter store; a click that closes a window does what it was aimed at as
+    // well; only a new configuration closes a window that no click left.
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("staysOpen");
@@ -581,6 +584,18 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow_data()
     // A clear of the limits changes Scene 2 (it held B1 unset), not the delay.
     row("states", "clear of the action's limits", false, 4, 1, 2, plain);
     row("time", "clear of the action's limits", true, 4, 1, 2, typed);
+    // Return and Enter confirm, whether the focus is on the choice just made (the time
+    // field, the state's button) or elsewhere in the window.
+    row("states", "Return", false, 4, 1, 2, ticked);
+    row("time", "Return", false, 4, 1, 2, typed);
+    row("states", "Enter", false, 4, 1, 2, ticked);
+    row("time", "Enter", false, 4, 1, 2, typed);
+    row("states", "Return, the focus on the window", false, 4, 1, 2, ticked);
+    row("time", "Return, the focus on Defined", false, 4, 1, 2, typed);
+    // As in a dialog, a button with the focus is what they press.
+    row("states", "Return on Cancel", false, 4, 1, 2, plain);
+    row("time", "Return on Cancel", false, 4, 1, 2, notSet);
+    row("states", "Return on Clear all", true, 4, 1, 2, plain);
     // The window closed or hidden by other means than its buttons stores nothing.
     row("states", "window closed", false, 4, 1, 2, plain);
     row("time", "window closed", false, 4, 1, 2, notSet);
@@ -632,6 +647,11 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow()
     if (window == QLatin1String("states")) {
         open = openCellEditor(t, 1, aevents_tableview_widget::StatesColumn);
         QVERIFY(open);
+        if (path.startsWith(QLatin1String("Return")) || path.startsWith(QLatin1String("Enter"))) {
+            // The keys go to the window the user works in.
+            open->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(open));
+        }
         QVERIFY(makeTheChoice(open));
     } else {
         clickCell(p->eventList, 4, aevents_dlyd_widget::TimeColumn);
@@ -641,7 +661,14 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow()
         QVERIFY(time);
         QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(time));
         QTest::mouseClick(time->definedBox, Qt::LeftButton);
-        time->timeField->setTime(QTime(0, 3, 0, 100));
+        if (path.startsWith(QLatin1String("Return")) || path.startsWith(QLatin1String("Enter"))) {
+            // Typed as the user types it, the last digit alone in its section.
+            QVERIFY(time->timeField->isEnabled());
+            typeIntoTimeEditor(time->timeField, QStringLiteral("000300.1"));
+            QCOMPARE(time->timeField->text(), QStringLiteral("00h 03m 00.1s"));
+        } else {
+            time->timeField->setTime(QTime(0, 3, 0, 100));
+        }
         open = time;
     }
 
@@ -661,6 +688,22 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow()
         QCOMPARE(c().read_confDataFromFile(good), 0);
     else if (path == QLatin1String("read from the controller"))
         c().read_alldata();
+    else if (path == QLatin1String("Return") || path == QLatin1String("Enter")) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && open->isAncestorOf(focus));
+        QTest::keyClick(focus, path == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Enter);
+    }
+    else if (path == QLatin1String("Return, the focus on the window"))
+        QTest::keyClick(open, Qt::Key_Return);
+    else if (path == QLatin1String("Return on Cancel") || path == QLatin1String("Return on Clear all")) {
+        QPushButton *button = qobject_cast<delayTimeEdit *>(open) ? qobject_cast<delayTimeEdit *>(open)->cancelButton
+            : path.endsWith(QLatin1String("Cancel"))            ? qobject_cast<StL_widget *>(open)->pbCancel
+                                                                : qobject_cast<StL_widget *>(open)->pbClear;
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
+    } else if (path == QLatin1String("Return, the focus on Defined"))
+        QTest::keyClick(qobject_cast<delayTimeEdit *>(open)->definedBox, Qt::Key_Return);
     else if (path == QLatin1String("window closed"))
         open->close();
     else if (path == QLatin1String("window hidden"))

@@ -1,8 +1,10 @@
 #include "events/aevents_conf_widget.h"
 #include "events/aevents_inputs_widget.h"
 #include "events/aevents_tableview_widget.h"
+#include "model/description_bound.h"
 #include "tests/support/page_fixture.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@ private slots:
     void enablingInputIsReleased_data();
     void enablingInputIsReleased();
     void targetLineShowsOverTheEditor();
+    void targetFollowsTypeChanges();
 
 private:
     std::unique_ptr<page_fixture> f;
@@ -61,7 +64,7 @@ void tst_aevents_inputs_widget::startsOnTheFirstInput()
     QCOMPARE(p->descLabel->text(), QStringLiteral("Event description:"));
     QCOMPARE(p->eventList->geometry(), QRect(10, 20, 200, 570));
     QCOMPARE(p->actionEditor->geometry(), QRect(220, 75, 610, 520));
-    QCOMPARE(p->descLine->maxLength(), 100);
+    QCOMPARE(p->descLine->maxLength(), description_bound::MaxLength);
     QVERIFY(p->targetDescLine->isReadOnly());
 }
 
@@ -277,6 +280,80 @@ void tst_aevents_inputs_widget::targetLineShowsOverTheEditor()
     QVERIFY(p->actionEditor->geometry().contains(inLine));
     QWidget *top = p->childAt(inLine);
     QVERIFY(top == p->targetDescLine || p->targetDescLine->isAncestorOf(top));
+}
+
+// After a type change the target line shows what the row now targets, as it does when the
+// row is chosen again: a state's description for Set status, nothing for Enabling and Save
+// show.
+void tst_aevents_inputs_widget::targetFollowsTypeChanges()
+{
+    c().sceneDescs[3071] = QStringLiteral("S3072");
+    c().sceneDescs[4] = QStringLiteral("scene 5");
+    c().programDescs[4] = QStringLiteral("program 5");
+    c().stateDescs[4] = QStringLiteral("state B1");
+    c().stateDescs[0] = QStringLiteral("state A1");
+    c().eventDescs[0x1004] = QStringLiteral("delay 5 ends");
+    c().eventDescs[0x1204] = QStringLiteral("sequence 5 starts");
+    c().maskDescs[4] = QStringLiteral("mask 5");
+    c().maskDescs[0] = QStringLiteral("mask 1");
+    const int event = 0x1342;  // input 2 On
+    aevents_inputs_widget *p = page();
+    p->eventList->setCurrentCell(2, 0);
+    aevents_tableview_widget *t = p->actionEditor->actionTable;
+    QAbstractItemDelegate *delegate = t->itemDelegate();
+    event_actions_class &store = c().eventActions;
+    const QList<int> types = {ActionScene, ActionProgram,  ActionSequence, ActionDelay,
+                              ActionMask,  ActionSetStatus, ActionEnabling, ActionSaveShow};
+    QStringList wrong;
+    for (int from : types) {
+        for (int to : types) {
+            if (to == from)
+                continue;
+            store.clearList(event);
+            store.enablingInput = from == ActionEnabling ? 1 : -1;
+            store.appendAction(event);  // Scene 1 Off, row 0
+            const int j = store.appendAction(event);
+            store.setType(event, j, from);
+            store.setNo(event, j, from == ActionEnabling || from == ActionSaveShow ? 0 : 4);
+            store.setOperation(event, j, from == ActionEnabling ? int(OperationOn) : int(OperationOff));
+            p->actionEditor->refresh();
+            const QModelIndex cell = t->model()->index(1, aevents_tableview_widget::TypeColumn);
+            t->setCurrentIndex(cell);
+            t->edit(cell);
+            auto *box = qobject_cast<QComboBox *>(t->indexWidget(cell));
+            QVERIFY(box);
+            box->setCurrentIndex(box->findData(to));
+            emit delegate->commitData(box);
+            emit delegate->closeEditor(box);
+            QCOMPARE(store.type(event, 1), to);
+            const QString afterChange = p->targetDescLine->text();
+            t->setCurrentCell(0, 0);
+            t->setCurrentCell(1, 0);
+            const QString chosenAgain = p->targetDescLine->text();
+            if (afterChange != chosenAgain)
+                wrong << QStringLiteral("%1 made %2: \"%3\", chosen again \"%4\"")
+                             .arg(aevents_tableview_widget::typeText(from), aevents_tableview_widget::typeText(to),
+                                  afterChange, chosenAgain);
+            const QString expected = to == ActionScene       ? QStringLiteral("scene 5")
+                : to == ActionProgram                          ? QStringLiteral("program 5")
+                : to == ActionSetStatus                        ? QStringLiteral("state B1")
+                : to == ActionDelay                            ? QStringLiteral("delay 5 ends")
+                : to == ActionSequence                         ? QStringLiteral("sequence 5 starts")
+                : to == ActionMask                             ? QStringLiteral("mask 5")
+                                                               : QString();
+            // From Enabling or Save show a type starts at its first object.
+            const bool fromNoObject = from == ActionEnabling || from == ActionSaveShow;
+            const QString first = to == ActionScene ? QString()
+                : to == ActionSetStatus            ? QStringLiteral("state A1")
+                : to == ActionMask                 ? QStringLiteral("mask 1")
+                                                   : QString();
+            if (chosenAgain != (fromNoObject ? first : expected))
+                wrong << QStringLiteral("%1 made %2 shows \"%3\"")
+                             .arg(aevents_tableview_widget::typeText(from), aevents_tableview_widget::typeText(to),
+                                  chosenAgain);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_aevents_inputs_widget)

@@ -7,9 +7,13 @@
 #include "events/setStateClass.h"
 #include "model/delay_entry_class.h"
 #include "model/image_access.h"
+#include "tests/support/action_cell_edit.h"
 #include "tests/support/page_fixture.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QMap>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QRadioButton>
@@ -57,8 +61,16 @@ private slots:
     void leavingTheDaytimeEditorStoresIt();
     void typedTimesAreStoredAsShown();
     void stateLimitWindow();
-    void stateLimitsStoreOnSetOnly();
+    void stateLimitsStoreOnSetReturnOrEnter();
     void sequencePageEditsTheShownAction();
+    void typeChangesKeepWhatTheListsOffer_data();
+    void typeChangesKeepWhatTheListsOffer();
+    void typesWithoutObjectStoreNumberZero_data();
+    void typesWithoutObjectStoreNumberZero();
+    void editorsLeftWithoutAChoiceStoreNothing_data();
+    void editorsLeftWithoutAChoiceStoreNothing();
+    void setManuallyKeepsTheEditorOpen_data();
+    void setManuallyKeepsTheEditorOpen();
 
 private:
     std::unique_ptr<page_fixture> f;
@@ -124,6 +136,22 @@ private:
             delays << d;
         std::sort(delays.begin(), delays.end());
         return delays;
+    }
+    // Saves the configuration and opens the file again.
+    void saveAndOpen()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("round.cfg625"));
+        f->controller->write_confDataToFile(file, false);
+        QCOMPARE(f->ui.messages.last().icon, message_icon::Information);
+        QCOMPARE(f->controller->read_confDataFromFile(file), 0);
+    }
+    QList<event_action_class> actionsOf(int event) const
+    {
+        QList<event_action_class> actions;
+        for (int j = 0; j < store().count(u32(event)); ++j)
+            actions << *store().action(u32(event), j);
+        return actions;
     }
     void choose(QComboBox *box, int data)
     {
@@ -463,9 +491,9 @@ void tst_aevents_tableview_delegate::typeEdits_data()
     QTest::newRow("enabling kept by another event of the key")
         << int(RemoteControlPageKind) << Key1Pressed << 24 << Key1Released << int_list{ActionEnabling, 0, OperationToggle}
         << int(ActionMask) << int_list{ActionMask, 0, OperationToggle} << 24 << int_list{};
-    QTest::newRow("save show on a key")
+    QTest::newRow("save show on a key names no object")
         << int(RemoteControlPageKind) << Key1Pressed << -1 << -1 << int_list{ActionScene, All, OperationOff}
-        << int(ActionSaveShow) << int_list{ActionSaveShow, All, OperationOff} << -1 << int_list{};
+        << int(ActionSaveShow) << int_list{ActionSaveShow, 0, OperationOff} << -1 << int_list{};
 }
 
 void tst_aevents_tableview_delegate::typeEdits()
@@ -753,9 +781,10 @@ void tst_aevents_tableview_delegate::delayStartCheck_data()
     QTest::newRow("action: cancelled") << "action" << int_list{ActionDelay, 4, OperationOff} << int(OperationOn) << 1
                                        << false << int_list{ActionDelay, 4, OperationOff} << int_list{0, 1}
                                        << question;
-    QTest::newRow("type: All while a sequence owns delays")
+    // A Delay on All cannot start (its Action list has no Start): nothing to check.
+    QTest::newRow("type: All stops, starts nothing")
         << "type" << int_list{ActionSequence, All, OperationOn} << int(ActionDelay) << 0 << false
-        << int_list{ActionSequence, All, OperationOn} << int_list{0, 1} << blocked;
+        << int_list{ActionDelay, All, OperationOff} << int_list{0, 1} << QStringList{};
     QTest::newRow("action: a free delay starts") << "action" << int_list{ActionDelay, 30, OperationOff}
                                                  << int(OperationOn) << 0 << false
                                                  << int_list{ActionDelay, 30, OperationOn} << int_list{0, 1, 30}
@@ -1037,7 +1066,7 @@ void tst_aevents_tableview_delegate::stateLimitWindow()
     QCOMPARE(editor->size(), QSize(872, 216));
 }
 
-void tst_aevents_tableview_delegate::stateLimitsStoreOnSetOnly()
+void tst_aevents_tableview_delegate::stateLimitsStoreOnSetReturnOrEnter()
 {
     add(InternalEvent, ActionScene, 0);
     table(InternalEventsPageKind, InternalEvent);
@@ -1087,6 +1116,24 @@ void tst_aevents_tableview_delegate::stateLimitsStoreOnSetOnly()
     QTest::mouseClick(editor->pbSet, Qt::LeftButton);
     QCOMPARE(stateBytes(w), 0xFF);
     QCOMPARE(w[0], 0xFFFFFFFFu);
+
+    // Return and Enter act as "Set", from the state just chosen.
+    u32 expected = 0xFFFFFFFF;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QPointer<StL_widget> window = qobject_cast<StL_widget *>(open(0, aevents_tableview_widget::StatesColumn));
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const int state = key == Qt::Key_Return ? 0 : 1;
+        QTest::mouseClick(window->stateRow(state)->whenUnsetButton, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), window->stateRow(state)->whenUnsetButton);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        expected &= ~(3u << (2 * state));
+        QCOMPARE(stateBytes(w), int(0xFF & expected));
+        QVERIFY(!t->indexWidget(t->model()->index(0, aevents_tableview_widget::StatesColumn)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
 }
 
 void tst_aevents_tableview_delegate::sequencePageEditsTheShownAction()
@@ -1110,6 +1157,294 @@ void tst_aevents_tableview_delegate::sequencePageEditsTheShownAction()
     choose(box, OperationExclusiveOn);
     commit(box);
     QCOMPARE(store().operation(event, 1), int(OperationExclusiveOn));
+}
+
+// Every type changed to every other type from every operation its Action list offers, on
+// one object and on All, on the Inputs and the Clock page: the row names an operation that
+// the new type's Action list offers (never "Oops!"), and a save and open bring back every
+// record as its row showed it.
+void tst_aevents_tableview_delegate::typeChangesKeepWhatTheListsOffer_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("event");
+    QTest::newRow("inputs") << int(InputsPageKind) << Input3On;
+    QTest::newRow("clock") << int(ClockPageKind) << 0x805;
+}
+
+void tst_aevents_tableview_delegate::typeChangesKeepWhatTheListsOffer()
+{
+    QFETCH(int, kind);
+    QFETCH(int, event);
+    table(kind, event);
+    const int enablingValue = event_actions_class::enablingValueOf(u32(event));
+    // One action of a type on a number with an operation, as the only one of the event.
+    auto start = [&](int type, int number, int operation) {
+        store().clearList(event);
+        store().enablingInput = type == ActionEnabling ? enablingValue : -1;
+        f->controller->delaysInUse.clear();
+        add(event, type, number, operation);
+        t->refresh();
+    };
+    // What a list editor of the row offers: its items' data and texts.
+    auto offered = [&](int column) {
+        QList<QPair<int, QString>> items;
+        auto *box = qobject_cast<QComboBox *>(open(0, column));
+        for (int i = 0; box && i < box->count(); ++i)
+            items << qMakePair(box->itemData(i).toInt(), box->itemText(i));
+        if (box)
+            emit delegate()->closeEditor(box);
+        return items;
+    };
+    start(ActionScene, 0, OperationOff);
+    const QList<QPair<int, QString>> types = offered(aevents_tableview_widget::TypeColumn);
+    QVERIFY(types.size() >= 6);
+
+    QList<event_action_class> ordinary;  // the changed actions, to be saved
+    QMap<int, event_action_class> enabling;
+    QStringList wrong;
+    int changes = 0;
+    for (const auto &from : types) {
+        const bool objectless = from.first == ActionEnabling || from.first == ActionSaveShow;
+        for (int number : objectless ? int_list{0} : int_list{4, All}) {
+            start(from.first, number, OperationOff);
+            const QList<QPair<int, QString>> operations = offered(aevents_tableview_widget::ActionColumn);
+            for (const auto &choice : operations) {
+                for (const auto &to : types) {
+                    if (to.first == from.first)
+                        continue;
+                    start(from.first, number, choice.first);
+                    auto *box = qobject_cast<QComboBox *>(open(0, aevents_tableview_widget::TypeColumn));
+                    QVERIFY(box);
+                    choose(box, to.first);
+                    commit(box);
+                    ++changes;
+
+                    const event_action_class changed = *store().action(u32(event), 0);
+                    const QString shown = t->item(0, aevents_tableview_widget::ActionColumn)->text();
+                    auto *operationBox = qobject_cast<QComboBox *>(open(0, aevents_tableview_widget::ActionColumn));
+                    QVERIFY(operationBox);
+                    if (changed.type() != to.first || shown == aevents_tableview_widget::oops()
+                        || operationBox->currentIndex() < 0
+                        || operationBox->currentData().toInt() != changed.operation())
+                        wrong << QStringLiteral("%1 %2 %3 made %4: %5 %6")
+                                     .arg(from.second, aevents_tableview_widget::numberText(from.first, number),
+                                          choice.second, to.second,
+                                          aevents_tableview_widget::numberText(changed.type(), changed.no), shown);
+                    emit delegate()->closeEditor(operationBox);
+                    if (changed.type() == ActionEnabling)
+                        enabling.insert(changed.operation(), changed);
+                    else
+                        ordinary << changed;
+                }
+            }
+        }
+    }
+    QVERIFY(changes > 100);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+
+    // Every record as its row showed it, through a save and open; an input keeps one
+    // Enable and one Disable, on its Off edge here.
+    store().clearList(event);
+    store().enablingInput = enabling.isEmpty() ? -1 : enablingValue;
+    for (const event_action_class &a : std::as_const(ordinary))
+        store().insertActionCopy(event, 1 << 30, a);
+    QList<event_action_class> enablingSaved;
+    for (event_action_class a : std::as_const(enabling)) {
+        a.event = u16(event + 1);
+        store().insertActionCopy(event + 1, 1 << 30, a);
+        enablingSaved << a;
+    }
+    saveAndOpen();
+    QVERIFY(actionsOf(event) == ordinary);
+    QVERIFY(actionsOf(event + 1) == enablingSaved);
+    QCOMPARE(enablingSaved.size(), kind == InputsPageKind ? 2 : 0);
+}
+
+// A type that names no object stores number 0, and a type changed from it starts at its
+// first object, as a new action does: the stored number and the No. cell agree at every
+// step, and a save and open keep the last.
+void tst_aevents_tableview_delegate::typesWithoutObjectStoreNumberZero_data()
+{
+    QTest::addColumn<int>("number");       // of the Scene action at the start
+    QTest::addColumn<int_list>("path");     // the types it is changed to, in turn
+    QTest::addColumn<int_list>("numbers");  // stored after each change
+    QTest::addColumn<QStringList>("cells"); // the No. cell after each change
+
+    const QString none = QStringLiteral("- -");
+    QTest::newRow("All to Save show, Set status")
+        << All << int_list{ActionSaveShow, ActionSetStatus} << int_list{0, 0} << QStringList{none, "A1"};
+    QTest::newRow("All to Enabling, Scene")
+        << All << int_list{ActionEnabling, ActionScene} << int_list{0, 0} << QStringList{none, "1"};
+    QTest::newRow("All to Save show, Enabling, Set status")
+        << All << int_list{ActionSaveShow, ActionEnabling, ActionSetStatus} << int_list{0, 0, 0}
+        << QStringList{none, none, "A1"};
+    QTest::newRow("scene 3072 to Save show, Scene")
+        << 3071 << int_list{ActionSaveShow, ActionScene} << int_list{0, 0} << QStringList{none, "1"};
+    QTest::newRow("scene 3072 to Enabling, Set status")
+        << 3071 << int_list{ActionEnabling, ActionSetStatus} << int_list{0, 0} << QStringList{none, "A1"};
+    QTest::newRow("All stays All between types that name objects")
+        << All << int_list{ActionSetStatus, ActionMask} << int_list{All, All} << QStringList{"All", "All"};
+}
+
+void tst_aevents_tableview_delegate::typesWithoutObjectStoreNumberZero()
+{
+    QFETCH(int, number);
+    QFETCH(int_list, path);
+    QFETCH(int_list, numbers);
+    QFETCH(QStringList, cells);
+    add(Input1On, ActionScene, number, OperationFreeze);
+    table(InputsPageKind, Input1On);
+    for (int i = 0; i < path.size(); ++i) {
+        auto *box = qobject_cast<QComboBox *>(open(0, aevents_tableview_widget::TypeColumn));
+        QVERIFY(box);
+        choose(box, path[i]);
+        commit(box);
+        QCOMPARE(store().type(Input1On, 0), path[i]);
+        QCOMPARE(store().no(Input1On, 0), numbers[i]);
+        QCOMPARE(t->item(0, aevents_tableview_widget::NoColumn)->text(), cells[i]);
+    }
+    const QList<event_action_class> shown = actionsOf(Input1On);
+    saveAndOpen();
+    QVERIFY(actionsOf(Input1On) == shown);
+    t->refresh();
+    QCOMPARE(t->item(0, aevents_tableview_widget::NoColumn)->text(), cells.last());
+}
+
+// An editor opened on a value that its list or range does not hold, and left without a
+// choice (a click elsewhere, Tab, Escape), stores nothing: the record stays byte for byte.
+void tst_aevents_tableview_delegate::editorsLeftWithoutAChoiceStoreNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int_list>("action");  // type, number, operation, daytime from, to
+    QTest::addColumn<QString>("leave");
+
+    const int in = InternalEventsPageKind;
+    struct held_value {
+        const char *name;
+        int kind;
+        int event;
+        int column;
+        int_list action;
+    };
+    const held_value values[] = {
+        {"type: save show on an internal event", in, InternalEvent, 0, {ActionSaveShow, 0, OperationOn, 0xFF, 0xFF}},
+        {"type: a type the controller does not know", in, InternalEvent, 0, {9, 3, OperationOff, 0xFF, 0xFF}},
+        {"No.: a state past I8", in, InternalEvent, 1, {ActionSetStatus, 100, OperationOn, 0xFF, 0xFF}},
+        {"No.: a scene past the last", in, InternalEvent, 1, {ActionScene, 5000, OperationOff, 0xFF, 0xFF}},
+        {"No.: a scene above All", in, InternalEvent, 1, {ActionScene, 0x8001, OperationFreeze, 0xFF, 0xFF}},
+        {"No.: save show on All", int(InputsPageKind), Input1On, 1, {ActionSaveShow, All, OperationOn, 0xFF, 0xFF}},
+        {"action: a program's set brightness", in, InternalEvent, 2,
+         {ActionProgram, 5, OperationSetIntensity, 0xFF, 0xFF}},
+        {"action: a scene's operation 1, read as On", in, InternalEvent, 2,
+         {ActionScene, 5, OperationNextStep, 0xFF, 0xFF}},
+        {"action: an enabling freeze", int(InputsPageKind), Input1On, 2,
+         {ActionEnabling, 0, OperationFreeze, 0xFF, 0xFF}},
+        {"daytime: a from above 144", in, InternalEvent, 3, {ActionScene, 1, OperationOff, 0xA0, 0x10}},
+        {"daytime: a to past the end of the day", in, InternalEvent, 3, {ActionScene, 1, OperationOff, 48, 200}},
+        {"daytime: night-time's to with a from", in, InternalEvent, 3, {ActionScene, 1, OperationOff, 0xFE, 0x30}},
+    };
+    for (const held_value &v : values) {
+        for (const char *leave : {"click", "tab", "escape"})
+            QTest::addRow("%s, %s", v.name, leave)
+                << v.kind << v.event << v.column << v.action << QString::fromLatin1(leave);
+    }
+}
+
+void tst_aevents_tableview_delegate::editorsLeftWithoutAChoiceStoreNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, event);
+    QFETCH(int, column);
+    QFETCH(int_list, action);
+    QFETCH(QString, leave);
+    add(event, action[0], action[1], action[2]);
+    store().setDaytimeLimit(event, 0, action[3], action[4]);
+    add(event, ActionScene, 7);  // a row to click on
+    const event_action_class before = *store().action(u32(event), 0);
+    table(kind, event);
+    f->tabPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->tabPage.get()));
+
+    QPointer<QWidget> editor = open(0, column);
+    QVERIFY(editor);
+    if (leave == QLatin1String("click"))
+        clickCell(t, 1, column);
+    else
+        QTest::keyClick(editor, leave == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_Escape);
+    QVERIFY(!t->indexWidget(t->model()->index(0, column)));
+    QVERIFY(*store().action(u32(event), 0) == before);
+    QCOMPARE(store().count(u32(event)), 2);
+}
+
+// Choosing "Set manually" in the daytime editor, from the list's popup or by a key while
+// the pointer is elsewhere, keeps the editor open with its time boxes at 0:00 and 23:59
+// and its box checked; nothing is stored until the editor is left.
+void tst_aevents_tableview_delegate::setManuallyKeepsTheEditorOpen_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("leave");
+    for (const char *choice : {"mouse", "End", "Down"}) {
+        for (const char *leave : {"click", "tab"})
+            QTest::addRow("%s, left by %s", choice, leave) << QString::fromLatin1(choice) << QString::fromLatin1(leave);
+    }
+}
+
+void tst_aevents_tableview_delegate::setManuallyKeepsTheEditorOpen()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, leave);
+    add(InternalEvent, ActionScene, 1);
+    QPointer<DTL_widget> editor = openShownDaytimeEditor(0xFF, 0xFF);
+    QVERIFY(editor);
+    const QModelIndex cell = t->model()->index(0, aevents_tableview_widget::DaytimeColumn);
+    // The pointer rests away from the editor, on the row below.
+    QCursor::setPos(t->viewport()->mapToGlobal(t->visualRect(t->model()->index(1, 0)).center()));
+
+    if (choice == QLatin1String("mouse")) {
+        QTest::mouseClick(editor->modeBox, Qt::LeftButton);
+        QAbstractItemView *list = editor->modeBox->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect item = list->visualRect(list->model()->index(DTL_widget::SetManually, 0));
+        // The popup takes a click once it has stood a double-click's time.
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        QCursor::setPos(list->viewport()->mapToGlobal(item.center()));
+        QTest::mouseMove(list->viewport(), item.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+        // The pointer goes on from the popup over the table, outside the editor.
+        QCursor::setPos(t->viewport()->mapToGlobal(t->visualRect(t->model()->index(1, 0)).center()));
+        QEvent leaving(QEvent::Leave);
+        QApplication::sendEvent(editor, &leaving);
+    } else {
+        editor->modeBox->setFocus(Qt::MouseFocusReason);
+        const int key = choice == QLatin1String("End") ? Qt::Key_End : Qt::Key_Down;
+        for (int i = 0; i < (key == Qt::Key_End ? 1 : 3); ++i)
+            QTest::keyClick(editor->modeBox, Qt::Key(key));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(editor && t->indexWidget(cell) == editor, "the editor closed");
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->modeBox->currentIndex(), int(DTL_widget::SetManually));
+    QVERIFY(editor->fromBox->isVisible() && editor->toBox->isVisible());
+    QVERIFY(editor->manualBox->isChecked());
+    QCOMPARE(editor->fromBox->text(), QStringLiteral("0:00"));
+    QCOMPARE(editor->toBox->text(), QStringLiteral("23:59"));
+    QCOMPARE(store().daytimeLimitFrom(InternalEvent, 0), 0xFF);
+    QCOMPARE(store().daytimeLimitTo(InternalEvent, 0), 0xFF);
+
+    if (leave == QLatin1String("click")) {
+        clickCell(t, 1, aevents_tableview_widget::DaytimeColumn);
+    } else {
+        // Through the range's fields and out of the editor.
+        for (int i = 0; i < 4 && t->indexWidget(cell); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(!t->indexWidget(cell));
+    QCOMPARE(store().daytimeLimitFrom(InternalEvent, 0), 0);
+    QCOMPARE(store().daytimeLimitTo(InternalEvent, 0), 144);
+    QCOMPARE(t->item(0, aevents_tableview_widget::DaytimeColumn)->text(), QStringLiteral("0:00 - 24:00"));
 }
 
 QTEST_MAIN(tst_aevents_tableview_delegate)

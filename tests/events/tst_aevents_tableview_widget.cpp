@@ -376,10 +376,13 @@ void tst_aevents_tableview_widget::delegateSignals()
 
     t->setCurrentCell(0, 0);
     changes.clear();
-    // A new type: the number stays and reads as the new type's.
+    // A new type: the number stays and reads as the new type's, and the row's new target
+    // is announced as when the row is chosen (a state, or none for Enabling).
     emit delegate->actionTypeChgd(ActionSetStatus);
     QCOMPARE(t->item(0, aevents_tableview_widget::NoColumn)->text(), QStringLiteral("B1"));
-    QCOMPARE(changes.count(), 0);  // states show no target description here
+    QCOMPARE(changes.last(), (QList<QVariant>{int(ActionSetStatus), 4}));
+    emit delegate->actionTypeChgd(ActionEnabling);
+    QCOMPARE(changes.last(), (QList<QVariant>{int(ActionEnabling), -1}));
     emit delegate->actionTypeChgd(ActionMask);
     QCOMPARE(changes.last(), (QList<QVariant>{int(ActionMask), 4}));
 

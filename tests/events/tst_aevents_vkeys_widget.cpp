@@ -37,6 +37,8 @@ private slots:
     void rowChangeShowsTheEvent();
     void openEditorStoresIntoItsOwnAction_data();
     void openEditorStoresIntoItsOwnAction();
+    void targetFollowsTheCurrentRow_data();
+    void targetFollowsTheCurrentRow();
 
 private:
     std::unique_ptr<page_fixture> f;
@@ -285,6 +287,63 @@ void tst_aevents_vkeys_widget::openEditorStoresIntoItsOwnAction()
     if (oldIndex >= 0)
         QTEST(actionBytes(oldEvent, oldIndex), "oldBytes");
     QTEST(actionBytes(otherEvent, otherIndex), "otherBytes");
+}
+
+// Del, Insert and Paste change which action the current row holds without moving the
+// current row: the target line shows what the row holds now, as when it is chosen again.
+void tst_aevents_vkeys_widget::targetFollowsTheCurrentRow_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line");  // after the operation
+    const char *const names[] = {"first", "middle", "last"};
+    // Scenes 1, 2 and 3 ("Front wash", "Back light", "Spot"); the clipboard holds scene 5.
+    const char *const after[][3] = {
+        {"Back light", "Spot", "Back light"},        // Del: the next action moves up (the last: the row before)
+        {"Front wash", "Front wash", "Front wash"},  // Insert: the new action, Scene 1 Off
+        {"Front wash", "Back light", "Spot"},        // Paste after the row: the row keeps its action
+        {"Lights out", "Lights out", "Lights out"},  // Paste before the row: the copy takes it
+    };
+    const char *const operations[] = {"del", "insert", "paste", "paste before"};
+    for (int o = 0; o < 4; ++o) {
+        for (int row = 0; row < 3; ++row)
+            QTest::addRow("%s at the %s row", operations[o], names[row])
+                << QString::fromLatin1(operations[o]) << row << QString::fromLatin1(after[o][row]);
+    }
+}
+
+void tst_aevents_vkeys_widget::targetFollowsTheCurrentRow()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, row);
+    c().sceneDescs[0] = QStringLiteral("Front wash");
+    c().sceneDescs[1] = QStringLiteral("Back light");
+    c().sceneDescs[2] = QStringLiteral("Spot");
+    c().sceneDescs[4] = QStringLiteral("Lights out");
+    addScenes(0x400, {0, 1, 2});
+    event_action_class copied = event_action_class::newAction(0x401);
+    copied.no = 4;
+    event_actions_class::clipboard = {std::make_shared<event_action_class>(copied)};
+    aevents_vkeys_widget *p = page();
+    aevents_tableview_widget *t = p->actionEditor->actionTable;
+    p->actionEditor->refresh();
+    t->setCurrentCell(row, 0);
+    QCOMPARE(p->targetDescLine->text(), c().sceneDescs[size_t(row)]);
+
+    p->actionEditor->beforeBox->setChecked(operation == QLatin1String("paste before"));
+    QPushButton *button = operation == QLatin1String("del") ? p->actionEditor->delButton
+        : operation == QLatin1String("insert")              ? p->actionEditor->insButton
+                                                            : p->actionEditor->pasteButton;
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QString afterOperation = p->targetDescLine->text();
+    QTEST(afterOperation, "line");
+
+    // Chosen again, the row shows the same.
+    const int current = t->currentRow();
+    QVERIFY(current >= 0);
+    t->setCurrentCell(-1, 0);
+    t->setCurrentCell(current, 0);
+    QCOMPARE(p->targetDescLine->text(), afterOperation);
 }
 
 QTEST_MAIN(tst_aevents_vkeys_widget)

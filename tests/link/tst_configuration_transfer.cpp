@@ -8,6 +8,7 @@
 #include "tests/support/configuration_fixture.h"
 #include "tests/sim/sim_device_protocol.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -155,6 +156,8 @@ private slots:
     void readFrameOutsideImage_data();
     void readFrameOutsideImage();
     void readFramePlacedByItsAddress();
+    void sunRowsSentAndSavedAsRead_data();
+    void sunRowsSentAndSavedAsRead();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -561,6 +564,57 @@ void tst_configuration_transfer::readFramePlacedByItsAddress()
     QVERIFY(image.mid(0x8000, 0x8000) == own.mid(0x8000, 0x8000));
     QVERIFY(image.mid(0x10000) == controller.mid(0x10000));
     QCOMPARE(c().connected, 1);
+}
+
+// A show made in one sitting, sent and saved, then read back from the controller and sent
+// and saved again with no edit: the controller and the file get the same timer table both
+// times, its sun rows as a read gives them.
+void tst_configuration_transfer::sunRowsSentAndSavedAsRead_data()
+{
+    QTest::addColumn<int>("sunEventDelays");
+    QTest::addColumn<bool>("sunActions");
+    QTest::addColumn<int>("sunriseEvent");  // of timer row 0 as sent
+    QTest::addColumn<int>("sunsetEvent");   // of row 1
+    QTest::newRow("sun events on, with sun actions") << 0x0302 << true << 0x800 << 0x801;
+    QTest::newRow("sun events on, no sun actions") << 0 << false << 0xFFFF << 0xFFFF;
+    QTest::newRow("sun events off, with sun actions") << 0xFFFF << true << 0xFFFF << 0xFFFF;
+}
+
+void tst_configuration_transfer::sunRowsSentAndSavedAsRead()
+{
+    QFETCH(int, sunEventDelays);
+    QFETCH(bool, sunActions);
+    QVERIFY(f->connectAndReset());
+    writeU16(c().confData, SunEventDelays, u16(sunEventDelays));
+    if (sunActions) {
+        c().eventActions.appendAction(EventSunrise);
+        c().eventActions.appendAction(EventSunset);
+    }
+    c().timerTable[5].hour = 0x12;
+    c().eventActions.appendAction(timerRowEvent(5));
+
+    QTemporaryDir dir;
+    auto sendAndSave = [&](const QString &name, QByteArray &saved) {
+        c().send_alldata();
+        c().write_confDataToFile(dir.filePath(name), false);
+        saved = QByteArray(reinterpret_cast<const char *>(c().confData), int(ImageSize));
+        return memoryOf(*f).memory;
+    };
+    QByteArray savedFirst;
+    const QByteArray sentFirst = sendAndSave(QStringLiteral("first.cfg625"), savedFirst);
+    const u8 *sent = reinterpret_cast<const u8 *>(sentFirst.constData());
+    QTEST(int(timer_entry_class::read(sent, timerRow(0)).event), "sunriseEvent");
+    QTEST(int(timer_entry_class::read(sent, timerRow(1)).event), "sunsetEvent");
+    QCOMPARE(int(timer_entry_class::read(sent, timerRow(2)).event), 0x805);
+
+    c().read_alldata();
+    QByteArray savedAgain;
+    const QByteArray sentAgain = sendAndSave(QStringLiteral("again.cfg625"), savedAgain);
+    QVERIFY(sentAgain.mid(TimerTable, 8 * TimerRowCount) == sentFirst.mid(TimerTable, 8 * TimerRowCount));
+    QVERIFY(sentAgain == sentFirst);
+    QVERIFY(savedAgain == savedFirst);
+    QCOMPARE(f->ui.messageTexts().count(sendOk), 2);
+    QCOMPARE(f->ui.messageTexts().count(readOk), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_configuration_transfer)

@@ -50,6 +50,8 @@ private slots:
     void decodeRecord();
     void noClockWithoutController();
     void rereadEveryMinute();
+    void controllerClockRunsOn_data();
+    void controllerClockRunsOn();
     void failedReads();
     void busyControllerCountsOn();
     void setClock_data();
@@ -151,8 +153,8 @@ void tst_controller_clock::rereadEveryMinute()
     QVERIFY(f->connectAndReset());
     QCOMPARE(c().controllerTimeText(), clockText(4, ", 31.12.2026  23:59:30"));
     QCOMPARE(clockReads(), 1);
-    // The controller's clock moves on by itself; between reads the text counts on, the day's
-    // name staying that of the last read.
+    // Between reads the text counts on by itself, the day's name staying that of the last
+    // read. The controller's clock runs on too, here 15 seconds ahead of what was read.
     clock().record[0] = 0x45;
     QCOMPARE(tick(), clockText(4, ", 31.12.2026  23:59:31"));
     for (int s = 2; s <= 29; ++s)
@@ -162,16 +164,55 @@ void tst_controller_clock::rereadEveryMinute()
     for (int s = 31; s <= 60; ++s)
         tick();
     QCOMPARE(clockReads(), 1);
-    // The 61st second reads again.
-    QCOMPARE(tick(), clockText(4, ", 31.12.2026  23:59:45"));
+    // The 61st second reads again: the controller's clock, 61 seconds on, with its day.
+    QCOMPARE(tick(), clockText(5, ", 01.01.2027  00:00:46"));
     QCOMPARE(clockReads(), 2);
     QCOMPARE(f->clock.waits, 0);
     QCOMPARE(clockSignals.size(), 2);
 
-    // A set forces a read at the next call.
+    // A set forces a read at the next call, a second after the set.
     QCOMPARE(c().setControllerClock(QDateTime(QDate(2026, 6, 1), QTime(10, 5)), false), 0);
-    QCOMPARE(tick(), clockText(1, ", 01.06.2026  10:05:00"));
+    QCOMPARE(tick(), clockText(1, ", 01.06.2026  10:05:01"));
     QCOMPARE(clockReads(), 3);
+}
+
+void tst_controller_clock::controllerClockRunsOn_data()
+{
+    QTest::addColumn<QByteArray>("record");  // the controller's clock when first read
+    QTest::addColumn<int>("minutes");        // until the next read
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("dst");
+
+    QTest::newRow("a minute, into the new year")
+        << bytes({0x30, 0x59, 0x23, 0x04, 0x31, 0x12, 0x26, 0x25}) << 1 << clockText(4, ", 31.12.2026  23:59:30")
+        << clockText(5, ", 01.01.2027  00:00:30") << false;
+    QTest::newRow("a day, onto the leap day")
+        << bytes({0x00, 0x00, 0x12, 0x01, 0x28, 0x02, 0x28, 0x20}) << 24 * 60 << clockText(1, ", 28.02.2028  12:00:00")
+        << clockText(2, ", 29.02.2028  12:00:00") << false;
+    QTest::newRow("a week and a minute, Sunday night to Monday, in summer time")
+        << bytes({0x00, 0x59, 0x23, 0x07, 0x07, 0xE6, 0x26, 0x20}) << 7 * 24 * 60 + 1
+        << clockText(7, ", 07.06.2026  23:59:00") << clockText(1, ", 15.06.2026  00:00:00") << true;
+    QTest::newRow("no time of day: the record stands")
+        << bytes({0x00, 0x00, 0x1B, 0x05, 0x01, 0x06, 0x26, 0x20}) << 1 << clockText(5, QString())
+        << clockText(5, QString()) << false;
+}
+
+// The controller's clock runs on from its first read: read again some minutes later (the
+// text reads it once more than a minute has passed), it is that many minutes on, its day of
+// the week and its daylight-saving flag with it.
+void tst_controller_clock::controllerClockRunsOn()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, minutes);
+    QFETCH(bool, dst);
+    std::copy_n(reinterpret_cast<const u8 *>(record.constData()), 8, clock().record);
+    QVERIFY(f->connectAndReset());
+    QTEST(c().controllerTimeText(), "first");
+    QTEST(tick(qint64(minutes) * 60000 + 500), "second");
+    QCOMPARE(clockReads(), 2);
+    QCOMPARE(clockSignals.size(), 2);
+    QCOMPARE(clockSignals.last().first, dst);
 }
 
 void tst_controller_clock::failedReads()
@@ -197,9 +238,9 @@ void tst_controller_clock::failedReads()
     QCOMPARE(clockReads(), 120);
     QCOMPARE(c().connected, 1);
 
-    // The first good read shows the controller's clock again.
+    // The first good read shows the controller's clock again, which ran on meanwhile.
     clock().readStalls = false;
-    QCOMPARE(tick(), clockText(4, ", 31.12.2026  23:59:30"));
+    QCOMPARE(tick(), clockText(5, counted(73)));
     QCOMPARE(c().clockValid, 1);
     QCOMPARE(c().clockRereadCounter, 0);
 }

@@ -44,12 +44,16 @@ void tst_fire_event::firesTheEvent_data()
     QTest::addColumn<sim_fault>("fault");
     QTest::addColumn<int>("failures");  // tries that meet the fault before one may go through
     QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("connected");  // afterwards
 
-    QTest::newRow("power on, first try") << 0x400 << sim_fault() << 0 << true;
-    QTest::newRow("last input off, after nine failures") << 0x136F << sim_fault::fail() << 9 << true;
-    QTest::newRow("sunset, after time-outs") << 0x801 << sim_fault::timeout() << 3 << true;
-    QTest::newRow("ten failures") << 0x1340 << sim_fault::fail() << 10 << false;
-    QTest::newRow("ten time-outs") << 0xFFF << sim_fault::timeout() << 10 << false;
+    QTest::newRow("power on, first try") << 0x400 << sim_fault() << 0 << true << true;
+    QTest::newRow("last input off, after nine failures") << 0x136F << sim_fault::fail() << 9 << true << true;
+    QTest::newRow("sunset, after time-outs") << 0x801 << sim_fault::timeout() << 3 << true << true;
+    // The controller still answers its status: it stays connected.
+    QTest::newRow("ten failures") << 0x1340 << sim_fault::fail() << 10 << false << true;
+    QTest::newRow("ten time-outs") << 0xFFF << sim_fault::timeout() << 10 << false << true;
+    // Unplugged at the first try: the tries that follow find it gone, and the connection ends.
+    QTest::newRow("unplugged") << 0x400 << sim_fault::vanish() << 1 << false << false;
 }
 
 void tst_fire_event::firesTheEvent()
@@ -58,6 +62,7 @@ void tst_fire_event::firesTheEvent()
     QFETCH(sim_fault, fault);
     QFETCH(int, failures);
     QFETCH(bool, result);
+    QFETCH(bool, connected);
     f->bus.addDevice(serialA);
     QVERIFY(f->connectAndReset());
     for (int i = 1; i <= failures; ++i)
@@ -66,8 +71,13 @@ void tst_fire_event::firesTheEvent()
     QCOMPARE(f->controller->fireEvent(u16(code)), result);
 
     const int tries = result ? failures + 1 : 10;
-    QCOMPARE(f->bus.log.size(), tries);
-    for (const sim_log_entry &request : f->bus.log) {
+    // After the last failed try: the status asked once of a controller that may have gone,
+    // or the disconnect of one that has.
+    const QStringList after = result ? QStringList()
+        : connected ? QStringList{"#1 STATUS v=0 i=0 in 8"}
+                    : QStringList{"#1 SET_MODE v=1 i=0 !gone", "#1 release 0 !gone", "#1 close"};
+    QCOMPARE(f->bus.logTexts(tries), after);
+    for (const sim_log_entry &request : f->bus.log.mid(0, tries)) {
         // A vendor request out with no data stage; the code goes high byte first.
         QCOMPARE(request.setup.requestType(), wire::VendorOut);
         QCOMPARE(request.setup.request(), u8(wire::request::FireEvent));
@@ -77,9 +87,10 @@ void tst_fire_event::firesTheEvent()
         QCOMPARE(request.setup.wLength(), u16(0));
     }
     QCOMPARE(fired(), result ? QList<int>{code} : QList<int>{});
-    // Failing to fire is no reason to give up the connection, and the caller tells the user.
-    QVERIFY(f->controller->isConnected());
-    QVERIFY(f->statusSignals.isEmpty());
+    // Failing to fire is no reason to give up the connection while the controller answers;
+    // the caller tells the user.
+    QCOMPARE(f->controller->isConnected(), connected);
+    QCOMPARE(f->statusSignals, connected ? QList<bool>() : QList<bool>{false});
     QVERIFY(f->ui.messages.isEmpty());
     QCOMPARE(f->clock.waits, 0);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -39,10 +40,20 @@ QStringList blocksWritten(const QList<int> &indexes)
 }
 
 // An upgrade of all five blocks once the version is checked: into the loader, the
-// announcement, the readiness check, the blocks.
+// announcement, the readiness check, the blocks, and out of the loader into the new
+// firmware, connected anew.
 QStringList wholeUpgrade()
 {
-    return F::enterLoader() + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4});
+    return F::enterLoader() + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4})
+        + F::leaveLoader();
+}
+
+// A failed upgrade leaves the controller in its loader: the connection ends and starts
+// anew with the loader.
+QStringList reconnectedToLoader()
+{
+    return F::disconnect(1) + QStringList{"list"} + F::searchReads(1)
+        + F::onDevice(1, {"string 0x2a", "FIRMWARE_VERSION v=0 i=0 in 4", "STATUS v=0 i=0 in 8"});
 }
 
 // Flips one byte in the middle of block `index` as stored in the file; size and table stay.
@@ -64,6 +75,7 @@ QList<u32> noBits(int replies)
 } // namespace
 
 Q_DECLARE_METATYPE(shaper)
+Q_DECLARE_METATYPE(log_entry_finder)
 Q_DECLARE_METATYPE(std::function<QByteArray(upgrade_file_builder &)>)
 
 class tst_firmware_upgrade : public QObject
@@ -90,6 +102,8 @@ private slots:
     void controllerLeavesLate_data();
     void controllerLeavesLate();
     void firmwareComesBackInsteadOfTheLoader();
+    void controllerLeavesAtEachStage_data();
+    void controllerLeavesAtEachStage();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -99,6 +113,8 @@ private:
 void tst_firmware_upgrade::init()
 {
     f = std::make_unique<F>();
+    // The whole file's version, which the new firmware reports once it runs.
+    f->loader.upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 12};
     QVERIFY(c().isConnected());
 }
 
@@ -185,10 +201,18 @@ void tst_firmware_upgrade::versionCheck_data()
 
     // The controller runs 3.00.0011.
     const QString older = QStringLiteral("Q Firmware upgrade: Do you really want to install older firmware release?");
-    QTest::newRow("same version: already installed, nothing sent")
-        << QByteArray("KD625 v_3.0.11") << QList<int>()
-        << QStringList{"I Firmware upgrade: This relaese of firmware is already installed!"}
+    const QString again = QStringLiteral(
+        "Q Firmware upgrade: This relaese of firmware is already installed!\nDo you want to install it again?");
+    // The same release is asked about: a flash that failed its verification is repaired
+    // with its own file.
+    QTest::newRow("same version: the default No, nothing sent")
+        << QByteArray("KD625 v_3.0.11") << QList<int>() << QStringList{again} << QStringList{versionRead};
+    QTest::newRow("same version: No, nothing sent")
+        << QByteArray("KD625 v_3.0.11") << QList<int>{int(message_button::No)} << QStringList{again}
         << QStringList{versionRead};
+    QTest::newRow("same version: Yes writes the file")
+        << QByteArray("KD625 v_3.0.11") << QList<int>{int(message_button::Yes)} << QStringList{again, success}
+        << QStringList{versionRead} + wholeUpgrade();
     QTest::newRow("newer: no question") << QByteArray("KD625 v_3.0.12") << QList<int>() << QStringList{success}
                                         << QStringList{versionRead} + wholeUpgrade();
     QTest::newRow("newer minor, smaller build: no question")
@@ -221,9 +245,18 @@ void tst_firmware_upgrade::versionCheck()
     c().upgradeFirmware(f->write(file));
     QTEST(f->boxes(), "boxes");
     QTEST(f->bus.logTexts(), "log");
+    // Written whole, or not at all.
+    const bool written = f->bus.logTexts().contains(announce(5));
+    QCOMPARE(int(f->loader.framesTaken.size()), written ? 5 : 0);
     for (const message_request &m : f->ui.messages) {
         if (m.icon != message_icon::Question)
             continue;
+        if (m.text.startsWith(QLatin1String("This relaese"))) {
+            QCOMPARE(m.buttons, unsigned(message_button::Yes | message_button::No));
+            QCOMPARE(m.defaultButton, unsigned(message_button::No));
+            QVERIFY(m.customButtons.isEmpty());
+            continue;
+        }
         QCOMPARE(m.customButtons.size(), 2);
         QCOMPARE(m.customButtons[0].text, QStringLiteral("Cancel"));
         QCOMPARE(m.customButtons[1].text, QStringLiteral("Yes, I do!"));
@@ -251,19 +284,41 @@ void tst_firmware_upgrade::upgrade()
     c().upgradeFirmware(f->write(file));
     QCOMPARE(f->boxes(), QStringList{success});
     QCOMPARE(f->bus.logTexts(), QStringList{versionRead} + F::enterLoader() + QStringList{announce(int(blocks.size()))}
-                                    + F::statusReads(1) + blocksWritten(blocks));
-    // Ten searches while the controller restarts, one wait after each frame.
-    QCOMPARE(f->clock.waits, 10 + int(blocks.size()));
+                                    + F::statusReads(1) + blocksWritten(blocks) + F::leaveLoader());
+    // Ten searches while the controller restarts, one wait after each frame; out of the
+    // loader, one wait after the unfreeze, four searches while the firmware starts, and
+    // the connect's loader check.
+    QCOMPARE(f->clock.waits, 10 + int(blocks.size()) + 1 + 4 + 1);
     for (int i = 0; i < wire::FlashBlockCount; ++i)
         QVERIFY2(blocks.contains(i) ? f->flashHolds(i) : f->flashErased(i), qPrintable(QString::number(i)));
 
-    // The controller stays in its loader and the link as it was; the mode reads normal.
-    QVERIFY(f->device.inLoader);
+    // The progress dialog names the block under way and counts those written, and is gone
+    // before the outcome is told.
+    const int n = int(blocks.size());
+    QCOMPARE(f->ui.progressBegins.size(), 1);
+    QCOMPARE(f->ui.progressBegins[0].label, QStringLiteral("Writing firmware block 1 of %1...").arg(n));
+    QCOMPARE(f->ui.progressBegins[0].minimum, 0);
+    QCOMPARE(f->ui.progressBegins[0].maximum, n);
+    QList<int> values;
+    QStringList labels;
+    for (int done = 1; done <= n; ++done) {
+        values << done;
+        if (done < n)
+            labels << QStringLiteral("Writing firmware block %1 of %2...").arg(done + 1).arg(n);
+    }
+    QCOMPARE(f->ui.progressValues, values);
+    QCOMPARE(f->ui.progressLabels, labels);
+    QCOMPARE(f->ui.progressEnds, 1);
+    QCOMPARE(f->ui.progressShownAtMessages, QList<bool>{false});
+
+    // The controller runs its new firmware, connected anew: the link shows it as it is.
+    QVERIFY(!f->device.inLoader);
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
     QCOMPARE(c().connected, 1);
     QVERIFY(c().isConnected());
     QCOMPARE(c().serialText(), QStringLiteral("S/N 5F0000-0001"));
-    QCOMPARE(f->statusSignals, QList<bool>());
+    QCOMPARE(c().firmwareText(), QStringLiteral("F/W ver. 3.00.0012"));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 void tst_firmware_upgrade::loaderAlreadyRunning()
@@ -276,9 +331,15 @@ void tst_firmware_upgrade::loaderAlreadyRunning()
 
     c().upgradeFirmware(f->write(f->wholeFile()));
     QCOMPARE(f->boxes(), QStringList{success});
-    const QStringList log = QStringList{versionRead, announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4});
+    // No restart into the loader; out of it into the new firmware at the end.
+    const QStringList log = QStringList{versionRead, announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4})
+        + F::leaveLoader();
     QCOMPARE(f->bus.logTexts(), log);
+    QVERIFY(!f->device.inLoader);
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
+    QCOMPARE(c().serialText(), QStringLiteral("S/N 5F0000-0001"));
+    QCOMPARE(c().firmwareText(), QStringLiteral("F/W ver. 3.00.0012"));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 void tst_firmware_upgrade::damagedFileRefused_data()
@@ -340,7 +401,7 @@ void tst_firmware_upgrade::faults_data()
     QTest::addColumn<int>("faultAt");  // the log entry, counted from the announcement; -1 none
     QTest::addColumn<sim_fault>("fault");
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QStringList>("log");  // from the announcement on
+    QTest::addColumn<QStringList>("log");  // from the announcement up to the controller's new connection
     QTest::addColumn<QList<int>>("taken"); // the blocks the loader took
 
     const QString start = announce(5);
@@ -389,20 +450,20 @@ void tst_firmware_upgrade::faults_data()
                f.loader.statusAfterFrame[4] = {u32(wire::status::Done), u32(wire::status::Done | wire::status::Failed)};
            })
         << -1 << sim_fault() << QStringList{failure} << allWritten << all;
+    // A transfer that fails: the controller is asked for its status once more, and answers.
     QTest::newRow("final status read fails")
         << shaper(none) << int(allWritten.size() - 1) << sim_fault::fail() << QStringList{failure}
-        << allWritten.mid(0, allWritten.size() - 1) + QStringList{allWritten.last() + " !fail"} << all
-       ;
+        << allWritten.mid(0, allWritten.size() - 1) + QStringList{allWritten.last() + " !fail", ready} << all;
     QTest::newRow("status read fails after block 0")
         << shaper(none) << 3 << sim_fault::fail() << QStringList{protocolError, failure}
-        << QStringList{start, ready, F::blockWrite(0, 1)[0], ready + " !fail"} << QList<int>{0};
+        << QStringList{start, ready, F::blockWrite(0, 1)[0], ready + " !fail", ready} << QList<int>{0};
     QTest::newRow("frame of block 1 cut short")
         << shaper(none) << 4 << sim_fault::shortReply() << QStringList{"W USB Interface: Writing error!", failure}
-        << QStringList{start, ready} + F::blockWrite(0, 1) + QStringList{F::blockWrite(1, 0)[0] + " !short"}
+        << QStringList{start, ready} + F::blockWrite(0, 1) + QStringList{F::blockWrite(1, 0)[0] + " !short", ready}
         << QList<int>{0};
     QTest::newRow("upgrade request fails")
         << shaper(none) << 0 << sim_fault::fail() << QStringList{"W USB Interface: Writing error!"}
-        << QStringList{start + " !fail"} << QList<int>();
+        << QStringList{start + " !fail", ready} << QList<int>();
     QTest::newRow("never ready")
         << shaper([](F &f, upgrade_file_builder &) { f.device.statusForceClear = wire::status::Ready; }) << -1
         << sim_fault() << QStringList{protocolError} << QStringList{start} + F::statusReads(10) << QList<int>()
@@ -414,6 +475,7 @@ void tst_firmware_upgrade::faults()
     QFETCH(shaper, shape);
     QFETCH(int, faultAt);
     QFETCH(sim_fault, fault);
+    QFETCH(QStringList, boxes);
     upgrade_file_builder file = f->wholeFile();
     shape(*f, file);
     // The version read and the way into the loader come first.
@@ -422,18 +484,26 @@ void tst_firmware_upgrade::faults()
         f->bus.injectAt(announcedAt + faultAt, fault);
 
     c().upgradeFirmware(f->write(file));
-    QTEST(f->boxes(), "boxes");
-    const QStringList log = f->bus.logTexts();
-    QCOMPARE(log.mid(0, announcedAt), QStringList{versionRead} + F::enterLoader());
-    QTEST(log.mid(announcedAt), "log");
+    QCOMPARE(f->boxes(), boxes);
+    QCOMPARE(f->bus.logTexts().mid(0, announcedAt), QStringList{versionRead} + F::enterLoader());
+    // Upgraded, the controller leaves its loader; else it stays there, and the connection
+    // starts anew with the loader. Either way the link shows the controller as it is.
+    const bool upgraded = boxes.last() == success;
+    QFETCH(QStringList, log);
+    QCOMPARE(f->bus.logTexts(announcedAt), log + (upgraded ? F::leaveLoader() : reconnectedToLoader()));
     QList<int> taken;
     for (const sim_frame &frame : f->loader.framesTaken)
         taken << frame.sub;
     QTEST(taken, "taken");
-    QCOMPARE(c().workingMode(), int(MODE_NORMAL));
-    // Neither the connection nor the texts change.
-    QCOMPARE(f->statusSignals, QList<bool>());
+    // The dialog counts the blocks the loader took in time and is gone at the end.
+    QCOMPARE(f->ui.progressBegins.size(), 1);
+    QCOMPARE(f->ui.progressEnds, 1);
+    QVERIFY(f->ui.progressValues.size() <= taken.size());
     QCOMPARE(c().connected, 1);
+    QCOMPARE(f->device.inLoader, !upgraded);
+    QCOMPARE(c().workingMode(), upgraded ? int(MODE_NORMAL) : int(MODE_LOADER));
+    QCOMPARE(c().serialText(), upgraded ? QStringLiteral("S/N 5F0000-0001") : QStringLiteral("S/N 5A0000-0000"));
+    QCOMPARE(f->statusSignals, upgraded ? QList<bool>{true} : (QList<bool>{false, true}));
 }
 
 void tst_firmware_upgrade::loaderNotBack()
@@ -470,12 +540,15 @@ void tst_firmware_upgrade::controllerLeavesLate()
     c().upgradeFirmware(f->write(f->wholeFile()));
     QCOMPARE(f->boxes(), QStringList{success});
     // The firmware that is about to leave is found and let go; every block goes to the loader.
+    // Leaving the loader, the loader that leaves late is found and let go the same way, and
+    // the firmware is back half a second after it has left.
+    const int loaderFound = int((leaveMs + 99) / 100) - 1;
     QCOMPARE(f->bus.logTexts(), QStringList{versionRead} + F::enterLoader(leavingFound, searchesInVain)
-                                    + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4}));
-    QCOMPARE(f->clock.waits, leavingFound + searchesInVain + 5);
+                                    + QStringList{announce(5)} + F::statusReads(1) + blocksWritten({0, 1, 2, 3, 4})
+                                    + F::leaveLoader(5, loaderFound));
     for (int i = 0; i < wire::FlashBlockCount; ++i)
         QVERIFY(f->flashHolds(i));
-    QVERIFY(f->device.inLoader);
+    QVERIFY(!f->device.inLoader);
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
 }
 
@@ -498,6 +571,91 @@ void tst_firmware_upgrade::firmwareComesBackInsteadOfTheLoader()
     if (QTest::currentTestFailed())
         return;
     verifyConnectsAgain(*f);
+}
+
+void tst_firmware_upgrade::controllerLeavesAtEachStage_data()
+{
+    QTest::addColumn<bool>("fromLoader");         // the loader runs before the upgrade
+    QTest::addColumn<log_entry_finder>("stage");  // in a whole upgrade's log: the controller leaves before it
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("announcements");  // of the lost connection
+
+    const QString writing = QStringLiteral("W USB Interface: Writing error!");
+    for (const bool fromLoader : {false, true}) {
+        const char *mode = fromLoader ? "from the loader" : "from normal mode";
+        QTest::addRow("%s: the version read", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_VERSION") << QStringList{"C USB Interface: Current version reading error!"} << 1;
+        if (!fromLoader) {
+            QTest::addRow("%s: the restart into the loader", mode)
+                << fromLoader << entryAt("#1 RESTART") << QStringList{protocolError} << 1;
+            QTest::addRow("%s: the loader found", mode) << fromLoader << entryAt("#1 open") << QStringList{protocolError} << 1;
+        }
+        QTest::addRow("%s: the announcement", mode) << fromLoader << entryAt("#1 FIRMWARE_UPGRADE") << QStringList{writing} << 1;
+        QTest::addRow("%s: the ready status", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_UPGRADE", 1, 1) << QStringList{protocolError} << 1;
+        QTest::addRow("%s: the first block's frame", mode)
+            << fromLoader << entryAt("#1 bulk out") << QStringList{writing, failure} << 1;
+        QTest::addRow("%s: a middle block's frame", mode)
+            << fromLoader << entryAt("#1 bulk out", 3) << QStringList{writing, failure} << 1;
+        QTest::addRow("%s: a middle block's status poll", mode)
+            << fromLoader << entryAt("#1 bulk out", 3, 1) << QStringList{protocolError, failure} << 1;
+        QTest::addRow("%s: the last block's frame", mode)
+            << fromLoader << entryAt("#1 bulk out", 5) << QStringList{writing, failure} << 1;
+        QTest::addRow("%s: the last block's status poll", mode)
+            << fromLoader << entryAt("#1 bulk out", 5, 1) << QStringList{protocolError, failure} << 1;
+        QTest::addRow("%s: the final status", mode) << fromLoader << entryAt("#1 UNFREEZE", 1, -1) << QStringList{failure} << 1;
+        QTest::addRow("%s: out of the loader", mode)
+            << fromLoader << entryAt("#1 UNFREEZE") << QStringList{success, protocolError} << 1;
+        QTest::addRow("%s: the new firmware's connection", mode) << fromLoader << lastEntry() << QStringList{success} << 3;
+    }
+}
+
+// Unplugged before any stage of an upgrade, from normal mode or with the loader running,
+// the controller is found gone: the upgrade tells its own failure, the connection ends as
+// a disconnect ends it, and a connect works again once it is back.
+void tst_firmware_upgrade::controllerLeavesAtEachStage()
+{
+    QFETCH(bool, fromLoader);
+    QFETCH(log_entry_finder, stage);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, announcements);
+    const auto startUpgrade = [this, fromLoader] {
+        // One fixture at a time: a bus and a controller of their own, no problem left behind.
+        const QStringList problems = f->bus.problems();
+        f.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        f = std::make_unique<F>();
+        if (fromLoader) {
+            c().setConnection(false);
+            f->device.inLoader = true;
+            QVERIFY(f->connectAndReset());
+        }
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
+    QVERIFY(f->wholeFile().write(file));
+    startUpgrade();
+    c().upgradeFirmware(file);
+    QCOMPARE(f->boxes(), QStringList{success});
+    const int leaveAt = stage(f->bus.logTexts());
+    QVERIFY(leaveAt >= 0);
+
+    startUpgrade();
+    unplugBefore(*f, leaveAt);
+    c().upgradeFirmware(file);
+    QCOMPARE(f->boxes(), boxes);
+    // A connect that finds the controller gone at its mode check announces the end from
+    // each of its steps that saw it.
+    verifyConnectionEnded(*f, announcements);
+
+    sim_device &d = f->device;
+    d.reappear();
+    f->clock.advance(3000);
+    f->reset();
+    c().setConnection(true);
+    QVERIFY(c().isConnected());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_upgrade)

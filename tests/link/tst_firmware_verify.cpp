@@ -1,15 +1,19 @@
 #include "link/upgrade_file.h"
 #include "link/usb_protocol.h"
+#include "model/image_access.h"
 #include "tests/sim/sim_firmware_fixture.h"
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
 namespace wire = sim_protocol;
+
+Q_DECLARE_METATYPE(log_entry_finder)
 
 namespace {
 
@@ -71,6 +75,8 @@ private slots:
     void firmwareNotBack();
     void controllerLeavesLate_data();
     void controllerLeavesLate();
+    void controllerLeavesAtEachStage_data();
+    void controllerLeavesAtEachStage();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -95,7 +101,8 @@ void tst_firmware_verify::cleanup()
 void tst_firmware_verify::checkConnectedAgain()
 {
     QVERIFY(!f->device.inLoader);
-    QCOMPARE(f->statusSignals, (QList<bool>{false, true}));
+    // The same controller connected anew: only the new connection is announced.
+    QCOMPARE(f->statusSignals, QList<bool>{true});
     QCOMPARE(c().connected, 1);
     QVERIFY(c().isConnected());
     QCOMPARE(c().workingMode(), int(MODE_NORMAL));
@@ -108,10 +115,11 @@ void tst_firmware_verify::verify_data()
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QList<int>>("read");  // the blocks read back
+    QTest::addColumn<int>("compared");     // the blocks the progress dialog counts as through
 
     const QList<int> all{0, 1, 2, 3, 4};
     QTest::newRow("identical flash") << shaper([](F &f, upgrade_file_builder &) { installAll(f); }) << QList<int>()
-                                     << QStringList{verified} << all;
+                                     << QStringList{verified} << all << 5;
     QTest::newRow("two differing blocks, Ignore twice")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -119,28 +127,28 @@ void tst_firmware_verify::verify_data()
                flipFlashByte(f, 2, 0x1A40);
                flipFlashByte(f, 4, 0x3FFF);
            })
-        << QList<int>{0, 0} << QStringList{difference(2, "1a3f"), difference(4, "3fff"), notVerified} << all;
+        << QList<int>{0, 0} << QStringList{difference(2, "1a3f"), difference(4, "3fff"), notVerified} << all << 5;
     QTest::newRow("Exit at the first question")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
                flipFlashByte(f, 1, 0);
                flipFlashByte(f, 3, 5);
            })
-        << QList<int>{1} << QStringList{difference(1, "0"), notVerified} << QList<int>{0, 1};
+        << QList<int>{1} << QStringList{difference(1, "0"), notVerified} << QList<int>{0, 1} << 1;
     QTest::newRow("the padding of a short block is compared too")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
                flipFlashByte(f, 0, 0x7000);
            })
-        << QList<int>() << QStringList{difference(0, "7000"), notVerified} << all;
+        << QList<int>() << QStringList{difference(0, "7000"), notVerified} << all << 5;
     QTest::newRow("erased flash: the first byte differs")
         << shaper([](F &, upgrade_file_builder &) {}) << QList<int>{0, 1}
-        << QStringList{difference(0, "0"), difference(1, "0"), notVerified} << QList<int>{0, 1};
+        << QStringList{difference(0, "0"), difference(1, "0"), notVerified} << QList<int>{0, 1} << 1;
     QTest::newRow("no block in the file") << shaper([](F &, upgrade_file_builder &b) {
         for (int i = 0; i < wire::FlashBlockCount; ++i)
             b.removeBlock(i);
     }) << QList<int>() << QStringList{verified}
-                                          << QList<int>();
+                                          << QList<int>() << 0;
     QTest::newRow("blocks of another version: only those in the file")
         << shaper([](F &f, upgrade_file_builder &b) {
                f.installBlock(3);
@@ -148,7 +156,7 @@ void tst_firmware_verify::verify_data()
                for (int i : {0, 1, 2, 4})
                    b.removeBlock(i);
            })
-        << QList<int>() << QStringList{verified} << QList<int>{3};
+        << QList<int>() << QStringList{verified} << QList<int>{3} << 1;
 }
 
 void tst_firmware_verify::verify()
@@ -171,6 +179,34 @@ void tst_firmware_verify::verify()
     QCOMPARE(f->clock.waits, 10 + int(read.size()) + 1 + 4 + 1);
     checkConnectedAgain();
     QCOMPARE(f->loader.flash, flashBefore);
+
+    // The progress dialog names the block under way and counts those compared, and is gone
+    // before the outcome is told.
+    QFETCH(int, compared);
+    int blocks = 0;  // present in the file's table
+    const QByteArray bytes = file.bytes();
+    for (int i = 0; i < wire::FlashBlockCount; ++i) {
+        const u32 at = u32(file.tableOffset() + i * upgrade_file::EntrySize);
+        blocks += readU32(reinterpret_cast<const u8 *>(bytes.constData()), at) != 0xFFFFFFFFu;
+    }
+    if (blocks == 0) {
+        QVERIFY(f->ui.progressBegins.isEmpty());
+    } else {
+        QCOMPARE(f->ui.progressBegins.size(), 1);
+        QCOMPARE(f->ui.progressBegins[0].label, QStringLiteral("Verifying firmware block 1 of %1...").arg(blocks));
+        QCOMPARE(f->ui.progressBegins[0].maximum, blocks);
+        QList<int> values;
+        QStringList labels;
+        for (int done = 1; done <= compared; ++done) {
+            values << done;
+            if (done < blocks)
+                labels << QStringLiteral("Verifying firmware block %1 of %2...").arg(done + 1).arg(blocks);
+        }
+        QCOMPARE(f->ui.progressValues, values);
+        QCOMPARE(f->ui.progressLabels, labels);
+        QCOMPARE(f->ui.progressEnds, 1);
+        QCOMPARE(f->ui.progressShownAtMessages.last(), false);
+    }
 
     for (const message_request &m : f->ui.messages) {
         if (m.icon != message_icon::Question)
@@ -225,6 +261,7 @@ void tst_firmware_verify::faults_data()
     QTest::addColumn<sim_fault>("fault");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("log");  // from the first block to the loader's end
+    // A transfer that fails: the controller is asked for its status once more, and answers.
 
     const auto installed = [](F &f, upgrade_file_builder &) { installAll(f); };
     const QStringList read0 = F::blockRead(0);
@@ -238,7 +275,7 @@ void tst_firmware_verify::faults_data()
         << -1 << sim_fault() << QStringList{"W Firmware verification: CRC error in block 1", notVerified} << read0;
     QTest::newRow("status read fails: control error")
         << shaper(installed) << 0 << sim_fault::fail() << QStringList{"W USB Interface: Control error!", notVerified}
-        << QStringList{status + " !fail"};
+        << QStringList{status + " !fail", status};
     QTest::newRow("loader bit missing: protocol error")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -247,7 +284,7 @@ void tst_firmware_verify::faults_data()
         << -1 << sim_fault() << QStringList{"W USB Interface: Protocol error!", notVerified} << F::statusReads(10);
     QTest::newRow("read-back request fails")
         << shaper(installed) << 1 << sim_fault::fail() << QStringList{"W USB Interface: Writing error!", notVerified}
-        << QStringList{status, read0[1] + " !fail"};
+        << QStringList{status, read0[1] + " !fail", status};
     QTest::newRow("block never offered")
         << shaper([](F &f, upgrade_file_builder &) {
                installAll(f);
@@ -258,7 +295,7 @@ void tst_firmware_verify::faults_data()
     QTest::newRow("frame cut short")
         << shaper(installed) << 4 << sim_fault::shortReply()
         << QStringList{"W USB Interface: Reading error!", notVerified}
-        << read0.mid(0, 4) + QStringList{"#1 bulk in 32780 bad frame !short"};
+        << read0.mid(0, 4) + QStringList{"#1 bulk in 32780 bad frame !short", status};
     QTest::newRow("frame with a bad checksum")
         << shaper(installed) << 4 << sim_fault::badChecksum()
         << QStringList{"W USB Interface: Incorrect structure of block 0", notVerified}
@@ -346,10 +383,11 @@ void tst_firmware_verify::firmwareNotBack()
         QCOMPARE(f->boxes(), QStringList{verified});
         // Found at every search while the firmware may still take over, then connected in
         // the loader.
-        QStringList stays{"#1 UNFREEZE v=0 i=0", "#1 SET_MODE v=1 i=0", "#1 release 0", "#1 close"};
+        QStringList stays{"#1 UNFREEZE v=0 i=0", "#1 release 0", "#1 close"};
         for (int i = 0; i < 49; ++i)
             stays += QStringList{"list"} + F::searchReads(1) + F::released(1);
-        stays += QStringList{"list"} + F::searchReads(1) + QStringList{"#1 close", "list"} + F::searchReads(1)
+        // The connection ends, and starts anew with the loader.
+        stays += QStringList{"list"} + F::searchReads(1) + F::disconnect(1) + QStringList{"list"} + F::searchReads(1)
             + F::connectAfterSearch(1).mid(0, 3);
         QCOMPARE(log.mid(start.size()), stays);
         QCOMPARE(c().workingMode(), int(MODE_LOADER));
@@ -361,7 +399,7 @@ void tst_firmware_verify::firmwareNotBack()
         checkConnectedAgain();
     } else {
         QCOMPARE(f->boxes(), (QStringList{verified, "W USB Interface: Protocol error!"}));
-        QCOMPARE(log.mid(start.size()), F::leaveLoader().mid(0, 4) + QStringList(50, "list"));
+        QCOMPARE(log.mid(start.size()), F::leaveLoader().mid(0, 3) + QStringList(50, "list"));
         QCOMPARE(c().connected, 0);
         QVERIFY(!c().isConnected());
         QCOMPARE(f->statusSignals, QList<bool>{false});
@@ -401,6 +439,87 @@ void tst_firmware_verify::controllerLeavesLate()
                                     + F::leaveLoader(searchesInVain, loaderFound));
     QCOMPARE(f->clock.waits, leavingFound + 10 + 5 + 1 + loaderFound + searchesInVain + 1);
     checkConnectedAgain();
+}
+
+void tst_firmware_verify::controllerLeavesAtEachStage_data()
+{
+    QTest::addColumn<bool>("fromLoader");         // the loader runs before the verification
+    QTest::addColumn<log_entry_finder>("stage");  // in a whole verification's log: the controller leaves before it
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("announcements");  // of the lost connection
+
+    const QString protocolError = QStringLiteral("W USB Interface: Protocol error!");
+    const QString controlError = QStringLiteral("W USB Interface: Control error!");
+    for (const bool fromLoader : {false, true}) {
+        const char *mode = fromLoader ? "from the loader" : "from normal mode";
+        if (!fromLoader) {
+            QTest::addRow("%s: the restart into the loader", mode)
+                << fromLoader << entryAt("#1 RESTART") << QStringList{protocolError} << 1;
+        }
+        QTest::addRow("%s: the first loader check", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 1, -1) << QStringList{controlError, notVerified} << 1;
+        QTest::addRow("%s: a middle block's read-back request", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 3)
+            << QStringList{"W USB Interface: Writing error!", notVerified} << 1;
+        QTest::addRow("%s: a middle block's data wait", mode)
+            << fromLoader << entryAt("#1 FIRMWARE_READ_BLOCK", 3, 1) << QStringList{controlError, notVerified} << 1;
+        QTest::addRow("%s: the last block's frame", mode)
+            << fromLoader << entryAt("#1 bulk in", 5) << QStringList{"W USB Interface: Reading error!", notVerified} << 1;
+        if (!fromLoader) {
+            QTest::addRow("%s: out of the loader", mode)
+                << fromLoader << entryAt("#1 UNFREEZE") << QStringList{verified, protocolError} << 1;
+            QTest::addRow("%s: the firmware's connection", mode) << fromLoader << lastEntry() << QStringList{verified} << 3;
+        }
+    }
+}
+
+// Unplugged before any stage of a verification, from normal mode or with the loader
+// running, the controller is found gone: the verification tells its own failure, the
+// connection ends as a disconnect ends it, and a connect works again once it is back.
+void tst_firmware_verify::controllerLeavesAtEachStage()
+{
+    QFETCH(bool, fromLoader);
+    QFETCH(log_entry_finder, stage);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, announcements);
+    const auto startVerification = [this, fromLoader] {
+        // One fixture at a time: a bus and a controller of their own, no problem left behind.
+        const QStringList problems = f->bus.problems();
+        f.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        f = std::make_unique<F>();
+        installAll(*f);
+        if (fromLoader) {
+            c().setConnection(false);
+            f->device.inLoader = true;
+            QVERIFY(f->connectAndReset());
+        }
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
+    QVERIFY(f->wholeFile().write(file));
+    startVerification();
+    c().verifyFirmware(file);
+    QCOMPARE(f->boxes(), QStringList{verified});
+    const int leaveAt = stage(f->bus.logTexts());
+    QVERIFY(leaveAt >= 0);
+
+    startVerification();
+    unplugBefore(*f, leaveAt);
+    c().verifyFirmware(file);
+    QCOMPARE(f->boxes(), boxes);
+    // A connect that finds the controller gone at its mode check announces the end from
+    // each of its steps that saw it.
+    verifyConnectionEnded(*f, announcements);
+
+    sim_device &d = f->device;
+    d.reappear();
+    f->clock.advance(3000);
+    f->reset();
+    c().setConnection(true);
+    QVERIFY(c().isConnected());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_verify)

@@ -54,6 +54,14 @@ QStringList operator+(const QStringList &a, const QString &b)
 }
 
 const QStringList dropped = sim_link_fixture::disconnect(1);
+// The disconnect that follows a controller unplugged.
+const QStringList droppedGone{"#1 SET_MODE v=1 i=0 !gone", "#1 release 0 !gone", "#1 close"};
+
+// A request unplugged at its first try, and the tries after that find the device gone.
+QStringList unplugged(const QString &text, int tries)
+{
+    return QStringList{text + QStringLiteral(" !vanish")} + QStringList(tries - 1, text + QStringLiteral(" !gone"));
+}
 
 // Shapes the controller before the request.
 using controller_shaper = std::function<void(sim_device &)>;
@@ -174,6 +182,8 @@ void tst_monitor_requests::commandAndFailure_data()
     const QString reading = usbBox(message_icon::Warning, "Reading error!");
     const QString initiate = usbBox(message_icon::Critical, "Cannot initiate reading!");
     const QString monitoring = usbBox(message_icon::Critical, "Cannot initiate monitoring!");
+    // After a failure the controller is asked for its status (status1 below): one that
+    // answers stays connected, one that has gone ends the connection before the box.
 
     // Input states.
     QTest::newRow("0: states") << 0u << nothing() << none << 0 << QStringList{readInputs} << noBox << -1;
@@ -190,12 +200,17 @@ void tst_monitor_requests::commandAndFailure_data()
     // Start and stop.
     QTest::newRow("2: start") << 2u << nothing() << none << 0 << QStringList{start} << noBox << -1;
     QTest::newRow("2: five failures: box, connection kept")
-        << 2u << failing(wire::request::Monitor, 1, 5) << none << -1 << failed(start, 5) << QStringList{monitoring} << -1;
+        << 2u << failing(wire::request::Monitor, 1, 5) << none << -1 << failed(start, 5) + status1
+        << QStringList{monitoring} << -1;
+    QTest::newRow("2: unplugged: dropped, then the box")
+        << 2u << failing(wire::request::Monitor, 1, 1, sim_fault::vanish()) << none << -1
+        << unplugged(start, 5) + droppedGone << QStringList{monitoring} << 0;
     QTest::newRow("3: stop") << 3u << nothing() << none << 0 << QStringList{stop} << noBox << -1;
     QTest::newRow("3: four failures, then stopped")
         << 3u << failing(wire::request::Monitor, 1, 4) << none << 0 << failed(stop, 4) + stop << noBox << -1;
     QTest::newRow("3: five failures: box, connection kept")
-        << 3u << failing(wire::request::Monitor, 1, 5) << none << -1 << failed(stop, 5) << QStringList{monitoring} << -1;
+        << 3u << failing(wire::request::Monitor, 1, 5) << none << -1 << failed(stop, 5) + status1
+        << QStringList{monitoring} << -1;
 
     // DMX output.
     const QStringList dmxAnnounced{status1, readDmx};
@@ -208,8 +223,11 @@ void tst_monitor_requests::commandAndFailure_data()
         << 4u << failing(wire::request::ReadDmxOutput, 1, 5) << none << -1
         << QStringList{status1} + failed(readDmx, 5) + dropped << QStringList{initiate} << 0;
     QTest::newRow("4: status fails five times: control error, kept")
-        << 4u << failing(wire::request::Status, 2, 5) << none << -1 << dmxAnnounced + failed(status1, 5) << QStringList{control}
-        << -1;
+        << 4u << failing(wire::request::Status, 2, 5) << none << -1 << dmxAnnounced + failed(status1, 5) + status1
+        << QStringList{control} << -1;
+    QTest::newRow("4: unplugged while the data is awaited: dropped, then the box")
+        << 4u << failing(wire::request::Status, 2, 1, sim_fault::vanish()) << none << -1
+        << dmxAnnounced + unplugged(status1, 5) + droppedGone << QStringList{control} << 0;
     QTest::newRow("4: status fails four times, then DONE")
         << 4u << failing(wire::request::Status, 2, 4) << none << 0 << dmxAnnounced + failed(status1, 4) + status1 + dmxFrame
         << noBox << -1;
@@ -217,7 +235,8 @@ void tst_monitor_requests::commandAndFailure_data()
         << 4u << statusHeld(0, wire::status::Done) << none << -1 << dmxAnnounced + times(status1, 5) << QStringList{protocol}
         << -1;
     QTest::newRow("4: short frame: reading error, kept")
-        << 4u << nothing() << sim_fault::shortReply() << -1 << dmxAnnounced + status1 + (dmxFrame.section(' ', 0, 3) + " bad frame !short")
+        << 4u << nothing() << sim_fault::shortReply() << -1
+        << dmxAnnounced + status1 + (dmxFrame.section(' ', 0, 3) + " bad frame !short") + status1
         << QStringList{reading} << -1;
     QTest::newRow("4: bad checksum: reading error, kept")
         << 4u << nothing() << sim_fault::badChecksum() << -1
@@ -240,22 +259,22 @@ void tst_monitor_requests::commandAndFailure_data()
         << QStringList{usbBox(message_icon::Critical, "Cannot read inputs' configuration!")} << 0;
     // The controller goes back to normal mode: it is not left in configuration mode.
     QTest::newRow("5: status fails five times: control error, mode restored, kept")
-        << 5u << failing(wire::request::Status, 2, 5) << none << -1 << intoConfig + readBlock + failed(status1, 5) + backToNormal
-        << QStringList{control} << -1;
+        << 5u << failing(wire::request::Status, 2, 5) << none << -1
+        << intoConfig + readBlock + failed(status1, 5) + status1 + backToNormal << QStringList{control} << -1;
     QTest::newRow("5: status fails, restoring fails too: dropped after the box")
         << 5u
         << controller_shaper([](sim_device &d) {
                failing(wire::request::Status, 2, 5)(d);
                failing(wire::request::SetMode, 2, 1)(d);
            })
-        << none << -1 << intoConfig + readBlock + failed(status1, 5) + failed(normalMode, 1) + dropped
+        << none << -1 << intoConfig + readBlock + failed(status1, 5) + status1 + failed(normalMode, 1) + dropped
         << QStringList{control} << 1;
     QTest::newRow("5: never DONE: protocol error, then dropped")
         << 5u << statusHeld(0, wire::status::Done) << none << -1 << intoConfig + readBlock + times(status1, 5) + dropped
         << QStringList{protocol} << 1;
     QTest::newRow("5: short block: reading error, then dropped")
         << 5u << nothing() << sim_fault::shortReply() << -1
-        << intoConfig + readBlock + status1 + (configFrame.section(' ', 0, 3) + " bad frame !short") + dropped
+        << intoConfig + readBlock + status1 + (configFrame.section(' ', 0, 3) + " bad frame !short") + status1 + dropped
         << QStringList{reading} << 1;
     QTest::newRow("5: normal mode cannot be restored: dropped, no box")
         << 5u << failing(wire::request::SetMode, 2, 1) << none << -1
@@ -265,16 +284,19 @@ void tst_monitor_requests::commandAndFailure_data()
     QTest::newRow("6: report") << 6u << nothing() << none << 0 << QStringList{reportLength, status1, report} << noBox
                                << -1;
     QTest::newRow("6: length request fails five times: the box, then dropped")
-        << 6u << failing(wire::request::Monitor, 1, 5) << none << -1 << failed(reportLength, 5) + dropped
+        << 6u << failing(wire::request::Monitor, 1, 5) << none << -1 << failed(reportLength, 5) + status1 + dropped
         << QStringList{initiate} << 1;
+    QTest::newRow("6: unplugged at the length request: dropped, then the box")
+        << 6u << failing(wire::request::Monitor, 1, 1, sim_fault::vanish()) << none << -1
+        << unplugged(reportLength, 5) + droppedGone << QStringList{initiate} << 0;
     QTest::newRow("6: status fails five times: control error, kept")
-        << 6u << failing(wire::request::Status, 1, 5) << none << -1 << QStringList{reportLength} + failed(status1, 5)
+        << 6u << failing(wire::request::Status, 1, 5) << none << -1 << QStringList{reportLength} + failed(status1, 5) + status1
         << QStringList{control} << -1;
     QTest::newRow("6: never DONE: protocol error, kept")
         << 6u << statusHeld(0, wire::status::Done) << none << -1 << QStringList{reportLength} + times(status1, 5)
         << QStringList{protocol} << -1;
     QTest::newRow("6: short report: reading error, kept")
-        << 6u << nothing() << sim_fault::shortReply() << -1 << QStringList{reportLength, status1, report + " !short"}
+        << 6u << nothing() << sim_fault::shortReply() << -1 << QStringList{reportLength, status1, report + " !short", status1}
         << QStringList{reading} << -1;
     QTest::newRow("6: bad sum: reading error, kept")
         << 6u << nothing() << sim_fault::badChecksum() << -1
@@ -421,7 +443,8 @@ void tst_monitor_requests::dmxFirmwareGate()
     QCOMPARE(f->controller->monitorRequest(MON_DMX_OUTPUT, buffer.data()), values > 0 ? 0 : -1);
 
     const QStringList log = f->bus.logTexts();
-    QCOMPARE(log.size(), 4);
+    // A frame that does not come whole: the controller is asked for its status once more.
+    QCOMPARE(log.size(), values == 0 ? 5 : 4);
     QVERIFY2(log[3].startsWith(QStringLiteral("#1 bulk in %1").arg(expected + 12)), qPrintable(log[3]));
     if (values == 0) {
         QCOMPARE(messageSummaries(f->ui), QStringList{usbBox(message_icon::Warning, "Reading error!")});
@@ -513,7 +536,8 @@ void tst_monitor_requests::reportLengths()
         QCOMPARE(boxesAtDrop, 1);
         return;
     }
-    QCOMPARE(log.size(), 3);
+    // A report that does not come whole: the controller is asked for its status once more.
+    QCOMPARE(log.size(), announced > length ? 4 : 3);
     QVERIFY2(log[2].startsWith(QStringLiteral("#1 bulk in %1 ").arg(read)), qPrintable(log[2]));
     QCOMPARE(bytesOf(buffer, 0, length), engine->internalStates);
     QCOMPARE(int(buffer[size_t(length)]), 0xEE);  // nothing beyond what was sent

@@ -225,10 +225,10 @@ void tst_remote_control::readTableFailure_data()
         << 5 << sim_fault::timeout() << 10 << failedKey(5, "timeout", 10) + QStringList{status1} << false << true;
     QTest::newRow("key 63: ten failed transfers")
         << 63 << sim_fault::fail() << 10 << failedKey(63, "fail", 10) + QStringList{status1} << false << true;
-    // Unplugged: the status goes unanswered too, and the connection ends.
+    // Unplugged: the transfers say the device has gone, and the connection ends.
     QTest::newRow("key 25: unplugged")
         << 25 << sim_fault::vanish() << 1
-        << failedKey(25, "vanish", 1) + failedKey(25, "gone", 9) + withOutcome(repeated(status1, 10), "gone")
+        << failedKey(25, "vanish", 1) + failedKey(25, "gone", 9)
                + QStringList{"#1 SET_MODE v=1 i=0 !gone", "#1 release 0 !gone", "#1 close"}
         << false << false;
     QTest::newRow("key 5: nine failures, then the reply")
@@ -394,20 +394,31 @@ void tst_remote_control::learnRequestFailures_data()
     QTest::addColumn<int>("failures");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("connected");
 
     const QString learn = rcu(QStringLiteral("LEARN_KEY 5"));
     const QString result = rcu(QStringLiteral("RESULT 0"));
     const QStringList failed{usbInterface("Operation failed!")};
-    // The result is ready after 3 ms: on the third status read.
-    QTest::newRow("LEARN_KEY fails ten times") << int(wire::request::Rcu) << 1 << 10 << -1 << withOutcome(repeated(learn, 10), "fail");
+    // The result is ready after 3 ms: on the third status read. After a failed request the
+    // controller is asked for its status: one that answers stays connected.
+    QTest::newRow("LEARN_KEY fails ten times")
+        << int(wire::request::Rcu) << 1 << 10 << -1 << withOutcome(repeated(learn, 10), "fail") + QStringList{status1}
+        << true;
     QTest::newRow("LEARN_KEY fails nine times")
         << int(wire::request::Rcu) << 1 << 9 << 17
-        << withOutcome(repeated(learn, 9), "fail") + QStringList{learn} + repeated(status1, 3) + QStringList{result};
+        << withOutcome(repeated(learn, 9), "fail") + QStringList{learn} + repeated(status1, 3) + QStringList{result}
+        << true;
+    // Ten status reads unanswered: the controller has gone.
     QTest::newRow("status read fails ten times")
-        << int(wire::request::Status) << 1 << 10 << -1 << QStringList{learn} + withOutcome(repeated(status1, 10), "fail");
+        << int(wire::request::Status) << 1 << 10 << -1
+        << QStringList{learn} + withOutcome(repeated(status1, 10), "fail") + sim_link_fixture::disconnect(1) << false;
+    QTest::newRow("status answered at the tenth read")
+        << int(wire::request::Status) << 1 << 9 << 17
+        << QStringList{learn} + withOutcome(repeated(status1, 9), "fail") + QStringList{status1, result} << true;
     QTest::newRow("RESULT fails ten times")
         << int(wire::request::Rcu) << 2 << 10 << -1
-        << QStringList{learn} + repeated(status1, 3) + withOutcome(repeated(result, 10), "fail");
+        << QStringList{learn} + repeated(status1, 3) + withOutcome(repeated(result, 10), "fail") + QStringList{status1}
+        << true;
 }
 
 void tst_remote_control::learnRequestFailures()
@@ -423,9 +434,8 @@ void tst_remote_control::learnRequestFailures()
 
     QTEST(f->bus.logTexts(), "log");
     QCOMPARE(messageSummaries(f->ui), result < 0 ? QStringList{usbInterface("Operation failed!")} : QStringList());
-    // A failed status read here ends the learning, not the connection.
-    QVERIFY(f->controller->isConnected());
-    QVERIFY(f->statusSignals.isEmpty());
+    QTEST(f->controller->isConnected(), "connected");
+    QCOMPARE(f->statusSignals, f->controller->isConnected() ? QList<bool>() : QList<bool>{false});
 }
 
 // --- Learning the address ------------------------------------------------------------------------
@@ -487,7 +497,7 @@ void tst_remote_control::setAddress_data()
     QTest::newRow("9: sent, the controller's result taken")
         << 9 << true << 0 << 9 << 9 << QStringList{set9, status1, rcu(QStringLiteral("RESULT 0"))};
     QTest::newRow("9, request fails ten times: stored, -1")
-        << 9 << true << 10 << -1 << 9 << withOutcome(repeated(set9, 10), "fail");
+        << 9 << true << 10 << -1 << 9 << withOutcome(repeated(set9, 10), "fail") + QStringList{status1};
 }
 
 void tst_remote_control::setAddress()
@@ -603,7 +613,7 @@ void tst_remote_control::writeTableFailures_data()
         << 6 << 0u << 0 << 5 << 5
         << QStringList{usbInterface("RCU key code writing failed!"),
                        messageSummary(message_icon::Information, QStringLiteral("info"), QStringLiteral("key no. 5"))}
-        << withOutcome(repeated(key5, 10), "fail") << true;
+        << withOutcome(repeated(key5, 10), "fail") + QStringList{status1} << true;
     QTest::newRow("busy stays set after key 0: dropped, no box")
         << 0 << uint(wire::status::Busy) << 0 << 0 << 1 << QStringList()
         << QStringList{writeKey(0, 0)} + repeated(status1, 10) + sim_link_fixture::disconnect(1) << false;
@@ -612,11 +622,11 @@ void tst_remote_control::writeTableFailures_data()
         << QStringList{writeKey(2, 2), status1 + " !fail"} + sim_link_fixture::disconnect(1) << false;
     QTest::newRow("SET_ADDRESS fails ten times")
         << 65 << 0u << 0 << 64 << 64 << QStringList{usbInterface("RCU address writing failed!")}
-        << withOutcome(repeated(rcu(QStringLiteral("SET_ADDRESS 7")), 10), "fail") << true;
+        << withOutcome(repeated(rcu(QStringLiteral("SET_ADDRESS 7")), 10), "fail") + QStringList{status1} << true;
     QTest::newRow("SAVE fails ten times")
         << 66 << 0u << 0 << 64 << 64 << QStringList{usbInterface("RCU data saving failed!")}
         << QStringList{rcu(QStringLiteral("SET_ADDRESS 7")), status1}
-            + withOutcome(repeated(rcu(QStringLiteral("SAVE 0")), 10), "fail")
+            + withOutcome(repeated(rcu(QStringLiteral("SAVE 0")), 10), "fail") + QStringList{status1}
         << true;
 }
 

@@ -48,6 +48,8 @@ private slots:
     void readPacket_data();
     void readPacket();
     void readPacketBeyondTheLastBlock();
+    void goneControllerJudged_data();
+    void goneControllerJudged();
 
 private:
     void runPoll(bool set);
@@ -252,6 +254,74 @@ void tst_status_polls::readPacketBeyondTheLastBlock()
     QCOMPARE(f->controller->readPacket(39, frame), -1);
     QVERIFY(f->bus.log.isEmpty());
     QVERIFY(f->controller->isConnected());
+}
+
+void tst_status_polls::goneControllerJudged_data()
+{
+    QTest::addColumn<sim_fault>("transferFault");  // of the transfer that failed first
+    QTest::addColumn<int>("ownStatusFailures");    // status reads the operation left unanswered itself
+    QTest::addColumn<int>("statusFailures");       // then, of the judge's reads
+    QTest::addColumn<sim_fault>("statusFault");
+    QTest::addColumn<bool>("gone");
+    QTest::addColumn<QStringList>("log");          // after the failed transfer and the operation's reads
+
+    const QString status = QStringLiteral("#1 STATUS v=0 i=0 in 8");
+    const QStringList disconnect = sim_link_fixture::disconnect(1);
+    QTest::newRow("the device has gone: ended, nothing more asked")
+        << sim_fault::vanish() << 0 << 0 << sim_fault() << true
+        << QStringList{"#1 SET_MODE v=1 i=0 !gone", "#1 release 0 !gone", "#1 close"};
+    QTest::newRow("a time-out, the status answers: stays") << sim_fault::timeout() << 0 << 0 << sim_fault() << false
+                                                           << QStringList{status};
+    QTest::newRow("an I/O error, the status answers: stays") << sim_fault::fail() << 0 << 0 << sim_fault() << false
+                                                        << QStringList{status};
+    QTest::newRow("status answered at the tenth read: stays")
+        << sim_fault::timeout() << 0 << 9 << sim_fault::timeout() << false
+        << QStringList(9, status + " !timeout") + QStringList{status};
+    QTest::newRow("status unanswered ten times: ended")
+        << sim_fault::timeout() << 0 << 10 << sim_fault::timeout() << true
+        << QStringList(10, status + " !timeout") + disconnect;
+    QTest::newRow("the operation's own unanswered reads count")
+        << sim_fault::timeout() << 4 << 6 << sim_fault::timeout() << true
+        << QStringList(6, status + " !timeout") + disconnect;
+    QTest::newRow("a short status reply is an answer: stays")
+        << sim_fault::timeout() << 0 << 1 << sim_fault::shortReply(3) << false << QStringList{status + " !short"};
+}
+
+// The one judge of a controller that has gone: after a failed transfer, a device that is no
+// longer there, or a status left unanswered through ten reads in a row, ends the
+// connection as a disconnect does; a controller that answers its status stays connected.
+void tst_status_polls::goneControllerJudged()
+{
+    QFETCH(sim_fault, transferFault);
+    QFETCH(int, ownStatusFailures);
+    QFETCH(int, statusFailures);
+    QFETCH(sim_fault, statusFault);
+    QFETCH(bool, gone);
+    f->bus.injectAt(0, transferFault);
+    for (int i = 1; i <= ownStatusFailures; ++i)
+        device->injectOnRequest(wire::request::Status, i, sim_fault::timeout());
+    for (int i = 1; i <= statusFailures; ++i)
+        device->injectOnRequest(wire::request::Status, ownStatusFailures + i, statusFault);
+    u8 reply[2] = {};
+    QCOMPARE(f->controller->controlInRetried(REQ_STATE_FLAG, 0, 0, reply, 2, 1), -1);
+    for (int i = 0; i < ownStatusFailures; ++i) {
+        u32 status = 0;
+        QVERIFY(!f->controller->readStatusWord(status));
+    }
+    const int before = int(f->bus.log.size());
+
+    QCOMPARE(f->controller->dropConnectionIfGone(), gone);
+    QTEST(f->bus.logTexts(before), "log");
+    QCOMPARE(f->controller->isConnected(), !gone);
+    QCOMPARE(f->controller->connected, gone ? 0 : 1);
+    QCOMPARE(f->statusSignals, gone ? QList<bool>{false} : QList<bool>{});
+    if (gone) {
+        // Ended already: judged again, nothing is asked and nothing announced.
+        f->reset();
+        QVERIFY(f->controller->dropConnectionIfGone());
+        QVERIFY(f->bus.log.isEmpty());
+        QVERIFY(f->statusSignals.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_status_polls)

@@ -8,6 +8,8 @@
 #include "tests/support/config_file_builder.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/virtual_clock.h"
+#include "tests/support/windows_text.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +41,10 @@ QByteArray oldData(const QByteArray &image, int size, char fill = 'd')
         data[at] = fill;  // every block holds the one-letter text "d"
     return data;
 }
+
+// Where the old format's scene and mask description blocks start in its uncompressed data.
+constexpr int OldSceneBlocksAt = 0x200000;
+constexpr int OldMaskBlocksAt = 0x25AA00;
 
 QByteArray projectText(const QByteArray &descriptions)
 {
@@ -143,9 +149,16 @@ private slots:
     void descriptionLongerThanAConfigurationHolds_data();
     void descriptionLongerThanAConfigurationHolds();
     void descriptionsBeyondTheReadLimit();
+    void lineBreaksReadAsTheyComeBack_data();
+    void lineBreaksReadAsTheyComeBack();
     void oldFormatSizes_data();
     void oldFormatSizes();
     void oldFormatFullBlock();
+    void oldFormatLineBreaks();
+    void descriptionsMadeOnWindows_data();
+    void descriptionsMadeOnWindows();
+    void ownFileSavedAgainIsTheSame_data();
+    void ownFileSavedAgainIsTheSame();
     void corruptFiles_data();
     void corruptFiles();
 };
@@ -420,6 +433,9 @@ void tst_config_file_read::longestDescriptionsRoundTrip_data()
     QTest::newRow("< and > and &") << QStringLiteral("<>&");
     QTest::newRow("three bytes each") << QString(QChar(0x20AC));
     QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F3AD");
+    // Held as the reader gives line breaks back; cut between the two, a carriage return
+    // ends the text.
+    QTest::newRow("line breaks") << QStringLiteral("Wash <3>\r\n");
 }
 
 // The longest description a configuration holds, in every group on its longest line, saved
@@ -507,6 +523,41 @@ void tst_config_file_read::descriptionsBeyondTheReadLimit()
     QCOMPARE(readBytes(d, old).messages.last().text, Corrupted);
 }
 
+void tst_config_file_read::lineBreaksReadAsTheyComeBack_data()
+{
+    QTest::addColumn<QByteArray>("text");      // of scene 1's line
+    QTest::addColumn<QString>("description");  // as taken
+    QTest::newRow("a line feed") << QByteArray("front\nback") << "front\r\nback";
+    QTest::newRow("carriage return and line feed") << QByteArray("front\r\nback") << "front\r\nback";
+    QTest::newRow("a lone carriage return stays") << QByteArray("a\rb") << "a\rb";
+    QTest::newRow("a line break at the end") << QByteArray("front\n") << "front\r\n";
+    QTest::newRow("blank lines within") << QByteArray("a\n\n  \nb") << "a\r\n\r\n  \r\nb";
+    // Text that starts on the line after its start tag starts there: the lines before it
+    // are not the description's, and a save would not write them back.
+    QTest::newRow("starting on the next line") << QByteArray("\nfront") << "front";
+    QTest::newRow("starting after an empty line") << QByteArray("\n\nfront\nback") << "front\r\nback";
+    QTest::newRow("after empty lines, ending with one") << QByteArray("\r\n\r\n\r\nfront\r\n") << "front\r\n";
+}
+
+// A description over several lines of a file is taken as our own writer writes it back: a
+// save and an open give the same description again.
+void tst_config_file_read::lineBreaksReadAsTheyComeBack()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, description);
+    kd620_controller_class c;
+    const QByteArray scenes = "<scenes>\n<scene nr=\"1\">" + text + "</scene>\n<scene nr=\"2\">kept</scene>\n</scenes>\n";
+    verifySuccess(readBytes(c, currentFormatFile(emptyImage(), projectText(scenes))), QStringLiteral("f.cfg625"));
+    QCOMPARE(c.sceneDescs[0], description);
+    QCOMPARE(c.sceneDescs[1], QStringLiteral("kept"));
+
+    save(c, QStringLiteral("again.cfg625"));
+    kd620_controller_class again;
+    verifySuccess(read(again, path(QStringLiteral("again.cfg625"))), QStringLiteral("again.cfg625"));
+    QCOMPARE(again.sceneDescs[0], description);
+    QCOMPARE(again.sceneDescs[1], QStringLiteral("kept"));
+}
+
 void tst_config_file_read::oldFormatSizes_data()
 {
     QTest::addColumn<int>("size");
@@ -540,6 +591,89 @@ void tst_config_file_read::oldFormatFullBlock()
     verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
     QCOMPARE(c.sceneDescs[1], QString(100, QLatin1Char('z')));
     QCOMPARE(c.sceneDescs[2], QString(50, QChar(0xE9)));
+}
+
+// The old format keeps a block's bytes as they are: its line breaks are taken as the current
+// format brings them back, so a description opened there and saved anew stays the same.
+void tst_config_file_read::oldFormatLineBreaks()
+{
+    QByteArray data = oldData(emptyImage(), 0x260E00);
+    const QByteArray texts[] = {"front\nback", "\n\nfirst\r\nsecond\n", "a\rb"};
+    for (int i = 0; i < 3; ++i)
+        data.replace(int(ImageSize) + 100 * (i + 1), texts[i].size(), texts[i]);
+    kd620_controller_class c;
+    verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
+    const QStringList expected{QStringLiteral("front\r\nback"), QStringLiteral("first\r\nsecond\r\n"),
+                               QStringLiteral("a\rb")};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(c.sceneDescs[size_t(i + 1)], expected[i]);
+
+    save(c, QStringLiteral("new.cfg625"));
+    kd620_controller_class again;
+    verifySuccess(read(again, path(QStringLiteral("new.cfg625"))), QStringLiteral("new.cfg625"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(again.sceneDescs[size_t(i + 1)], expected[i]);
+}
+
+void tst_config_file_read::descriptionsMadeOnWindows_data()
+{
+    QTest::addColumn<bool>("oldFormat");
+    QTest::addColumn<QByteArray>("polish");  // scene 1's description as the file holds it
+    QTest::addColumn<QByteArray>("german");  // mask 256's (current format: key 64's too)
+    QTest::newRow("current format, made on Windows")
+        << false << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("current format, made here")
+        << false << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+    QTest::newRow("old format, made on Windows") << true << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("old format, made here") << true << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+}
+
+// A configuration file made on Windows opens with the letters of its descriptions; one made
+// here reads as it always did.
+void tst_config_file_read::descriptionsMadeOnWindows()
+{
+    QFETCH(bool, oldFormat);
+    QFETCH(QByteArray, polish);
+    QFETCH(QByteArray, german);
+    kd620_controller_class c;
+    if (oldFormat) {
+        QByteArray data = oldData(emptyImage(), 0x260E00, '\0');
+        data.replace(OldSceneBlocksAt, polish.size(), polish);
+        data.replace(OldMaskBlocksAt + 255 * 100, german.size(), german);
+        verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
+    } else {
+        const QByteArray lines = "<scenes>\n<scene nr=\"1\">" + polish + "</scene>\n</scenes>\n<masks>\n<mask nr=\"256\">"
+            + german + "</mask>\n</masks>\n<events>\n<RCU>\n<key nr=\"64\" mode=\"rlsd\">" + german
+            + "</key>\n</RCU>\n</events>\n";
+        verifySuccess(readBytes(c, currentFormatFile(emptyImage(), projectText(lines))), QStringLiteral("f.cfg625"));
+        QCOMPARE(c.eventDescs[0x133F], windows_text::german());
+    }
+    QCOMPARE(c.sceneDescs[0], windows_text::polish());
+    QCOMPARE(c.maskDescs[255], windows_text::german());
+}
+
+void tst_config_file_read::ownFileSavedAgainIsTheSame_data()
+{
+    QTest::addColumn<bool>("oldFormat");
+    QTest::newRow("current format") << false;
+    QTest::newRow("old format") << true;
+}
+
+// A file of ours, its descriptions in this system's encoding, read and saved again is the
+// same file byte for byte.
+void tst_config_file_read::ownFileSavedAgainIsTheSame()
+{
+    QFETCH(bool, oldFormat);
+    const virtual_clock clock;
+    kd620_controller_class source;
+    source.sceneDescs[0] = windows_text::polish();
+    source.maskDescs[255] = windows_text::german();
+    source.programDescs[3] = windows_text::german() + windows_text::polish();
+    save(source, QStringLiteral("first.cfg625"), oldFormat);
+    kd620_controller_class target;
+    verifySuccess(read(target, path("first.cfg625")), QStringLiteral("first.cfg625"));
+    save(target, QStringLiteral("second.cfg625"), oldFormat);
+    QCOMPARE(readFileBytes(path("second.cfg625")), readFileBytes(path("first.cfg625")));
 }
 
 void tst_config_file_read::corruptFiles_data()

@@ -7,8 +7,10 @@
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/unprivileged_user.h"
 #include "tests/support/virtual_clock.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,11 +59,11 @@ QByteArrayList groupLines(const QByteArray &xml, const QByteArray &group, bool e
     return i < 0 || end < 0 ? QByteArrayList() : lines.mid(i + 1, end - i - 1);
 }
 
-// The one box of a save whose file could not be opened: the failure, then the reason.
-void verifyOpenFailure(const scripted_interaction &ui, const QString &file)
+// The last box of a save that failed: the failure, then the reason.
+void verifyFailure(const scripted_interaction &ui, const QString &file)
 {
-    QCOMPARE(ui.messages.size(), 1);
-    const message_request &failure = ui.messages[0];
+    QVERIFY(!ui.messages.isEmpty());
+    const message_request &failure = ui.messages.last();
     QCOMPARE(failure.icon, message_icon::Critical);
     QCOMPARE(failure.title, application_identity::name());
     QCOMPARE(failure.parent, dialog_parent::MainWindow);
@@ -70,6 +72,13 @@ void verifyOpenFailure(const scripted_interaction &ui, const QString &file)
     const QString reason = failure.text.mid(outcome.size());
     QVERIFY2(!reason.trimmed().isEmpty() && !reason.contains(QLatin1Char('\n')), qPrintable(reason));
     QVERIFY(ui.windowTitles.isEmpty());  // the failure keeps the title
+}
+
+// The one box of a save whose file could not be opened.
+void verifyOpenFailure(const scripted_interaction &ui, const QString &file)
+{
+    QCOMPARE(ui.messages.size(), 1);
+    verifyFailure(ui, file);
 }
 
 QByteArray oldData(const QByteArray &file)
@@ -113,12 +122,15 @@ private slots:
     void oldFormatQuestion();
     void fileThatCannotBeOpenedIsReported_data();
     void fileThatCannotBeOpenedIsReported();
-    void folderThatTakesNoNewFile_data();
     void folderThatTakesNoNewFile();
+    void fileInAFolderThatTakesNoNewFile_data();
+    void fileInAFolderThatTakesNoNewFile();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void storeThatDoesNotFitFailsTheSave_data();
     void storeThatDoesNotFitFailsTheSave();
+    void namesShowAsTyped_data();
+    void namesShowAsTyped();
     void fullActionTableReopensWhole_data();
     void fullActionTableReopensWhole();
 };
@@ -436,48 +448,73 @@ void tst_config_file_write::fileThatCannotBeOpenedIsReported()
     QCOMPARE(readFileBytes(path("plain.txt")), QByteArray("a file, no folder"));
 }
 
-// A file the user may write, in a folder where no new file can be created: the save
-// needs its temporary file there, so it fails, is reported, and the old file stays.
-void tst_config_file_write::folderThatTakesNoNewFile_data()
-{
-    QTest::addColumn<bool>("systemFolder");
-    QTest::newRow("folder without write permission") << false;
-    // The kernel's folder of this process: its files may be written, no file created.
-    // Permissions cannot stop a user such as root; this folder stops every user.
-    QTest::newRow("process folder") << true;
-}
-
+// The kernel's folder of this process: its files may be written, no file created, and
+// what such a file holds is not what its size says. No save can replace it: the failure
+// is reported and the file stays.
 void tst_config_file_write::folderThatTakesNoNewFile()
 {
-    QFETCH(bool, systemFolder);
-    QTemporaryDir folder;
-    QString file = folder.filePath(QStringLiteral("kept.cfg625"));
-    QByteArray old = "the last good file";
-    if (systemFolder) {
-        file = QStringLiteral("/proc/self/comm");
-        if (!QFileInfo(file).isWritable())
-            QSKIP("no writable file of this process under /proc on this system");
-        old = readFileBytes(file);
-    } else {
-        QVERIFY(writeFileBytes(file, old));
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-        QFile probe(folder.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("folder permissions do not apply to this user (root)");
-        }
-    }
+    const QString file = QStringLiteral("/proc/self/comm");
+    if (!QFileInfo(file).isWritable())
+        QSKIP("no writable file of this process under /proc on this system");
+    const QByteArray old = readFileBytes(file);
 
     scripted_interaction ui;
     kd620_controller_class c;
     c.write_confDataToFile(file, false);
-    if (!systemFolder) {
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.cfg625"});
-    }
     QCOMPARE(readFileBytes(file), old);
     verifyOpenFailure(ui, file);
+}
+
+// A file the user may write, in a folder of another user where no new file can be made
+// beside it: the save writes the file itself. When that fails (a file size limit) the
+// failure and its reason are said and the old contents are put back.
+void tst_config_file_write::fileInAFolderThatTakesNoNewFile_data()
+{
+    QTest::addColumn<qint64>("limit");  // 0: none
+    QTest::newRow("saved in place") << qint64(0);
+    QTest::newRow("failed in place") << qint64(1000);
+}
+
+void tst_config_file_write::fileInAFolderThatTakesNoNewFile()
+{
+    QFETCH(qint64, limit);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("kept.cfg625"));
+    const QByteArray old = QByteArray("the last good file ").repeated(20);
+    QVERIFY(writeFileBytes(file, old));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                            | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(unprivileged_user::readOnlyFolder(folder.path()));
+    const auto restoreFolder = qScopeGuard([&] { unprivileged_user::writableFolder(folder.path()); });
+
+    kd620_controller_class c;
+    writeU16(c.confData, OutputChannelLimit, 48);
+    c.sceneDescs[0] = QStringLiteral("kept in place");
+    scripted_interaction ui;
+    {
+        const unprivileged_user user;
+        if (!user.active())
+            QSKIP(qPrintable(user.reason));
+        QFile probe(folder.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("folder permissions do not apply to this user");
+        std::unique_ptr<file_size_limit> cap;
+        if (limit > 0)
+            cap = std::make_unique<file_size_limit>(limit);
+        c.write_confDataToFile(file, false);
+    }
+    QVERIFY(unprivileged_user::writableFolder(folder.path()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.cfg625"});
+    if (limit > 0) {
+        QCOMPARE(readFileBytes(file), old);
+        verifyFailure(ui, file);
+        return;
+    }
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Data write to file ") + file + QStringLiteral("\nsuccessful!")});
+    kd620_controller_class reread;
+    QCOMPARE(reread.read_confDataFromFile(file), 0);
+    QCOMPARE(readU16(reread.confData, OutputChannelLimit), u16(48));
+    QCOMPARE(reread.sceneDescs[0], QStringLiteral("kept in place"));
 }
 
 void tst_config_file_write::failedWriteKeepsTheOldFile_data()
@@ -485,9 +522,14 @@ void tst_config_file_write::failedWriteKeepsTheOldFile_data()
     QTest::addColumn<bool>("oldFormat");
     QTest::addColumn<qint64>("limit");
     // An empty configuration compresses to a few kilobytes; its description text follows.
+    // A negative limit counts back from the whole file's size.
+    QTest::newRow("current, full before") << false << qint64(0);
     QTest::newRow("current, binary part") << false << qint64(1000);
     QTest::newRow("current, description text") << false << qint64(-200);  // 200 bytes short of the whole file
+    QTest::newRow("current, last byte") << false << qint64(-1);
+    QTest::newRow("old format, full before") << true << qint64(0);
     QTest::newRow("old format") << true << qint64(1000);
+    QTest::newRow("old format, last byte") << true << qint64(-1);
 }
 
 void tst_config_file_write::failedWriteKeepsTheOldFile()
@@ -513,11 +555,7 @@ void tst_config_file_write::failedWriteKeepsTheOldFile()
     }
     QCOMPARE(readFileBytes(file), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.cfg625"});
-    const message_request &failure = ui.messages.last();
-    QCOMPARE(failure.icon, message_icon::Critical);
-    QCOMPARE(failure.title, application_identity::name());
-    QCOMPARE(failure.text, QStringLiteral("Data write to file ") + file + QStringLiteral("\nfailed!"));
-    QVERIFY(ui.windowTitles.isEmpty());  // the failure keeps the title
+    verifyFailure(ui, file);
 }
 
 void tst_config_file_write::storeThatDoesNotFitFailsTheSave_data()
@@ -555,6 +593,48 @@ void tst_config_file_write::storeThatDoesNotFitFailsTheSave()
     // The packers ran all the same: the last record holds the last action that fitted.
     if (tooManyActions)
         QCOMPARE(readU16(c.confData, actionRecord(8191)), u16(0x7FF));
+}
+
+void tst_config_file_write::namesShowAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("markup") << "<b>bold.cfg625" << true;
+    QTest::newRow("modified mark") << "show[*]v2.cfg625" << true;
+    QTest::newRow("polish letters and blanks") << QString::fromUtf8("pokaz \u017c\u00f3\u0142ty.cfg625") << true;
+    QTest::newRow("245 characters") << QString(238, QLatin1Char('n')) + ".cfg625" << true;
+    // Longer than a file system takes: the failure gives its reason.
+    QTest::newRow("257 characters") << QString(250, QLatin1Char('n')) + ".cfg625" << false;
+}
+
+// A name through save and open: each box names the file as typed (and says which text is
+// its name, to be shown as it is), the title names it as typed; a name the system refuses
+// fails with the system's reason.
+void tst_config_file_write::namesShowAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    kd620_controller_class c;
+    c.sceneDescs[0] = QStringLiteral("named");
+    scripted_interaction ui;
+    c.write_confDataToFile(file, false);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].fileName, file);
+    if (!saved) {
+        verifyFailure(ui, file);
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    QCOMPARE(ui.messages[0].text, QStringLiteral("Data write to file ") + file + QStringLiteral("\nsuccessful!"));
+    QCOMPARE(ui.windowTitles, QStringList{QStringLiteral("Varidex625 - ") + name});
+
+    ui.clear();
+    kd620_controller_class reread;
+    QCOMPARE(reread.read_confDataFromFile(file), 0);
+    QCOMPARE(reread.sceneDescs[0], QStringLiteral("named"));
+    QCOMPARE(ui.windowTitles, QStringList{QStringLiteral("Varidex625 - ") + name});
 }
 
 void tst_config_file_write::fullActionTableReopensWhole_data()

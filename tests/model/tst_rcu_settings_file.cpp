@@ -4,6 +4,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_summary.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/windows_text.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -73,7 +74,10 @@ private slots:
     void lineEndsDoNotMatter();
     void parseErrorsAreLoggedAndReadOn();
     void descriptionLongerThanAConfigurationHolds();
+    void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void fileMadeOnWindows_data();
+    void fileMadeOnWindows();
 
 private:
     QByteArray written(const controller_configuration_class &c) const;
@@ -107,7 +111,7 @@ void tst_rcu_settings_file::cleanup()
 QByteArray tst_rcu_settings_file::written(const controller_configuration_class &settings) const
 {
     const QString name = dir->filePath(QStringLiteral("written.rcu"));
-    if (!rcu_settings_file::save(name, settings))
+    if (!rcu_settings_file::save(name, settings).ok())
         return {};
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -178,6 +182,11 @@ void tst_rcu_settings_file::awkwardDescriptionsComeBack_data()
     QTest::newRow("a tag-like text: its < become blanks") << "<b>bold</b> a<b" << " b>bold /b> a b";
     QTest::newRow("a lone <") << "<" << " ";
     QTest::newRow("letters beyond ASCII") << QStringLiteral("Lautst\u00e4rke") << QStringLiteral("Lautst\u00e4rke");
+    // Line breaks are held as the reader joins lines: carriage return and line feed, none
+    // before the first character (the text then starts on the next line of the file).
+    QTest::newRow("line breaks as held") << "Vol\r\n+\r\n" << "Vol\r\n+\r\n";
+    QTest::newRow("a line feed comes back held") << "Vol\n+" << "Vol\r\n+";
+    QTest::newRow("line breaks before the text") << "\n\r\nVol +" << "Vol +";
     // The longest description a configuration holds, whatever it is made of.
     const qsizetype longest = description_bound::MaxLength;
     QTest::newRow("the longest, three bytes a character") << QString(longest, QChar(0x20AC))
@@ -445,28 +454,80 @@ void tst_rcu_settings_file::descriptionLongerThanAConfigurationHolds()
     QCOMPARE(c->rcuKeyDescs[2], QStringLiteral("next"));
 }
 
+void tst_rcu_settings_file::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("limit");  // negative: counted back from the new file's size
+    QTest::newRow("full before") << qint64(0);
+    QTest::newRow("part-way") << qint64(100);
+    QTest::newRow("last byte") << qint64(-1);
+}
+
+// A file system that fills up before, during or at the end of the save: the failure and
+// its reason, and the old file as it was.
 void tst_rcu_settings_file::failedSaveKeepsTheOldFile()
 {
+    QFETCH(qint64, limit);
     const QString name = dir->filePath(QStringLiteral("keys.rcu"));
     c->rcuAddress = 5;
-    QVERIFY(rcu_settings_file::save(name, *c));
+    QVERIFY(rcu_settings_file::save(name, *c).ok());
     QFile before(name);
     QVERIFY(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     before.close();
 
-    // A file that cannot grow beyond 100 bytes: the save fails and the old file stays.
     fillSettings(*c);
+    if (limit < 0)
+        limit += written(*c).size();
+    whole_file::result saved;
     {
-        file_size_limit limit(100);
-        QVERIFY(!rcu_settings_file::save(name, *c));
+        file_size_limit cap(limit);
+        saved = rcu_settings_file::save(name, *c);
     }
+    QCOMPARE(saved.outcome, whole_file::status::CannotWrite);
+    QVERIFY(!saved.reason.isEmpty());
     QFile after(name);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), old);
+    QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("keys*")}, QDir::Files), QStringList{"keys.rcu"});
 
     // A folder that does not exist.
-    QVERIFY(!rcu_settings_file::save(dir->filePath(QStringLiteral("none/keys.rcu")), *c));
+    saved = rcu_settings_file::save(dir->filePath(QStringLiteral("none/keys.rcu")), *c);
+    QCOMPARE(saved.outcome, whole_file::status::CannotOpen);
+    QVERIFY(!saved.reason.isEmpty());
+}
+
+void tst_rcu_settings_file::fileMadeOnWindows_data()
+{
+    QTest::addColumn<QByteArray>("polish");  // key 1's description as the file holds it
+    QTest::addColumn<QByteArray>("german");  // key 64's
+    QTest::newRow("made on Windows") << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("made here") << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+}
+
+// A file made on Windows opens with its letters, and is saved again in this system's
+// encoding with the same letters; one made here reads as it always did, and saved again
+// is the same file byte for byte.
+void tst_rcu_settings_file::fileMadeOnWindows()
+{
+    QFETCH(QByteArray, polish);
+    QFETCH(QByteArray, german);
+    const QByteArray file = Head + "<sysaddress>5</sysaddress>\n<buttons>\n <button nr=\"0\">\n  <code>12</code>\n"
+                                   "  <description>" + polish + "</description>\n </button>\n"
+                                   " <button nr=\"63\">\n  <description>" + german + "</description>\n </button>\n"
+                                   "</buttons>\n";
+    read(file, *c);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(c->rcuKeyDescs[0], windows_text::polish());
+    QCOMPARE(c->rcuKeyDescs[63], windows_text::german());
+    QCOMPARE(int(c->rcuKeyCodes[0]), 12);
+
+    const QByteArray saved = written(*c);
+    QVERIFY(!saved.contains("\xEF\xBF\xBD"));  // no replacement character
+    QVERIFY(saved.contains(windows_text::polish().toUtf8()));
+    QVERIFY(saved.contains(windows_text::german().toUtf8()));
+    QByteArray inThisSystem = file;
+    inThisSystem.replace(polish, windows_text::polish().toUtf8()).replace(german, windows_text::german().toUtf8());
+    QCOMPARE(saved, inThisSystem);
 }
 
 QTEST_GUILESS_MAIN(tst_rcu_settings_file)

@@ -85,6 +85,7 @@ private slots:
     void incompleteFileQuestion_data();
     void incompleteFileQuestion();
     void missingFileLeavesTableAlone();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
 };
 
@@ -442,8 +443,19 @@ void tst_sun_table::missingFileLeavesTableAlone()
     QVERIFY(ui.messages.isEmpty());
 }
 
+void tst_sun_table::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("limit");  // negative: counted back from the table's size
+    QTest::newRow("full before") << qint64(0);
+    QTest::newRow("part-way") << qint64(1000);
+    QTest::newRow("last byte") << qint64(-1);
+}
+
+// The table (about 5 KB, less than a write buffer) on a file system that fills up before,
+// during or at the end of the write: -1 with the reason, and the old file as it was.
 void tst_sun_table::failedWriteKeepsTheOldFile()
 {
+    QFETCH(qint64, limit);
     virtual_clock clock(inYear(2026));
     kd620_controller_class c;
     QTemporaryDir folder;
@@ -451,10 +463,16 @@ void tst_sun_table::failedWriteKeepsTheOldFile()
     const QByteArray old = "an older table that must survive";
     QVERIFY(writeFileBytes(kept, old));
     c.calculateSunEvents(50, 20);
+    QCOMPARE(c.writeSunTable(folder.filePath(QStringLiteral("size.csv"))), 0);
+    if (limit < 0)
+        limit += readFileBytes(folder.filePath(QStringLiteral("size.csv"))).size();
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("size.csv"))));
+    QString reason;
     {
-        file_size_limit limit(1000);  // the table takes about 5 KB
-        QCOMPARE(c.writeSunTable(kept), -1);
+        file_size_limit cap(limit);
+        QCOMPARE(c.writeSunTable(kept, &reason), -1);
     }
+    QVERIFY(!reason.isEmpty());
     QCOMPARE(readFileBytes(kept), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.csv"});
 }

@@ -64,8 +64,8 @@ private slots:
         }
     }
 
-    // Which rows the packer keeps: a row is written when its event has actions or its
-    // event was set before and it still has a time.
+    // Which rows the packer keeps: a row is written when its event has actions or it has a
+    // time (a timer set up before its actions is kept).
     void packKeepsRowsInUse_data()
     {
         QTest::addColumn<bool>("hasTime");
@@ -73,12 +73,13 @@ private slots:
         QTest::addColumn<int>("actions");  // -1: the event never had a list
         QTest::addColumn<bool>("written");
         QTest::addColumn<int>("eventAfter");
-        QTest::newRow("time, no action, event never set") << true << 0xFFFF << -1 << false << 0xFFFF;
+        QTest::newRow("time, no action, event never set") << true << 0xFFFF << -1 << true << 0x807;
         QTest::newRow("time, no action, event set before") << true << 0x807 << -1 << true << 0x807;
         QTest::newRow("no time, no action, event set before") << false << 0x807 << -1 << false << 0xFFFF;
         QTest::newRow("no time, action") << false << 0xFFFF << 1 << true << 0x807;
         QTest::newRow("time and action") << true << 0xFFFF << 2 << true << 0x807;
-        QTest::newRow("action removed again") << true << 0xFFFF << 0 << false << 0xFFFF;
+        QTest::newRow("action removed again, time kept") << true << 0xFFFF << 0 << true << 0x807;
+        QTest::newRow("action removed again, no time") << false << 0xFFFF << 0 << false << 0xFFFF;
     }
     void packKeepsRowsInUse()
     {
@@ -107,42 +108,58 @@ private slots:
         }
     }
 
-    // The sun rows are taken as they are on packing; on unpacking they carry only their
-    // event, and only while sun events are on and the event has actions.
+    // The sun rows carry only their event, and only while sun events are on and the event
+    // has actions: packing writes them as unpacking gives them back, so a configuration is
+    // sent and saved alike whether or not it was read before.
     void sunRows_data()
     {
         QTest::addColumn<int>("sunEventDelays");
         QTest::addColumn<bool>("sunriseAction");
+        QTest::addColumn<bool>("sunsetAction");
         QTest::addColumn<int>("row0Event");
         QTest::addColumn<int>("row1Event");
-        QTest::newRow("sun events off") << 0xFFFF << true << 0xFFFF << 0xFFFF;
-        QTest::newRow("on, both with actions") << 0x0302 << true << 0x800 << 0x801;
-        QTest::newRow("on, sunset only") << 0 << false << 0xFFFF << 0x801;
+        QTest::newRow("sun events off") << 0xFFFF << true << true << 0xFFFF << 0xFFFF;
+        QTest::newRow("on, both with actions") << 0x0302 << true << true << 0x800 << 0x801;
+        QTest::newRow("on, sunset only") << 0 << false << true << 0xFFFF << 0x801;
+        QTest::newRow("on, no sun actions") << 0x00F4 << false << false << 0xFFFF << 0xFFFF;
     }
     void sunRows()
     {
         QFETCH(int, sunEventDelays);
         QFETCH(bool, sunriseAction);
+        QFETCH(bool, sunsetAction);
         QFETCH(int, row0Event);
         QFETCH(int, row1Event);
+        timer_entry_class row0;
+        row0.event = u16(row0Event);
+        timer_entry_class row1;
+        row1.event = u16(row1Event);
+
         kd620_controller_class c;
         writeU16(c.confData, SunEventDelays, u16(sunEventDelays));
         if (sunriseAction)
             c.eventActions.appendAction(EventSunrise);
-        c.eventActions.appendAction(EventSunset);
+        if (sunsetAction)
+            c.eventActions.appendAction(EventSunset);
         c.eventActions.appendAction(0x802);
-        c.timerTable[0] = timeOfDay(0x06, 0x00);  // not a field the sun rows use
+        // Whatever the table's sun rows hold from before: neither their time nor their
+        // event is the image's.
+        c.timerTable[0] = timeOfDay(0x06, 0x00);
         c.timerTable[0].event = 0x800;
+        c.timerTable[1].event = 0x801;
         c.packTimers();
-        QVERIFY(imageRow(c, 0) == c.timerTable[0]);
-        QVERIFY(isAllFF(imageRow(c, 1)));
+        QVERIFY(imageRow(c, 0) == row0);
+        QVERIFY(imageRow(c, 1) == row1);
         QCOMPARE(int(imageRow(c, 2).event), 0x802);
+        const QByteArray packed(reinterpret_cast<const char *>(c.confData + timerRow(0)), 8 * TimerRowCount);
 
         c.unpackTimers();
-        QCOMPARE(int(c.timerTable[0].event), row0Event);
-        QCOMPARE(int(c.timerTable[1].event), row1Event);
-        QCOMPARE(int(c.timerTable[0].hour), 0xFF);  // image rows 0 and 1 are not read
+        QVERIFY(c.timerTable[0] == row0);
+        QVERIFY(c.timerTable[1] == row1);
         QCOMPARE(int(c.timerTable[2].event), 0x802);
+        // Packed again, after the unpacking a read or open does: the same table.
+        c.packTimers();
+        QVERIFY(QByteArray(reinterpret_cast<const char *>(c.confData + timerRow(0)), 8 * TimerRowCount) == packed);
     }
 
     void unpackSkipsRowsItCannotPlace()

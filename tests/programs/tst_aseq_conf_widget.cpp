@@ -9,8 +9,11 @@
 #include "programs/aseq_conf_widget.h"
 #include "programs/aseq_settings_widget.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/time_typing.h"
 #include "widgets/my_time_edit.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -37,6 +40,8 @@ private slots:
     void rowTexts_data();
     void rowTexts();
     void delayTimeIsEditedInItsCell();
+    void typedDelayIsStoredAsShown_data();
+    void typedDelayIsStoredAsShown();
     void onlyStepDelaysOpenAnEditor_data();
     void onlyStepDelaysOpenAnEditor();
     void growingBeyondTheFreeDelays();
@@ -478,6 +483,63 @@ void tst_aseq_conf_widget::delayTimeIsEditedInItsCell()
     QCOMPARE(delayWord(0), delay_entry_class(1, Q).word);
 }
 
+void tst_aseq_conf_widget::typedDelayIsStoredAsShown_data()
+{
+    // How the edit of step 2's delay ends. The pointer leaving the cell ends no edit of this
+    // table: the edit goes on, and the click elsewhere that ends it stores the time shown.
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Return") << "return";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("a click on another row") << "click";
+    QTest::newRow("the pointer leaving, then a click elsewhere") << "pointer";
+}
+
+// Typed key by key, the last digit alone in its section: the editor shows 00:00:30.5 while
+// it still holds the time before that digit.
+void tst_aseq_conf_widget::typedDelayIsStoredAsShown()
+{
+    QFETCH(QString, leave);
+    aseq_settings_widget *p = page();
+    setSteps(p, 3);  // delays 0, 1, 2 of a tenth each
+    aseq_conf_widget *table = p->stepTable;
+    f->tabPage->show();
+    f->tabPage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    const QModelIndex cell = table->model()->index(1, aseq_conf_widget::DelayTimeColumn);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    QPointer<MyTimeEdit> editor = table->viewport()->findChild<MyTimeEdit *>();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    typeIntoTimeEditor(editor, QStringLiteral("0000305"));
+    QCOMPARE(editor->text(), QStringLiteral("00:00:30.5"));
+
+    const QPoint otherRow = table->visualRect(table->model()->index(0, 0)).center();
+    if (leave == QLatin1String("tab")) {
+        QTest::keyClick(editor, Qt::Key_Tab);
+    } else if (leave == QLatin1String("return")) {
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else if (leave == QLatin1String("enter")) {
+        QTest::keyClick(editor, Qt::Key_Enter);
+    } else if (leave == QLatin1String("click")) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, otherRow);
+    } else {
+        QCursor::setPos(editor->mapToGlobal(QPoint(-50, -50)));
+        QEvent left(QEvent::Leave);
+        QApplication::sendEvent(editor, &left);
+        QCOMPARE(delayWord(1), delay_entry_class(1, Q).word);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("00:00:30.5"));
+        p->stepCountSpin->setFocus(Qt::MouseFocusReason);
+    }
+    QTRY_VERIFY(!editor || !editor->isVisible());
+
+    QCOMPARE(delayWord(1), delay_entry_class(305, Q).word);
+    QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("0:00:30:500"));
+    QCOMPARE(table->model()->index(2, 2).data().toString(), QStringLiteral("0:00:30:700"));
+}
+
 void tst_aseq_conf_widget::onlyStepDelaysOpenAnEditor_data()
 {
     QTest::addColumn<int>("row");
@@ -565,61 +627,81 @@ void tst_aseq_conf_widget::insertingWithoutAFreeDelayChangesNothing()
 
 void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver_data()
 {
-    // What delay 0 was given on the delays' own page before the sequence grows to 1 step.
+    // What delay 0 was given on the delays' own page before the sequence grows to 1 step;
+    // or, inserting, what delay 1 was given while the sequence's one step holds delay 0,
+    // before a step is inserted ahead of it.
+    QTest::addColumn<bool>("insert");
     QTest::addColumn<bool>("time");
     QTest::addColumn<bool>("endActions");
     QTest::addColumn<bool>("description");
     QTest::addColumn<int>("chainedBy");     // the program (0-based) chained to its end, -1 none
     QTest::addColumn<int>("extraEntries");  // held by the highest program numbers
     QTest::addColumn<u16>("taken");
-    QTest::newRow("a time, two end actions and a description") << true << true << true << -1 << 0 << u16(1);
-    QTest::newRow("a time only") << true << false << false << -1 << 0 << u16(1);
-    QTest::newRow("end actions only") << false << true << false << -1 << 0 << u16(1);
+    QTest::newRow("a time, two end actions and a description") << false << true << true << true << -1 << 0 << u16(1);
+    QTest::newRow("a time only") << false << true << false << false << -1 << 0 << u16(1);
+    QTest::newRow("end actions only") << false << false << true << false << -1 << 0 << u16(1);
     // A program chained to the delay's end uses the delay as its own timer.
-    QTest::newRow("a program's chain only") << false << false << false << 3 << 0 << u16(1);
-    QTest::newRow("the last program's chain") << false << false << false << 511 << 0 << u16(1);
+    QTest::newRow("a program's chain only") << false << false << false << false << 3 << 0 << u16(1);
+    QTest::newRow("the last program's chain") << false << false << false << false << 511 << 0 << u16(1);
     // An extra entry's program number keeps no chain: the word left there chains nothing.
-    QTest::newRow("a chain under an extra entry") << false << false << false << 511 << 1 << u16(0);
+    QTest::newRow("a chain under an extra entry") << false << false << false << false << 511 << 1 << u16(0);
     // A description names the delay; it holds nothing the sequence would replace.
-    QTest::newRow("a description only") << false << false << true << -1 << 0 << u16(0);
+    QTest::newRow("a description only") << false << false << false << true << -1 << 0 << u16(0);
+    // An inserted step takes its delay as a grown one does.
+    QTest::newRow("inserting, a time only") << true << true << false << false << -1 << 0 << u16(2);
+    QTest::newRow("inserting, a program's chain only") << true << false << false << false << 3 << 0 << u16(2);
+    QTest::newRow("inserting, a description only") << true << false << false << true << -1 << 0 << u16(1);
 }
 
 void tst_aseq_conf_widget::delaysSetUpOnTheirOwnArePassedOver()
 {
+    QFETCH(bool, insert);
     QFETCH(bool, time);
     QFETCH(bool, endActions);
     QFETCH(bool, description);
     QFETCH(int, chainedBy);
     QFETCH(int, extraEntries);
     QFETCH(u16, taken);
+    aseq_settings_widget *p = nullptr;
+    if (insert) {
+        p = page();
+        setSteps(p, 1);
+        QCOMPARE(c().sequenceDelays[Q], QList<u16>{0});
+    }
+    const u16 d = insert ? 1 : 0;  // the delay set up on its own
     for (int k = 0; k < extraEntries; ++k)
         c().extraEntries.append(new extra_entry_class{1, 1, u16(511 - k)});
     if (chainedBy >= 0)
-        writeU16(f->image(), image_layout::programChainedEvent(u32(chainedBy)), end(0));
+        writeU16(f->image(), image_layout::programChainedEvent(u32(chainedBy)), end(d));
     if (time)
-        setDelayWord(0, delay_entry_class(51, delay_entry_class::NoSequence).word);  // 5.1 s
+        setDelayWord(d, delay_entry_class(51, delay_entry_class::NoSequence).word);  // 5.1 s
     if (endActions) {
-        addSceneOn(end(0), 3);
-        addAction(end(0), ActionProgram, 4, OperationOff);
+        addSceneOn(end(d), 3);
+        addAction(end(d), ActionProgram, 4, OperationOff);
     }
     const QString text = description ? QStringLiteral("stair light") : QString();
-    c().eventDescs[end(0)] = text;
-    const u32 word = delayWord(0);
-    const QString actions = userActions(end(0));
+    c().eventDescs[end(d)] = text;
+    const u32 word = delayWord(d);
+    const QString actions = userActions(end(d));
 
-    aseq_settings_widget *p = page();
-    setSteps(p, 1);
+    if (insert) {
+        p->refresh();
+        clickAt(p, 0, p->insertButton);
+    } else {
+        p = page();
+        setSteps(p, 1);
+    }
 
     // Free delays that hold neither are left, so nothing is asked.
-    QCOMPARE(c().sequenceDelays[Q], QList<u16>{taken});
+    QCOMPARE(c().sequenceDelays[Q], (insert ? QList<u16>{taken, 0} : QList<u16>{taken}));
     QCOMPARE(f->ui.messages.size(), 0);
-    QCOMPARE(c().eventDescs[end(0)], text);
-    if (taken != 0) {
-        QCOMPARE(delayWord(0), word);
-        QCOMPARE(userActions(end(0)), actions);
+    QCOMPARE(c().eventDescs[end(d)], text);
+    if (taken != d) {
+        QCOMPARE(delayWord(d), word);
+        QCOMPARE(userActions(end(d)), actions);
     }
     if (chainedBy >= 0)
-        QCOMPARE(readU16(f->image(), image_layout::programChainedEvent(u32(chainedBy))), end(0));
+        QCOMPARE(readU16(f->image(), image_layout::programChainedEvent(u32(chainedBy))), end(d));
     const QStringList problems = chainProblems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
 }

@@ -3,6 +3,7 @@
 #include "events/event_page_kind.h"
 #include "link/kd620_controller_class.h"
 #include "model/delay_entry_class.h"
+#include "model/description_bound.h"
 #include "model/event_code.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
@@ -199,7 +200,7 @@ void tst_aseq_settings_widget::construction()
         QCOMPARE(b->font().family(), QStringLiteral("MS Shell Dlg"));
     }
     QCOMPARE(page->descLabel->text(), QStringLiteral("Seq. description:"));
-    QCOMPARE(page->seqDescEdit->maxLength(), 100);
+    QCOMPARE(page->seqDescEdit->maxLength(), description_bound::MaxLength);
     QCOMPARE(page->seqDescEdit->font().family(), QStringLiteral("Arial Narrow"));
     QCOMPARE(page->actionEditor->pageKind, int(SequencePageKind));
 
@@ -549,7 +550,7 @@ void tst_aseq_settings_widget::longDescriptionElidedUntilTheNextRefresh()
     makePage();
     const QString longText = QStringLiteral("a description far wider than the list's column of sequences");
     page->seqDescEdit->setText(longText + QString(60, QLatin1Char('x')));
-    QCOMPARE(page->seqDescEdit->text().size(), 100);  // at most 100 characters
+    QCOMPARE(page->seqDescEdit->text().size(), longText.size() + 60);  // as long as a configuration holds
     page->seqDescEdit->setText(longText);
     emit page->seqDescEdit->editingFinished();
     QCOMPARE(c().eventDescs[sequenceStartEvent(0)], longText);

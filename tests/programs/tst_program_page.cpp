@@ -1,5 +1,6 @@
 #include "app/widget_user_interaction.h"
 #include "link/kd620_controller_class.h"
+#include "model/description_bound.h"
 #include "model/event_code.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
@@ -197,7 +198,7 @@ void tst_program_page::newConfiguration()
     QCOMPARE(page->ordinaryPrograms, 512);
     QCOMPARE(page->programDescEdit->text(), QString());
     QVERIFY(!page->programDescEdit->isReadOnly());
-    QCOMPARE(page->programDescEdit->maxLength(), 100);
+    QCOMPARE(page->programDescEdit->maxLength(), description_bound::MaxLength);
     QVERIFY(page->sceneDescEdit->isReadOnly());
 
     QStringList tabs;

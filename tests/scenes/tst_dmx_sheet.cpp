@@ -8,6 +8,7 @@
 #include "scenes/level_set.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/windows_text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -127,6 +128,7 @@ private slots:
     void writtenRows_data();
     void writtenRows();
     void writeReplacesTheFile();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void header_data();
     void header();
@@ -139,6 +141,8 @@ private slots:
     void passedOverRows_data();
     void passedOverRows();
     void passedOverNumberRow();
+    void sheetMadeOnWindows_data();
+    void sheetMadeOnWindows();
 };
 
 // Scenes 5 and 6: scene 5 fades up in 1 s, lasts for ever, has channel 1 at full; scene 6
@@ -213,13 +217,27 @@ void tst_dmx_sheet::writeReplacesTheFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(10000, 'x'));
     old.close();
-    QCOMPARE(writeDmxSheet(name, "QVR DMX sheet\n"), sheet_write_result::Written);
+    QVERIFY(writeDmxSheet(name, "QVR DMX sheet\n").ok());
     QCOMPARE(fileBytes(name), QByteArray("QVR DMX sheet\n"));
-    QCOMPARE(writeDmxSheet(dir.filePath(QStringLiteral("no/such/folder.dmx")), "x"), sheet_write_result::CannotOpen);
+    QCOMPARE(writeDmxSheet(dir.filePath(QStringLiteral("no/such/folder.dmx")), "x").outcome, whole_file::status::CannotOpen);
+}
+
+void tst_dmx_sheet::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("to");        // scenes 1..to
+    QTest::addColumn<qint64>("limit");  // negative: counted back from the sheet's size
+    // Three scenes make about 5 KB, less than a write buffer; a hundred about 100 KB.
+    QTest::newRow("small, full before") << 3 << qint64(0);
+    QTest::newRow("small, part-way") << 3 << qint64(4096);
+    QTest::newRow("small, last byte") << 3 << qint64(-1);
+    QTest::newRow("large, part-way") << 100 << qint64(4096);
+    QTest::newRow("large, last byte") << 100 << qint64(-1);
 }
 
 void tst_dmx_sheet::failedWriteKeepsTheOldFile()
 {
+    QFETCH(int, to);
+    QFETCH(qint64, limit);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("old.dmx"));
     QFile old(name);
@@ -227,13 +245,16 @@ void tst_dmx_sheet::failedWriteKeepsTheOldFile()
     old.write("old sheet\n");
     old.close();
     controller_configuration_class c;
-    const QByteArray text = dmxSheetText(c, dmx_sheet_kind::scenes(), 1, 100);
-    sheet_write_result result;
+    const QByteArray text = dmxSheetText(c, dmx_sheet_kind::scenes(), 1, to);
+    if (limit < 0)
+        limit += text.size();
+    whole_file::result result;
     {
-        const file_size_limit limit(4096);
+        const file_size_limit cap(limit);
         result = writeDmxSheet(name, text);
     }
-    QCOMPARE(result, sheet_write_result::CannotWrite);
+    QCOMPARE(result.outcome, whole_file::status::CannotWrite);
+    QVERIFY(!result.reason.isEmpty());
     QCOMPARE(fileBytes(name), QByteArray("old sheet\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.dmx")});
 }
@@ -365,14 +386,14 @@ void tst_dmx_sheet::parse_data()
         << scene + "\"scene\";\"1\";2;3;4;5\n\"C2\";\"5\";6;\"\";7;8\n"
                    "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\nBack\";\"\"\"Main\"\" stage\";\"a\r\nb\"\n"
         << read
-        << "1 -/-/- C2=5 'Red; blue' | 2 -/-/- C2=6 'He said \"hi\"' | 3 -/-/- 'Front\nBack' left 1 C2 | "
+        << "1 -/-/- C2=5 'Red; blue' | 2 -/-/- C2=6 'He said \"hi\"' | 3 -/-/- 'Front\r\nBack' left 1 C2 | "
            "4 -/-/- C2=7 '\"Main\" stage' | 5 -/-/- C2=8 'a\r\nb'"
         << none << 0 << none;
     QTest::newRow("text after a closing quote") << "scenes" << scene + "scene;1;2;3\ndesc;\"ab\"c;a\"b\";\"a\"\"\"\n"
                                                 << read << "1 -/-/- 'abc' | 2 -/-/- 'a\"b\"' | 3 -/-/- 'a\"'" << none
                                                 << 0 << none;
     QTest::newRow("quote without end") << "scenes" << scene + "scene;1;2\ndesc;a;\"b;c\nC1;1\n" << read
-                                       << "1 -/-/- 'a' | 2 -/-/- 'b;c\nC1;1\n'" << none << 0 << none;
+                                       << "1 -/-/- 'a' | 2 -/-/- 'b;c\r\nC1;1\r\n'" << none << 0 << none;
     QTest::newRow("a CR within a row") << "scenes" << scene + "scene;1;2\ndesc;a\rb;c\r\r\n" << read
                                        << "1 -/-/- 'a\rb' | 2 -/-/- 'c\r'" << none << 0 << none;
 
@@ -408,6 +429,34 @@ void tst_dmx_sheet::parse()
     QCOMPARE(summary(outcome.records), records);
     QCOMPARE(outcome.report.rowsNotRead, notRead);
     QCOMPARE(outcome.report.valuesWithoutNumber, withoutNumber);
+}
+
+void tst_dmx_sheet::sheetMadeOnWindows_data()
+{
+    QTest::addColumn<QByteArray>("polish");  // scene 1's description as the sheet holds it
+    QTest::addColumn<QByteArray>("german");  // scene 2's
+    QTest::newRow("made on Windows") << windows_text::polishWindows() << windows_text::germanWindows();
+    QTest::newRow("made here") << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+}
+
+// A sheet made on Windows is read with the letters of its descriptions, the quoted one too;
+// one made here reads as it always did, and is the sheet the export writes.
+void tst_dmx_sheet::sheetMadeOnWindows()
+{
+    QFETCH(QByteArray, polish);
+    QFETCH(QByteArray, german);
+    read_outcome outcome;
+    readSheet("QVR DMX sheet\nscene;1;2\nC1;5;6\ndesc;" + polish + ";\"" + german + ";\"\n", dmx_sheet_kind::scenes(),
+              outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(outcome.records.size(), 2);
+    QCOMPARE(outcome.records[0]->description, std::optional<QString>(windows_text::polish()));
+    QCOMPARE(outcome.records[1]->description, std::optional<QString>(windows_text::german() + QLatin1Char(';')));
+
+    controller_configuration_class c;
+    dmx_sheet_kind::scenes().set.description(c, 0) = windows_text::polish();
+    const QByteArray exported = dmxSheetText(c, dmx_sheet_kind::scenes(), 1, 1);
+    QVERIFY(exported.endsWith("desc;" + windows_text::polish().toUtf8() + "\n"));
 }
 
 // Every scene of a fully populated configuration written in one sheet (rows far longer than

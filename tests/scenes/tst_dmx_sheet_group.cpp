@@ -8,6 +8,7 @@
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/dmx_sheet_reader.h"
 #include "scenes/dmx_sheet_record_class.h"
+#include "scenes/dmx_sheet_writer.h"
 #include "scenes/level_set.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
@@ -131,6 +132,8 @@ private slots:
     void longDescriptionsRoundTrip_data();
     void longDescriptionsRoundTrip();
     void longestImportedDescriptionSavedAndOpened();
+    void lineBreaksThroughTheSheet_data();
+    void lineBreaksThroughTheSheet();
     void rowPassedOverClearsNothing();
     void ownSheetChangesNothing();
     void sheetGivesWhatItHolds_data();
@@ -419,13 +422,20 @@ void tst_dmx_sheet_group::exportErrors_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<qint64>("sizeLimit");  // -1: none; below -1: that many bytes less than the sheet
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withReason");  // the system's reason follows the text
 
     // The range is checked before the file is asked about.
-    QTest::newRow("invalid range") << 10 << 9 << "old.dmx" << qint64(-1) << "Invalid range!";
-    QTest::newRow("cannot open") << 1 << 2 << "missing/out.dmx" << qint64(-1) << "Cannot open file %1 to write!";
-    QTest::newRow("write fails") << 1 << 200 << "old.dmx" << qint64(8192) << "Cannot open writing stream!";
+    QTest::newRow("invalid range") << 10 << 9 << "old.dmx" << qint64(-1) << "Invalid range!" << false;
+    QTest::newRow("cannot open") << 1 << 2 << "missing/out.dmx" << qint64(-1) << "Cannot open file %1 to write!"
+                                 << true;
+    QTest::newRow("write fails") << 1 << 200 << "old.dmx" << qint64(8192) << "Cannot open writing stream!" << true;
+    // A small sheet, held whole in a write buffer, that does not fit by its last byte.
+    QTest::newRow("small sheet, full at the last byte")
+        << 1 << 3 << "old.dmx" << qint64(-2) << "Cannot open writing stream!" << true;
+    QTest::newRow("small sheet, full before") << 1 << 3 << "old.dmx" << qint64(0) << "Cannot open writing stream!"
+                                              << true;
 }
 
 // Each error leaves an existing file as it was.
@@ -436,8 +446,11 @@ void tst_dmx_sheet_group::exportErrors()
     QFETCH(QString, file);
     QFETCH(qint64, sizeLimit);
     QFETCH(QString, text);
+    QFETCH(bool, withReason);
     makePage();
     writeFile(path("old.dmx"), "old sheet\n");
+    if (sizeLimit < -1)
+        sizeLimit = dmxSheetText(*f->controller, kind(), from, to).size() + sizeLimit + 1;
     const QString name = dir->filePath(file);
     chooseFile(name, true);
     group->sheetFrom->setValue(from);
@@ -448,11 +461,19 @@ void tst_dmx_sheet_group::exportErrors()
         ui->answers << int(message_button::Yes);
     {
         std::unique_ptr<file_size_limit> limit;
-        if (sizeLimit > 0)
+        if (sizeLimit >= 0)
             limit = std::make_unique<file_size_limit>(sizeLimit);
         group->sheetActionButton->click();
     }
-    const QString shown = text.contains(QLatin1String("%1")) ? text.arg(name) : text;
+    // A box that names the file says which text is its name, to be shown as it is.
+    if (text.contains(QLatin1String("%1")))
+        QCOMPARE(ui->messages.last().fileName, name);
+    QString shown = text.contains(QLatin1String("%1")) ? text.arg(name) : text;
+    if (withReason) {
+        const QString said = ui->messageTexts().last();
+        QVERIFY2(said.startsWith(shown + QLatin1String("\n\n")) && said.size() > shown.size() + 2, qPrintable(said));
+        shown = said;
+    }
     QStringList expected{messageSummary(message_icon::Critical, title("Export"), shown)};
     if (asked)
         expected.prepend(replaceSummary(file));
@@ -698,6 +719,13 @@ void tst_dmx_sheet_group::importErrors()
     group->sheetChooseButton->click();
     text.replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), nouns());
     text.replace(QLatin1String("%k"), QLatin1String(kind().numberKey));
+    if (sheet.isNull()) {
+        // A file that cannot be opened: the box says why, and which text is the file's name.
+        const QString said = ui->messageTexts().value(0);
+        QVERIFY2(said.startsWith(text + QLatin1String("\n\n")) && said.size() > text.size() + 2, qPrintable(said));
+        QCOMPARE(ui->messages[0].fileName, name);
+        text = said;
+    }
     QCOMPARE(messages(), QStringList{messageSummary(message_icon::Critical, title("Import"), text)});
     QCOMPARE(ui->messages[0].parentWidget.data(), page);
     QCOMPARE(group->sheetRecords.size(), recordsLeft);
@@ -828,6 +856,68 @@ void tst_dmx_sheet_group::longestImportedDescriptionSavedAndOpened()
     QCOMPARE(set().description(opened, 1), QStringLiteral("second"));
 }
 
+void tst_dmx_sheet_group::lineBreaksThroughTheSheet_data()
+{
+    QTest::addColumn<bool>("exported");  // else as a spreadsheet saved the sheet
+    QTest::newRow("exported") << true;
+    QTest::newRow("saved by a spreadsheet") << false;
+}
+
+// Descriptions with line breaks, the longest a configuration holds among them (a line break
+// every 100 characters, each held as carriage return and line feed), go through a sheet
+// and then through a save and an open as they were. A spreadsheet ends a cell's lines with
+// a line feed alone: those are held as the configuration file brings them back, and the
+// longest then fills the bound again.
+void tst_dmx_sheet_group::lineBreaksThroughTheSheet()
+{
+    QFETCH(bool, exported);
+    makePage();
+    QString longest;
+    for (int line = 0; longest.size() < dmx_sheet_reader::DescriptionLimit; ++line) {
+        if (line > 0)
+            longest += QStringLiteral("\r\n");
+        longest += QStringLiteral("line %1 ").arg(line, 4, 10, QLatin1Char('0'));
+        longest += QString(90, QLatin1Char('x'));
+    }
+    longest.truncate(dmx_sheet_reader::DescriptionLimit);
+    const QStringList descriptions{longest, QStringLiteral("front\r\nback"), QStringLiteral("last\r\n")};
+    QByteArray sheet;
+    if (exported) {
+        for (int n = 0; n < descriptions.size(); ++n)
+            description(n) = descriptions[n];
+        chooseFile(path("breaks.dmx"), true);
+        group->sheetFrom->setValue(1);
+        group->sheetTo->setValue(int(descriptions.size()));
+        group->sheetActionButton->click();
+        sheet = fileBytes(path("breaks.dmx"));
+    } else {
+        QByteArray row = "desc";
+        for (const QString &text : descriptions)
+            row += ";\"" + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLatin1() + '"';
+        sheet = numberedSheet(kind(), 1, int(descriptions.size())) + row + '\n';
+    }
+    for (int n = 0; n < descriptions.size(); ++n)
+        description(n).clear();
+    ui->clear();
+    writeFile(path("breaks.dmx"), sheet);
+    chooseFile(path("breaks.dmx"));
+    group->sheetActionButton->click();
+    QCOMPARE(ui->messageTexts(), QStringList{counted(int(descriptions.size()), "imported")});
+    for (int n = 0; n < descriptions.size(); ++n) {
+        QCOMPARE(description(n).size(), descriptions[n].size());
+        QVERIFY2(description(n) == descriptions[n], qPrintable(QString::number(n + 1)));
+    }
+
+    const QString file = path("breaks.cfg625");
+    const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(dir->path()));  // where a report of the read would go
+    f->controller->write_confDataToFile(file, false);
+    kd620_controller_class opened;
+    QCOMPARE(opened.read_confDataFromFile(file), 0);
+    for (int n = 0; n < descriptions.size(); ++n)
+        QVERIFY2(set().description(opened, n) == descriptions[n], qPrintable(QString::number(n + 1)));
+}
+
 // Rows too long to read (channel 2, the fade-ups, the descriptions) leave those fields of
 // the scenes or masks as they were; the other rows are stored, and the outcome says that
 // rows were passed over.
@@ -925,6 +1015,12 @@ void tst_dmx_sheet_group::sheetGivesWhatItHolds_data()
         << with({{0, "RiseTime;101;12.5;"}, {1, "LastTime;30.5;202;-2"}, {2, "FallTime;301;65536;abc"}})
         << QStringList{"RiseTime 2", "RiseTime 3", "LastTime 1", "LastTime 3", "FallTime 2", "FallTime 3"}
         << QStringList{"6 cell(s) without a valid value, their fields kept; the first: row \"RiseTime\", %s 2"};
+    // With the row above, each time row meets a fraction, an empty cell, -2, text and a time
+    // beyond the largest.
+    QTest::newRow("other cells in the times")
+        << with({{0, "RiseTime;-2;abc;65536"}, {1, "LastTime;abc;;65536"}, {2, "FallTime;57.6;-2;"}})
+        << everyNumber({"RiseTime", "LastTime", "FallTime"})
+        << QStringList{"9 cell(s) without a valid value, their fields kept; the first: row \"RiseTime\", %s 1"};
     QTest::newRow("a description longer than a configuration holds")
         << with({{6, "desc;new 1;" + QByteArray(dmx_sheet_reader::DescriptionLimit + 1, 'x') + ";new 3"}})
         << QStringList{"desc 2"}
@@ -1041,16 +1137,19 @@ void tst_dmx_sheet_group::quotedDescriptions_data()
 
 // Descriptions that hold what a field can't hold unquoted come back as they were, from the
 // export and from a spreadsheet's save alike, and the export writes them as spreadsheets do.
+// Their line breaks are held as a configuration holds them (carriage return and line feed);
+// a spreadsheet that ends the lines of a cell with a line feed alone gives the same.
 void tst_dmx_sheet_group::quotedDescriptions()
 {
     QFETCH(bool, exported);
     makePage();
     const QStringList descriptions{QStringLiteral("Red; blue"),     QStringLiteral("He said \"hi\""),
-                                   QStringLiteral("Front\nBack"),   QStringLiteral("\"Main\" stage"),
+                                   QStringLiteral("Front\r\nBack"), QStringLiteral("\"Main\" stage"),
                                    QStringLiteral("Zażółć gęślą jaźń"), QStringLiteral("Größe Übergänge"),
                                    QStringLiteral("two\r\nlines"),  QStringLiteral("plain")};
-    const QByteArray spreadsheetRow = "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\nBack\";\"\"\"Main\"\" stage\";"
-                                      "Zażółć gęślą jaźń;Größe Übergänge;\"two\r\nlines\";plain\n";
+    const QByteArray exportedRow = "desc;\"Red; blue\";\"He said \"\"hi\"\"\";\"Front\r\nBack\";\"\"\"Main\"\" stage\";"
+                                   "Zażółć gęślą jaźń;Größe Übergänge;\"two\r\nlines\";plain\n";
+    const QByteArray spreadsheetRow = QByteArray(exportedRow).replace("Front\r\nBack", "Front\nBack");
     for (int n = 0; n < descriptions.size(); ++n)
         description(n) = descriptions[n];
     const level_sets_snapshot before = level_sets_snapshot::of(*f->controller);
@@ -1061,7 +1160,7 @@ void tst_dmx_sheet_group::quotedDescriptions()
         group->sheetTo->setValue(int(descriptions.size()));
         group->sheetActionButton->click();
         sheet = fileBytes(path("out.dmx"));
-        QVERIFY(sheet.endsWith("\n" + spreadsheetRow));
+        QVERIFY(sheet.endsWith("\n" + exportedRow));
     } else {
         sheet = forPage("%h;;;;;;;;\n%k;1;2;3;4;5;6;7;8\n") + spreadsheetRow;
     }

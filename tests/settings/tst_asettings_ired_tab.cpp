@@ -1,3 +1,4 @@
+#include "model/description_bound.h"
 #include "settings/asettings_ired_tab.h"
 #include "tests/sim/sim_rcu_engine.h"
 #include "tests/support/file_dialog_driver.h"
@@ -182,7 +183,7 @@ void tst_asettings_ired_tab::startsAsBuilt()
     QVERIFY(!p->buttonGroup->isEnabled());
     QCOMPARE(p->addrSpin->maximum(), 31);
     QCOMPARE(p->codeSpin->maximum(), 63);
-    QCOMPARE(p->descEdit->maxLength(), 100);
+    QCOMPARE(p->descEdit->maxLength(), description_bound::MaxLength);
     QCOMPARE(p->addressGroup->title(), QStringLiteral("System Address"));
     QCOMPARE(p->buttonGroup->title(), QStringLiteral("Selected Button"));
     QCOMPARE(p->count(), 0);  // no tabs of its own
@@ -659,7 +660,13 @@ void tst_asettings_ired_tab::fileErrors()
     const QString missing = dir.filePath(QStringLiteral("missing.rcu"));
     f->ui.fileAnswers << missing;
     p->readFileButton->click();
-    QCOMPARE(messageSummaries(f->ui), QStringList{fileError("Cannot open file \"" + missing + "\"!")});
+    // The failure says why, and which text is the file's name.
+    const QString notOpened = fileError("Cannot open file \"" + missing + "\"!") + QStringLiteral("\n\n");
+    QCOMPARE(messageSummaries(f->ui).size(), 1);
+    QVERIFY2(messageSummaries(f->ui).first().startsWith(notOpened)
+                 && messageSummaries(f->ui).first().size() > notOpened.size(),
+             qPrintable(messageSummaries(f->ui).first()));
+    QCOMPARE(f->ui.messages.first().fileName, missing);
     QCOMPARE(f->ui.messages.first().parentWidget.data(), static_cast<QObject *>(p));
     QCOMPARE(int(c().rcuAddress), 8);
     QCOMPARE(reloads->count(), 0);
@@ -669,7 +676,12 @@ void tst_asettings_ired_tab::fileErrors()
     const QString unwritable = dir.filePath(QStringLiteral("none/keys.rcu"));
     f->ui.fileAnswers << unwritable;
     p->saveFileButton->click();
-    QCOMPARE(messageSummaries(f->ui), QStringList{fileError("Cannot open file \"" + unwritable + "\" to write!")});
+    // The failure says why.
+    const QString refused = fileError("Cannot open file \"" + unwritable + "\" to write!") + QStringLiteral("\n\n");
+    QCOMPARE(messageSummaries(f->ui).size(), 1);
+    QVERIFY2(messageSummaries(f->ui).first().startsWith(refused)
+                 && messageSummaries(f->ui).first().size() > refused.size(),
+             qPrintable(messageSummaries(f->ui).first()));
     QVERIFY(p->lastRcuFile.isEmpty());
 
     // A file of another kind: both settings undetermined, descriptions kept.

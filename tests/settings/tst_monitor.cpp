@@ -175,6 +175,7 @@ private slots:
     void dmxWindow();
     void dmxCells_data();
     void dmxCells();
+    void dmxWindowShowsTheLiveLevels();
     void valuePalettes_data();
     void valuePalettes();
     void sameValueRepaintsOnce();
@@ -583,6 +584,40 @@ void tst_monitor::dmxCells()
     auto *first = qobject_cast<dmx_value_class *>(table->cellWidget(0, 0));
     QCOMPARE(first->text(), QStringLiteral("255"));
     QCOMPARE(windowColour(first), QColor(255, 255, 192));
+}
+
+// In Live the controller outputs the levels it was sent: the DMX window shows the scene on
+// stage, then each channel as it is set live; back in Normal, what the controller plays by
+// itself.
+void tst_monitor::dmxWindowShowsTheLiveLevels()
+{
+    constexpr int Scene = 5;
+    for (int c = 0; c < 64; ++c) {
+        engine->dmxOutput[size_t(c)] = 7;
+        f->image()[image_layout::sceneLevel(Scene, u32(c))] = u8(4 * c + 3);
+    }
+    QVERIFY(connectWith(3, 0, 11));
+    f->controller->ch_mode(kd620_controller_class::UiModeLive);
+    f->controller->send_sc_prep(Scene);
+    monitor->dmxButton->click();
+    QVERIFY(monitor->dmxWindow);
+    QTableWidget *table = monitor->dmxWindow->table;
+    auto shown = [table](int channel) {
+        return qobject_cast<dmx_value_class *>(table->cellWidget(channel / 10, channel % 10))->text();
+    };
+    for (int c = 0; c < 64; ++c)
+        QCOMPARE(shown(c), QString::number(4 * c + 3));
+
+    f->image()[image_layout::sceneLevel(Scene, 10)] = 250;
+    f->controller->send_new_val(Scene, 10);
+    monitor->reload();
+    QCOMPARE(shown(10), QStringLiteral("250"));
+    QCOMPARE(shown(11), QString::number(4 * 11 + 3));
+
+    QCOMPARE(f->controller->ch_mode(kd620_controller_class::UiModeNormal), 0);
+    monitor->reload();
+    for (int c = 0; c < 64; ++c)
+        QCOMPARE(shown(c), QStringLiteral("7"));
 }
 
 void tst_monitor::valuePalettes_data()

@@ -118,7 +118,19 @@ constexpr int OffsetUnit = 256;
 constexpr int LiveChannels = 512;
 constexpr u16 LiveSceneWireValue = 0x0001;
 
-// The clock: byte 7 of the record is the calibration; codes run 0..0x3F.
+// The clock record: seconds, minutes, hours, day of the week (1 Monday .. 7 Sunday), day,
+// month, year - 2000, all BCD but the day of the week, each within its mask; the month
+// byte's other bits are the daylight-saving flag. Byte 7 is the calibration; codes run
+// 0..0x3F.
+namespace clock_record {
+enum : int { Seconds, Minutes, Hours, DayOfWeek, Day, Month, Year };
+constexpr u8 SecondsMask = 0x7F;
+constexpr u8 MinutesMask = 0x7F;
+constexpr u8 HoursMask = 0x3F;
+constexpr u8 DayOfWeekMask = 0x07;
+constexpr u8 DayMask = 0x3F;
+constexpr u8 MonthMask = 0x1F;
+} // namespace clock_record
 constexpr int CalibrationByte = 7;
 constexpr int MaxCalibrationCode = 0x3F;
 

@@ -130,8 +130,7 @@ QStringList sim_firmware_fixture::blockRead(int index)
 
 QStringList sim_firmware_fixture::leaveLoader(int searchesInVain, int loaderFound)
 {
-    const QString gone = goneUnless(loaderFound > 0);
-    return QStringList{"#1 UNFREEZE v=0 i=0", "#1 SET_MODE v=1 i=0" + gone, "#1 release 0" + gone, "#1 close"}
+    return QStringList{"#1 UNFREEZE v=0 i=0", "#1 release 0" + goneUnless(loaderFound > 0), "#1 close"}
         + foundAndLetGo(loaderFound) + QStringList(searchesInVain + 1, "list") + searchReads(1)
         + QStringList{"#1 close"} + wholeConnect(1);
 }

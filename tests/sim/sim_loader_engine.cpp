@@ -53,6 +53,7 @@ int sim_loader_engine::announceUpgrade(sim_device &device, const sim_setup &setu
     device.beginOperation();
     framesAnnounced = setup.value();
     framesTakenSinceAnnounce = 0;
+    upgradeWritten = false;
     device.bulkOutSink = [this, &device](const QByteArray &bytes) { return takeFrame(device, bytes); };
     device.status |= status::Ready;
     return 0;
@@ -80,7 +81,11 @@ int sim_loader_engine::takeFrame(sim_device &device, const QByteArray &bytes)
     device.status |= status::Busy;
     if (writeMs >= 0) {
         sim_device *d = &device;
-        device.at(device.nowMs + writeMs, [d] { d->status = (d->status & ~u32(status::Busy)) | status::Done; });
+        const bool last = framesTakenSinceAnnounce == framesAnnounced;
+        device.at(device.nowMs + writeMs, [this, d, last] {
+            d->status = (d->status & ~u32(status::Busy)) | status::Done;
+            upgradeWritten = upgradeWritten || last;
+        });
     }
     return int(bytes.size());
 }
@@ -120,10 +125,16 @@ int sim_loader_engine::unfreeze(sim_device &device, const sim_setup &setup, u8 *
     if (device.leaving)
         return 0;
     sim_device *d = &device;
-    device.leaveAndReturn(firmwareStartMs, [d] {
+    device.leaveAndReturn(firmwareStartMs, [this, d] {
         d->reappear();
         d->inLoader = false;
         d->status = 0;
+        if (upgradeWritten && upgradeVersion) {
+            d->firmwareMajor = upgradeVersion->major;
+            d->firmwareMinor = upgradeVersion->minor;
+            d->firmwareBuild = upgradeVersion->build;
+        }
+        upgradeWritten = false;
     });
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QMap>
 
+#include <optional>
+
 // The controller's firmware loader: its flash, the firmware frames written into it, flash
 // blocks read back, and leaving for the firmware. It answers while the device runs its
 // loader (sim_device::inLoader); the firmware stalls its requests. Restarting into and out
@@ -32,6 +34,14 @@ public:
     // after; false: a loader that stays.
     bool startsFirmwareOnUnfreeze = true;
     qint64 firmwareStartMs = 500;
+    // The version of the firmware an upgrade writes: once every frame announced has been
+    // written, the firmware started afterwards reports it. Unset: the version stays.
+    struct firmware_version_triple {
+        i8 major;
+        i8 minor;
+        i16 build;
+    };
+    std::optional<firmware_version_triple> upgradeVersion;
 
     QList<u8> requests() const override;
     int control(sim_device &device, const sim_setup &setup, u8 *data) override;
@@ -44,4 +54,6 @@ private:
 
     int framesAnnounced = 0;
     int framesTakenSinceAnnounce = 0;
+    // Every frame of the last announcement written: the firmware is the upgrade's.
+    bool upgradeWritten = false;
 };

@@ -4,6 +4,7 @@
 #include "tests/sim/sim_device.h"
 #include "tests/sim/sim_device_protocol.h"
 #include "tests/sim/sim_frame.h"
+#include "tests/sim/sim_live_engine.h"
 
 #include <QtEndian>
 
@@ -52,6 +53,15 @@ int sim_monitor_engine::dmxValuesSent(const sim_device &device) const
     return newer ? monitor::DmxValues : monitor::DmxValuesOlder;
 }
 
+QByteArray sim_monitor_engine::outputLevels(const sim_device &device) const
+{
+    // In live mode the outputs show the levels the host sent last.
+    const auto *live = device.findEngine<sim_live_engine>();
+    if (live && (device.status & status::Live))
+        return live->levels.left(DmxChannels);
+    return QByteArray(reinterpret_cast<const char *>(dmxOutput.data()), DmxChannels);
+}
+
 void sim_monitor_engine::offer(sim_device &device, const QByteArray &bytes)
 {
     device.beginOperation();
@@ -74,8 +84,7 @@ int sim_monitor_engine::control(sim_device &device, const sim_setup &setup, u8 *
     case request::ReadDmxOutput: {
         if (!expect(device, setup, false, 0))
             return usb_error::Pipe;
-        const QByteArray values(reinterpret_cast<const char *>(dmxOutput.data()), dmxValuesSent(device));
-        offer(device, sim_frame::make(DmxFrameCommand, 0, 0, values).bytes());
+        offer(device, sim_frame::make(DmxFrameCommand, 0, 0, outputLevels(device).left(dmxValuesSent(device))).bytes());
         return 0;
     }
     }

@@ -26,7 +26,8 @@ public:
 
     // Bit i: input i + 1 is active.
     u32 inputStates = 0;
-    // Output values of channels 1..64.
+    // Output values of channels 1..64 outside live mode (the simulated controller plays no
+    // programs: what a test puts here). In live mode the outputs show the live levels.
     std::array<u8, DmxChannels> dmxOutput = {};
     // Values sent per DMX read: 0 for the firmware's count, else this many.
     int dmxValueCount = 0;
@@ -43,6 +44,9 @@ public:
     static QByteArray makeReport(int length);
     // The values a DMX read sends at the device's firmware.
     int dmxValuesSent(const sim_device &device) const;
+    // What channels 1..64 output now: in live mode the levels the host sent (the live
+    // engine's), else dmxOutput.
+    QByteArray outputLevels(const sim_device &device) const;
 
 private:
     int monitorCommand(sim_device &device, const sim_setup &setup, u8 *data);

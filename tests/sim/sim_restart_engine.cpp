@@ -3,6 +3,7 @@
 #include "link/usb_backend_interface.h"
 #include "tests/sim/sim_device.h"
 #include "tests/sim/sim_device_protocol.h"
+#include "tests/sim/sim_live_engine.h"
 
 using namespace sim_protocol;
 
@@ -23,6 +24,9 @@ int sim_restart_engine::control(sim_device &device, const sim_setup &setup, u8 *
         d->reappear();
         d->inLoader = intoLoader;
         d->status = 0;  // normal mode, not frozen, no operation under way
+        // Nothing shown live survives the restart.
+        if (auto *live = d->findEngine<sim_live_engine>())
+            live->levels.fill('\0');
         if (!intoLoader)
             d->status |= status::Loader;  // the restart is still pending
     });

@@ -28,12 +28,9 @@ sim_device &sim_usb_bus::device(int number)
     return *devices.at(size_t(number - 1));
 }
 
-QStringList sim_usb_bus::logTexts(int from) const
+QStringList sim_usb_bus::logTexts(qsizetype from) const
 {
-    QStringList texts;
-    for (int i = from; i < log.size(); ++i)
-        texts << log[i].text();
-    return texts;
+    return log.texts(from);
 }
 
 void sim_usb_bus::clearLog()
@@ -52,12 +49,12 @@ QStringList sim_usb_bus::problems() const
     return all;
 }
 
-void sim_usb_bus::injectAt(int operation, sim_fault fault)
+void sim_usb_bus::injectAt(qsizetype operation, sim_fault fault)
 {
     operationFaults[operation] = fault;
 }
 
-int sim_usb_bus::begin(sim_log_entry::kind_type kind, int device, const QString &what, sim_fault &fault)
+qsizetype sim_usb_bus::begin(sim_log_entry::kind_type kind, int device, const QString &what, sim_fault &fault)
 {
     if (beforeOperation)
         beforeOperation();
@@ -69,8 +66,7 @@ int sim_usb_bus::begin(sim_log_entry::kind_type kind, int device, const QString 
     entry.device = device;
     entry.timeMs = now;
     entry.what = what;
-    const int index = int(log.size());
-    log.append(entry);
+    const qsizetype index = log.append(entry);
     const auto found = operationFaults.find(index);
     fault = found == operationFaults.end() ? sim_fault() : found->second;
     return index;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/usb_backend_interface.h"
+#include "tests/sim/sim_bus_log.h"
 #include "tests/sim/sim_device.h"
 #include "tests/sim/sim_fault.h"
 #include "tests/sim/sim_log_entry.h"
@@ -15,9 +16,9 @@
 
 // A USB bus with any number of simulated controllers, as a USB backend: it installs itself
 // for its lifetime, so the program's own device search and transfers run over it. It logs
-// every operation and injects faults on demand. Time is appClock()'s: virtual in the
-// tests, real in varidex625-sim. It must outlive every controller object that opened a
-// device on it.
+// every operation (keeping a window of the recent ones) and injects faults on demand. Time
+// is appClock()'s: virtual in the tests, real in varidex625-sim. It must outlive every
+// controller object that opened a device on it.
 class sim_usb_bus : public usb_backend_interface
 {
 public:
@@ -33,10 +34,10 @@ public:
     sim_device &device(int number);
     int deviceCount() const { return int(devices.size()); }
 
-    // Every operation, in order.
-    QList<sim_log_entry> log;
+    // Every operation, in order, numbered from the last clear; the recent ones are kept.
+    sim_bus_log log;
     // The texts of the log entries from `from` on.
-    QStringList logTexts(int from = 0) const;
+    QStringList logTexts(qsizetype from = 0) const;
     void clearLog();
     // Protocol misuse seen by the bus and by every controller; a test expects none.
     QStringList problems() const;
@@ -45,9 +46,9 @@ public:
     // (bounds on elapsed time are then reached by polls that run back to back).
     std::function<void()> beforeOperation;
 
-    // The operation that becomes log entry `operation` (counted in the current log) gets
-    // the fault. Faults at the n-th request of a code: sim_device::injectOnRequest.
-    void injectAt(int operation, sim_fault fault);
+    // The operation that becomes log entry `operation` (numbered as the log numbers them)
+    // gets the fault. Faults at the n-th request of a code: sim_device::injectOnRequest.
+    void injectAt(qsizetype operation, sim_fault fault);
 
     QList<usb_device_entry> listDevices() override;
     int open(const usb_device_entry &device, usb_handle *handle) override;
@@ -69,7 +70,7 @@ private:
 
     // Brings every device up to appClock()'s time, appends a log entry and takes the fault
     // due at it.
-    int begin(sim_log_entry::kind_type kind, int device, const QString &what, sim_fault &fault);
+    qsizetype begin(sim_log_entry::kind_type kind, int device, const QString &what, sim_fault &fault);
     // The handle, or null (recorded as a problem) when the bus never gave it out.
     sim_handle *find(usb_handle handle);
     // False (with the entry marked) when the handle's device has gone since it was opened.
@@ -91,6 +92,6 @@ private:
 
     std::vector<std::unique_ptr<sim_device>> devices;
     std::vector<std::unique_ptr<sim_handle>> handles;
-    std::map<int, sim_fault> operationFaults;
+    std::map<qsizetype, sim_fault> operationFaults;
     QStringList busProblems;
 };

@@ -34,6 +34,8 @@ void scripted_interaction::clear()
     windowTitles.clear();
     progressBegins.clear();
     progressValues.clear();
+    progressLabels.clear();
+    progressShownAtMessages.clear();
     progressEnds = 0;
     processEventsCalls = 0;
     inputHolds = 0;
@@ -49,6 +51,7 @@ void scripted_interaction::clear()
 int scripted_interaction::showMessage(const message_request &request)
 {
     messages << request;
+    progressShownAtMessages << progressShown;
     if (!answers.isEmpty())
         return answers.dequeue();
     return defaultAnswer(request);
@@ -62,6 +65,7 @@ void scripted_interaction::setMainWindowTitle(const QString &title)
 void scripted_interaction::progressBegin(const progress_request &request)
 {
     progressBegins << request;
+    progressShown = true;
 }
 
 void scripted_interaction::progressSetValue(int value)
@@ -69,9 +73,15 @@ void scripted_interaction::progressSetValue(int value)
     progressValues << value;
 }
 
+void scripted_interaction::progressSetLabel(const QString &label)
+{
+    progressLabels << label;
+}
+
 void scripted_interaction::progressEnd()
 {
     ++progressEnds;
+    progressShown = false;
 }
 
 void scripted_interaction::processEvents()

@@ -37,6 +37,9 @@ public:
     QStringList windowTitles;
     QList<progress_request> progressBegins;
     QList<int> progressValues;
+    QStringList progressLabels;  // the labels given after a dialog began
+    bool progressShown = false;  // a dialog has begun and not ended
+    QList<bool> progressShownAtMessages;  // progressShown when each box came
     int progressEnds = 0;
     int processEventsCalls = 0;
     int inputHolds = 0;       // holdUserInput calls
@@ -61,6 +64,7 @@ public:
     void setMainWindowTitle(const QString &title) override;
     void progressBegin(const progress_request &request) override;
     void progressSetValue(int value) override;
+    void progressSetLabel(const QString &label) override;
     void progressEnd() override;
     void processEvents() override;
     void holdUserInput() override;

@@ -146,6 +146,16 @@ QPair<int, int> textGaps(const QHeaderView *header, int section, const QRect &sh
     return {text.left() - shown.left(), shown.right() - text.right()};
 }
 
+// Whether the widget is one of the holders or lies inside one.
+bool heldByAny(const QWidget *widget, const QList<const QWidget *> &holders)
+{
+    for (const QWidget *holder : holders) {
+        if (holder && (widget == holder || holder->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<text_place> sectionTexts(const QHeaderView *header)
@@ -192,11 +202,13 @@ text_place columnsAcross(const QTableView *view)
                       QStringLiteral("the columns across %1").arg(nameOf(owner))};
 }
 
-QList<text_place> fixedTexts(QWidget *root)
+QList<text_place> fixedTexts(QWidget *root, const QList<const QWidget *> &usersTexts)
 {
     QList<text_place> places;
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
+        if (heldByAny(widget, usersTexts))
+            continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (!label->text().isEmpty() && label->textFormat() != Qt::RichText)
                 places << labelTexts(label);

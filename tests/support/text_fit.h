@@ -29,8 +29,10 @@ struct text_place {
 // that wraps needs its widest word across and its lines down), push buttons, check and
 // radio boxes, group box titles, every item of a combo box, tab titles, the column headers
 // of tables (as sectionTexts measures them), and the time or number a shown spin box
-// holds. Pictures are left out.
-QList<text_place> fixedTexts(QWidget *root);
+// holds. Pictures are left out, and so are the widgets in `usersTexts` with all they hold:
+// what they show is the user's (a file dialog's folder box shows the folder the user is
+// in, however long its path), not a text of the program.
+QList<text_place> fixedTexts(QWidget *root, const QList<const QWidget *> &usersTexts = {});
 
 // The title of every shown section of a shown header against the room the section gives
 // it: a text must keep the forms' header margin and two pixels more from both edges of the

@@ -62,6 +62,8 @@ private slots:
     void timeEditSignalOrder();
     void timeEditArrowSteps();
     void timeEditConstructedWithTime();
+    void timeEditShownTime_data();
+    void timeEditShownTime();
 
     void infTimeRangeAndCheckBox();
     void infTimeLeave();
@@ -170,6 +172,43 @@ void tst_shared_widgets::timeEditConstructedWithTime()
     MyTimeEdit edit(QTime(8, 15, 30, 449));
     QCOMPARE(edit.time(), QTime(8, 15, 30, 500));
     QCOMPARE(edit.displayFormat(), QStringLiteral("hh:mm:ss.zzz"));
+}
+
+void tst_shared_widgets::timeEditShownTime_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");  // the text before the typed text is taken
+    QTest::addColumn<QTime>("shown");
+    QTest::addColumn<QList<QTime>>("reported");  // by the own signal as it is taken
+    QTest::newRow("the last digit alone")
+        << "0000305" << "00:00:30.5" << QTime(0, 0, 30, 500) << QList<QTime>{QTime(0, 0, 30, 500)};
+    QTest::newRow("rounded up") << "00000104" << "00:00:01.04" << QTime(0, 0, 1, 100) << QList<QTime>{QTime(0, 0, 1, 100)};
+    QTest::newRow("taken already") << "000002" << "00:00:02.000" << QTime(0, 0, 2) << QList<QTime>{};
+}
+
+// Typed text stays apart from the editor's time until Return or the loss of focus; the
+// shared step takes it as they do, whole and rounded, and reports it once.
+void tst_shared_widgets::timeEditShownTime()
+{
+    QFETCH(QString, keys);
+    QWidget window;
+    auto *edit = new MyTimeEdit(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(edit, keys);
+    QTEST(edit->text(), "typed");
+
+    own_times own(*edit);
+    QFETCH(QTime, shown);
+    QCOMPARE(edit->shownTime(), shown);
+    QCOMPARE(edit->text(), text(shown));
+    QTEST(own.times, "reported");
+    // Nothing is left to take.
+    QCOMPARE(edit->shownTime(), shown);
+    QTEST(own.times, "reported");
 }
 
 void tst_shared_widgets::infTimeRangeAndCheckBox()

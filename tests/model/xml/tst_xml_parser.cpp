@@ -1,9 +1,11 @@
 #include "model/xml/xml_element_class.h"
 #include "model/xml/xml_report.h"
 #include "tests/model/xml/xml_test_support.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -523,6 +525,47 @@ private slots:
                                            "</r>\n"));
         log.close();
         QVERIFY(QDir::setCurrent(previous));
+    }
+
+    void reportLogOnAFullDisk_data()
+    {
+        QTest::addColumn<qint64>("limit");  // negative: counted back from the log's size
+        QTest::newRow("full before") << qint64(0);
+        QTest::newRow("part-way") << qint64(20);
+        QTest::newRow("last byte") << qint64(-1);
+    }
+
+    // A log that does not fit is not written, and the older log stays as it was.
+    void reportLogOnAFullDisk()
+    {
+        QFETCH(qint64, limit);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+        xml_element_class root = makeRoot();
+        QVERIFY(readDocument(root, "<r>\n<a>1</b>\n</r>\n", xml_feed::Buffer) >= 0);
+        QVERIFY(writeXmlReport(root));
+        QFile whole(QStringLiteral("xml_report.log"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        if (limit < 0)
+            limit += whole.size();
+        whole.close();
+        const QByteArray older(4096, 'o');
+        {
+            QFile file(QStringLiteral("xml_report.log"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(older);
+        }
+        {
+            const file_size_limit cap(limit);
+            QVERIFY(!writeXmlReport(root));
+        }
+        QFile log(QStringLiteral("xml_report.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), older);
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"xml_report.log"});
     }
 };
 

@@ -1,0 +1,142 @@
+#include "model/local_text.h"
+#include "model/text_input.h"
+#include "model/windows1250.h"
+#include "tests/support/windows_text.h"
+
+#include <QBuffer>
+#include <QStringDecoder>
+#include <QtTest>
+
+// Text read from files: in the system's encoding when valid there, else as Windows-1250.
+class tst_local_text : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tableAgreesWithTheSystemsCodec();
+    void everyByteIsALetter();
+    void decode_data();
+    void decode();
+    void wholeTextDecides_data();
+    void wholeTextDecides();
+    void streamReadsTheLetters_data();
+    void streamReadsTheLetters();
+};
+
+void tst_local_text::tableAgreesWithTheSystemsCodec()
+{
+    QStringDecoder system("windows-1250", QStringConverter::Flag::Stateless);
+    if (!system.isValid())
+        QSKIP("this Qt build does not know Windows-1250");
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = char(byte);
+        const QString expected = system.decode(QByteArrayView(&c, 1));
+        // The bytes the code page leaves undefined: the system says it cannot read them.
+        if (system.hasError() || expected == QString(QChar::ReplacementCharacter)) {
+            system.resetState();
+            QCOMPARE(windows1250::character(uchar(byte)), QChar(byte));
+            continue;
+        }
+        QCOMPARE(QString(windows1250::character(uchar(byte))), expected);
+    }
+}
+
+// No byte is ever read as a replacement character: a save writes back what was read.
+void tst_local_text::everyByteIsALetter()
+{
+    QByteArray all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += char(byte);
+    const QString text = local_text::decode(all);
+    QCOMPARE(text.size(), 255);
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    QCOMPARE(text.toUtf8(), text.toLocal8Bit());
+    QCOMPARE(local_text::decode(text.toLocal8Bit()), text);
+}
+
+void tst_local_text::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ASCII") << QByteArray("Scene 1; a & b") << "Scene 1; a & b";
+    QTest::newRow("Polish, UTF-8") << windows_text::polish().toUtf8() << windows_text::polish();
+    QTest::newRow("German, UTF-8") << windows_text::german().toUtf8() << windows_text::german();
+    QTest::newRow("Polish, Windows") << windows_text::polishWindows() << windows_text::polish();
+    QTest::newRow("German, Windows") << windows_text::germanWindows() << windows_text::german();
+    QTest::newRow("UTF-8 cut in a letter") << QByteArray("Gr\xC3") << QString::fromUtf8("Gr\u0102");
+    QTest::newRow("euro sign and quotes") << QByteArray("\x80 \x84x\x93") << QString::fromUtf8("\u20ac \u201ex\u201c");
+}
+
+void tst_local_text::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(local_text::decode(bytes), expected);
+}
+
+// One letter not valid in the system's encoding anywhere in the text, even past the first
+// piece read, makes all of it Windows text; a UTF-8 letter across two pieces is valid.
+void tst_local_text::wholeTextDecides_data()
+{
+    QTest::addColumn<QByteArray>("before");  // not part of the text: the device stands after it
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("system");
+    const QByteArray utf8 = windows_text::polish().toUtf8();
+    const QByteArray filler(64 * 1024 - 1, 'a');
+    QTest::newRow("UTF-8") << QByteArray() << utf8 << true;
+    QTest::newRow("Windows") << QByteArray() << windows_text::polishWindows() << false;
+    QTest::newRow("Windows far on") << QByteArray() << filler + "\n" + utf8 + filler + windows_text::germanWindows() << false;
+    QTest::newRow("UTF-8 across pieces") << QByteArray() << filler + utf8 + filler << true;
+    QTest::newRow("UTF-8 cut at the end") << QByteArray() << utf8.left(utf8.size() - 1) << false;
+    QTest::newRow("binary before the text") << QByteArray("\xFF\xFE\x80\x00", 4) << utf8 << true;
+    QTest::newRow("UTF-16 with its mark") << QByteArray() << QByteArray("\xFF\xFEZ\x00\x7C\x01", 6) << true;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << true;
+}
+
+void tst_local_text::wholeTextDecides()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, system);
+    QByteArray bytes = before + text;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(buffer.seek(before.size()));
+    QCOMPARE(local_text::isSystemText(buffer), system);
+    QCOMPARE(buffer.pos(), qint64(before.size()));
+}
+
+// Lines read through the stream, longer than a piece of the conversion, and the device's
+// position taken as the text's start.
+void tst_local_text::streamReadsTheLetters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("windows");
+    const QString polish = windows_text::polish();
+    QTest::newRow("UTF-8") << QByteArray("skipped\n" + polish.toUtf8() + "\n" + polish.toUtf8().repeated(2000) + "\r\nend")
+                           << false;
+    QTest::newRow("Windows") << QByteArray("skipped\n" + windows_text::polishWindows() + "\n"
+                                           + windows_text::polishWindows().repeated(2000) + "\r\nend")
+                             << true;
+}
+
+void tst_local_text::streamReadsTheLetters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, windows);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(buffer.seek(8));
+    text_input input(buffer);
+    QCOMPARE(input.readsWindows1250(), windows);
+    QTextStream &in = input.stream();
+    QCOMPARE(in.readLine(), windows_text::polish());
+    QCOMPARE(in.readLine(), windows_text::polish().repeated(2000));
+    QVERIFY(!in.atEnd());
+    QCOMPARE(in.readLine(), QStringLiteral("end"));
+    QVERIFY(in.atEnd());
+    QVERIFY(in.readLine().isNull());
+}
+
+QTEST_GUILESS_MAIN(tst_local_text)
+#include "tst_local_text.moc"
