@@ -192,6 +192,23 @@ const QList<walk_page> &walkPages()
     return pages;
 }
 
+bool walk_page::lists(const QStringList &entries, const walk_place &place, const QString &editor)
+{
+    for (const QString &entry : entries) {
+        const qsizetype mark = entry.indexOf(QStringLiteral(" > "));
+        const QString tab = mark < 0 ? entry : entry.left(mark);
+        const QString label = mark < 0 ? QString() : entry.mid(mark + 3);
+        bool onTab = tab.isEmpty();
+        for (const auto &[tabs, index] : place.tabs) {
+            if (tabs && plain(tabs->tabText(index)) == tab)
+                onTab = true;
+        }
+        if (onTab && (label.isEmpty() || editor.contains(QLatin1Char('"') + label + QLatin1Char('"'))))
+            return true;
+    }
+    return false;
+}
+
 const walk_page *findWalkPage(const QString &name)
 {
     for (const walk_page &p : walkPages()) {
@@ -741,9 +758,7 @@ bool window_walk::giveFocus(QWidget *editor)
                 target = line;
         }
         const QPoint at(qMin(8, target->width() / 2), target->height() / 2);
-        QWidget *top = target->window();
-        QWidget *hit = top->childAt(top->mapFromGlobal(target->mapToGlobal(at)));
-        if (top == target || inside(editor, hit)) {
+        if (!covered(editor)) {
             QTest::mouseClick(target, Qt::LeftButton, {}, at);
         } else {
             note(QStringLiteral("%1: covered, given the focus without a click").arg(editorName(editor)));
@@ -754,6 +769,20 @@ bool window_walk::giveFocus(QWidget *editor)
     }
     QCoreApplication::processEvents();
     return inside(editor, focused()) || (editor->focusProxy() && inside(editor->focusProxy(), focused()));
+}
+
+bool window_walk::covered(QWidget *editor)
+{
+    QWidget *target = editor;
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(editor)) {
+        if (auto *line = spin->findChild<QLineEdit *>())
+            target = line;
+    }
+    const QPoint at(qMin(8, target->width() / 2), target->height() / 2);
+    QWidget *top = target->window();
+    if (top == target)
+        return false;
+    return !inside(editor, top->childAt(top->mapFromGlobal(target->mapToGlobal(at))));
 }
 
 opened_editor window_walk::open(const walk_target &cell)
@@ -1065,6 +1094,8 @@ bool window_walk::openFile(const QString &fileName)
     window().openAction->trigger();
     QCoreApplication::processEvents();
     const QStringList told = messagesSince(messages);
+    if (afterOpen)
+        afterOpen();
     while (f.ui.messages.size() > messages)
         f.ui.messages.removeLast();
     f.ui.fileAnswers.clear();

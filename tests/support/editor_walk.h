@@ -102,11 +102,27 @@ const QList<way_out> &walkWays();
 const way_out *findWay(const QString &name);
 
 // The pages the walk visits, with what their widgets cannot tell: a chooser of categories,
-// and rows of the first table that show other editors than its first and last.
+// rows of the first table that show other editors than its first and last, and the editors
+// whose edit a user does not expect to be stored by itself. Entries name a tab ("Copying":
+// every editor on it), or an editor by its label on a tab or anywhere on the page
+// ("Copying > From", " > Do not use RCU").
 struct walk_page {
     const char *name;  // as page_tabs names it
     QComboBox *(*categories)(gui_class &window);
     QList<int> extraRows;
+    // Inputs of a button of the page (a range to copy, a level to give the ticked
+    // channels, an address to set on the controller): their edit stores nothing, and after
+    // an open they may show what they like. The walk checks that leaving them stores
+    // nothing and brings no box.
+    QStringList buttonInputs;
+    // Choices whose other value keeps no room for what the first one held (a DMX output
+    // channel made linear has no thresholds): typing the first one back cannot give back the
+    // file, so only the rest is checked.
+    QStringList lossyChoices;
+
+    bool isButtonInput(const walk_place &place, const QString &editor) const { return lists(buttonInputs, place, editor); }
+    bool isLossyChoice(const walk_place &place, const QString &editor) const { return lists(lossyChoices, place, editor); }
+    static bool lists(const QStringList &entries, const walk_place &place, const QString &editor);
 };
 const QList<walk_page> &walkPages();
 const walk_page *findWalkPage(const QString &name);
@@ -148,6 +164,9 @@ public:
     void note(const QString &text);
 
     // ---------------------------------------------------------- focus and editors
+    // Whether something else stands where a user would click into the editor (the time
+    // boxes a list covers): a user reaches it by Tab only.
+    static bool covered(QWidget *editor);
     // Gives the focus to an editor as a user does: a click into a text, Tab's focus for a
     // list or a box. False when it did not take it.
     bool giveFocus(QWidget *editor);
@@ -185,6 +204,9 @@ public:
     walk_fingerprint referencePrint;
     // Opens the reference file again after a fault, so the next rows start from it.
     void reset();
+    // Run after every file the walk opens: what a configuration file does not hold and an
+    // open clears (the remote-control settings read from the controller) comes back.
+    std::function<void()> afterOpen;
 
     int messageCount() const;
     QStringList messagesSince(int count) const;

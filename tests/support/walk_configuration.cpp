@@ -66,7 +66,9 @@ event_action_class action(int type, int operation, u16 no, u8 from, u8 to, bool 
 
 // Actions of every type an event page may hold, each with another kind of daytime limit:
 // none, a range (the first and last ten minutes of the day), daytime only, night-time only;
-// every other one with state limits. Enabling and Save Show where the page takes them.
+// every other one with state limits. Save Show where the page takes it, in the middle of
+// the list: an action changed to Enabling (the neighbour of Save Show in the type list)
+// comes back first in its event's list, where the file keeps Enabling actions.
 QList<event_action_class> everyType(bool enablingAndSave)
 {
     constexpr u8 Special = 0xFE;
@@ -83,8 +85,8 @@ QList<event_action_class> everyType(bool enablingAndSave)
         action(ActionSequence, OperationOff, u16(SequenceCount - 1), None, None, true),
     };
     if (enablingAndSave) {
-        list << action(ActionSaveShow, OperationOn, 0, None, None, false)
-             << action(ActionSaveShow, OperationOff, event_action_class::AllObjects, Special, Special, true);
+        list.insert(4, action(ActionSaveShow, OperationOn, 0, None, None, false));
+        list.insert(5, action(ActionSaveShow, OperationOff, event_action_class::AllObjects, Special, Special, true));
     }
     return list;
 }

@@ -8,6 +8,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -373,12 +374,14 @@ struct typed_edit {
     walk_target target;
     int part = 0;
     QString row;      // the failure lines' start: page, place, editor, way and keys
-    QString before;   // what it showed before the typing
-    QString left;     // and when it was left
+    QString before;   // what the editor (a cell's whole editor) showed before the typing
+    QString left;     // and when it was left: empty when it closed itself as it was typed into
+    QString cellBefore;  // what the cell showed before, and when it was left
+    QString cellLeft;
     typed_value value;
     QStringList told; // the boxes the edit brought: a refusal
     bool stores = false;
-    QString expected() const { return stores ? left : before; }
+    bool lossy = false;   // typing back cannot give back the file
 };
 
 // The editor of a target at the place, reached as a user reaches it: a widget of the page,
@@ -391,10 +394,17 @@ struct reached_editor {
     opened_editor opened;
 };
 
-// What a cell's whole editor shows.
+// What a cell's whole editor shows: a part may show or hide others (the daytime editor's
+// mode shows its time boxes or not), so it is compared whole.
 QString wholeText(const reached_editor &r)
 {
     return window_walk::shownText(r.opened);
+}
+
+QString cellText(const walk_target &target)
+{
+    const QAbstractItemView *view = target.view;
+    return view->model()->index(view->currentIndex().row(), target.column).data().toString();
 }
 
 bool reach(window_walk &walk, const walk_place &place, const walk_target &target, int part, reached_editor &r)
@@ -418,24 +428,31 @@ bool reach(window_walk &walk, const walk_place &place, const walk_target &target
     return true;
 }
 
-// What the editor of a target (a part of a cell's editor) shows now; the cell's editor is
-// opened for it and closed again.
-QString showsNow(window_walk &walk, const walk_place &place, const walk_target &target, int part)
+// What the editor of a target shows now (a cell's whole editor, opened for it and closed
+// again), and what its cell shows.
+struct shown_now {
+    QString editor;
+    QString cell;
+};
+
+shown_now showsNow(window_walk &walk, const walk_place &place, const walk_target &target)
 {
     if (!target.isCell())
-        return window_walk::shownText(target.widget);
+        return {window_walk::shownText(target.widget), QString()};
     walk.show(place);
-    // A cell's editor is compared whole: a part may show or hide others (the daytime
-    // editor's mode shows its time boxes or not).
+    shown_now now;
+    now.cell = cellText(target);
     const opened_editor opened = walk.open(target);
-    const QString text = opened.widget ? window_walk::shownText(opened) : QStringLiteral("(no editor)");
+    now.editor = opened.widget ? window_walk::shownText(opened) : QStringLiteral("(no editor)");
     walk.closeLeftovers();
-    return text;
+    return now;
 }
 
-// Types a value into the editor and leaves it by the run's way out. False when the way out
-// is not one of this editor's or the editor offers no other value.
-bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &target, int part, typed_edit &edit)
+// Types a value into the editor and leaves it by the run's way out. True with the edit to
+// check after a save and an open; false when the way out is not one of this editor's, the
+// editor offers no other value, or it was checked already (an input of a button).
+bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &target, int part, typed_edit &edit,
+                  QStringList &failures)
 {
     window_walk &walk = run.walk;
     reached_editor r;
@@ -445,10 +462,19 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         walk.closeLeftovers();
         return false;
     }
+    if (window_walk::covered(r.editor)) {
+        // Something else stands where a user would click into it (the time boxes the
+        // daytime editor's list covers): what a user types, he types where he sees it.
+        walk.note(QStringLiteral("%1 (%2): covered, not typed into").arg(r.name, place.text));
+        walk.closeLeftovers();
+        return false;
+    }
     edit.target = target;
     edit.part = part;
     edit.before = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
-    const walk_fingerprint unedited = run.isSave() ? walk.fingerprint() : walk_fingerprint();
+    if (target.isCell())
+        edit.cellBefore = cellText(target);
+    const walk_fingerprint unedited = walk.fingerprint();
     if (!walk.giveFocus(r.editor))
         walk.note(QStringLiteral("%1 (%2): did not take the focus").arg(r.name, place.text));
     edit.value = makerFor(r.editor)->type(r.editor);
@@ -458,7 +484,8 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         return false;
     }
     ++run.counts.rows;
-    edit.left = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
+    edit.left = target.isCell() ? (r.opened.widget && r.opened.widget->isVisible() ? wholeText(r) : QString())
+                                : window_walk::shownText(r.editor);
     edit.row = walkRow(QLatin1String(run.page.name), place, r.name, QLatin1String(run.way.name)) + QStringLiteral(", typed ")
         + edit.value.keys;
     const int boxes = walk.messageCount();
@@ -467,27 +494,55 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
     const bool stored = walk.fingerprint() != unedited;
     walk.closeLeftovers();
     edit.told = walk.messagesSince(boxes);
+    if (run.page.isButtonInput(place, r.name)) {
+        if (!edit.told.isEmpty())
+            failures << edit.row + QStringLiteral(": a box came: ") + quoted(edit.told.join(QStringLiteral(" | ")));
+        if (walk.fingerprint() != unedited) {
+            failures << edit.row + QStringLiteral(": an input of a button stored something: ") + walk.differenceFromReference();
+            walk.reset();
+        }
+        return false;
+    }
     // A window of its own stores on its confirm only; a refused value stores nothing.
     edit.stores = edit.told.isEmpty() && (!r.window || run.isReturn());
+    edit.lossy = run.page.isLossyChoice(place, r.name);
     if (run.isSave() && edit.stores && !stored) {
-        run.failures << edit.row + QStringLiteral(": the file saved with the focus in the editor holds %1, not %2")
+        failures << edit.row + QStringLiteral(": the file saved with the focus in the editor holds %1, not %2")
                                        .arg(quoted(edit.before), quoted(edit.left));
+    }
+    if (target.isCell()) {
+        walk.show(place);
+        edit.cellLeft = cellText(target);
     }
     return true;
 }
 
-// After the save and the open: the editor shows what it showed when it was left.
+// After the save and the open: the editor (and its cell) show what they showed when it was
+// left; an edit a user expects to be stored changed what they show.
 bool checkShown(typed_run &run, const walk_place &place, const typed_edit &edit, QStringList &failures)
 {
-    const QString shown = showsNow(run.walk, place, edit.target, edit.part);
-    if (shown == edit.expected())
+    const shown_now now = showsNow(run.walk, place, edit.target);
+    QString problem;
+    if (!edit.stores) {
+        if (now.editor != edit.before)
+            problem = QStringLiteral("showed %1 before, %2 after a save and an open").arg(quoted(edit.before), quoted(now.editor));
+        else if (edit.target.isCell() && now.cell != edit.cellBefore)
+            problem = QStringLiteral("the cell showed %1 before, %2 after a save and an open").arg(quoted(edit.cellBefore), quoted(now.cell));
+    } else if (!edit.left.isEmpty() && now.editor != edit.left) {
+        problem = QStringLiteral("showed %1 when left, %2 after a save and an open").arg(quoted(edit.left), quoted(now.editor));
+    } else if (edit.target.isCell() && now.cell != edit.cellLeft) {
+        problem = QStringLiteral("the cell showed %1 when the editor was left, %2 after a save and an open")
+                      .arg(quoted(edit.cellLeft), quoted(now.cell));
+    } else if (now.editor == edit.before && (!edit.target.isCell() || now.cell == edit.cellBefore)) {
+        problem = QStringLiteral("the edit was not kept: %1 shows as before").arg(quoted(now.editor));
+    }
+    if (problem.isEmpty())
         return true;
-    QString failure = edit.row + QStringLiteral(": showed %1 when left, %2 after a save and an open").arg(quoted(edit.left), quoted(shown));
     if (!edit.told.isEmpty())
-        failure += QStringLiteral(" (a box: %1; %2 expected)").arg(quoted(edit.told.join(QStringLiteral(" | "))), quoted(edit.before));
+        problem += QStringLiteral(" (a box refused it: %1)").arg(quoted(edit.told.join(QStringLiteral(" | "))));
     else if (!edit.stores)
-        failure += QStringLiteral(" (this way out stores nothing: %1 expected)").arg(quoted(edit.before));
-    failures << failure;
+        problem += QStringLiteral(" (this way out stores nothing)");
+    failures << edit.row + QStringLiteral(": ") + problem;
     return false;
 }
 
@@ -521,6 +576,11 @@ bool saveOpenAndTypeBack(typed_run &run, const walk_place &place, const QList<ty
         shownAsLeft = checkShown(run, place, edit, failures) && shownAsLeft;
     if (!shownAsLeft)
         return false;
+    // A choice that keeps no room for what the first one held cannot be typed back.
+    if (edits.size() == 1 && edits.first().lossy) {
+        walk.reset();
+        return true;
+    }
     for (auto e = edits.crbegin(); e != edits.crend(); ++e) {
         if (e->stores && !typeBack(run, place, *e)) {
             failures << e->row + QStringLiteral(": the editor could not be reached again");
@@ -561,32 +621,40 @@ void typedPlace(typed_run &run, const walk_place &place)
     // All the editors of the place typed into and left, then one save and open: the usual
     // case, where every editor stores what it shows, costs one save for the place.
     QList<typed_edit> edits;
-    const int failuresBefore = int(run.failures.size());
-    for (const auto &[target, part] : cases) {
-        typed_edit edit;
-        if (typeAndLeave(run, place, target, part, edit))
-            edits << edit;
-    }
-    if (edits.isEmpty())
-        return;
     QStringList batchFailures;
-    if (saveOpenAndTypeBack(run, place, edits, batchFailures) && run.failures.size() == failuresBefore)
+    QSet<int> lossy;
+    for (int i = 0; i < cases.size(); ++i) {
+        typed_edit edit;
+        if (!typeAndLeave(run, place, cases[i].first, cases[i].second, edit, batchFailures))
+            continue;
+        if (!edit.lossy) {
+            edits << edit;
+            continue;
+        }
+        // Apart from the others, and checked here: the file cannot come back by typing.
+        lossy << i;
+        QStringList single;
+        if (!saveOpenAndTypeBack(run, place, {edit}, single))
+            run.failures << single;
+        walk.reset();
+    }
+    if (batchFailures.isEmpty() && (edits.isEmpty() || saveOpenAndTypeBack(run, place, edits, batchFailures)))
         return;
     // Something differed: each editor on its own, from the reference file, so each fault
     // is named with its editor (and editors that only disturb one another are not).
     walk.reset();
-    if (edits.size() == 1) {
+    if (edits.size() <= 1) {
         run.failures << batchFailures;
         return;
     }
-    while (run.failures.size() > failuresBefore)
-        run.failures.removeLast();
-    for (const auto &[target, part] : cases) {
+    for (int i = 0; i < cases.size(); ++i) {
         typed_edit edit;
-        if (!typeAndLeave(run, place, target, part, edit))
-            continue;
         QStringList single;
-        if (!saveOpenAndTypeBack(run, place, {edit}, single)) {
+        if (lossy.contains(i) || !typeAndLeave(run, place, cases[i].first, cases[i].second, edit, single)) {
+            run.failures << single;
+            continue;
+        }
+        if (!saveOpenAndTypeBack(run, place, {edit}, single) || !single.isEmpty()) {
             run.failures << single;
             walk.reset();
         }
@@ -604,4 +672,15 @@ QStringList typedWalk(window_walk &walk, const walk_page &page, const way_out &w
     walk.forEachPlace([&](const walk_place &place) { typedPlace(run, place); }, true);
     describeOutput(walk, page, counts, output);
     return failures;
+}
+
+void reportWalk(const QStringList &output, const QStringList &failures)
+{
+    for (const QString &line : output)
+        qInfo().noquote() << line;
+    for (const QString &line : failures)
+        qInfo().noquote() << QStringLiteral("FAILED: ") + line;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 rows of the walk failed (each named above with FAILED), the first: %2")
+                                                .arg(failures.size())
+                                                .arg(failures.value(0))));
 }

@@ -36,3 +36,7 @@ QStringList untouchedWalk(window_walk &walk, const walk_page &page, QStringList 
 // only when left by its confirm; a value refused with a box, what it showed before), and
 // typing back the value it had gives back the file byte for byte.
 QStringList typedWalk(window_walk &walk, const walk_page &page, const way_out &way, QStringList &output);
+
+// What a walk found goes to the test's output, each failing row on a line of its own; the
+// test fails with their count and the first of them.
+void reportWalk(const QStringList &output, const QStringList &failures);

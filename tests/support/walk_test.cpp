@@ -6,23 +6,6 @@
 
 #include <QtTest>
 
-namespace {
-
-// What the walk found goes to the output; each failing row on a line of its own, the test
-// failing with their count.
-void report(const QStringList &output, const QStringList &failures)
-{
-    for (const QString &line : output)
-        qInfo().noquote() << line;
-    for (const QString &line : failures)
-        qInfo().noquote() << QStringLiteral("FAILED: ") + line;
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 rows of the walk failed (each named above with FAILED), the first: %2")
-                                                .arg(failures.size())
-                                                .arg(failures.value(0))));
-}
-
-} // namespace
-
 walk_test::walk_test(const QStringList &pages) : pages(pages) {}
 
 walk_test::~walk_test() = default;
@@ -60,7 +43,7 @@ void walk_test::untouched()
     QFETCH(QString, page);
     QStringList output;
     const QStringList failures = untouchedWalk(*walk, *findWalkPage(page), output);
-    report(output, failures);
+    reportWalk(output, failures);
 }
 
 void walk_test::typed_data()
@@ -79,5 +62,5 @@ void walk_test::typed()
     QFETCH(QString, way);
     QStringList output;
     const QStringList failures = typedWalk(*walk, *findWalkPage(page), *findWay(way), output);
-    report(output, failures);
+    reportWalk(output, failures);
 }
