@@ -4,6 +4,7 @@
 #include "events/setStateClass.h"
 #include "link/kd620_controller_class.h"
 #include "model/controller_configuration_class.h"
+#include "widgets/return_key.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -97,17 +98,10 @@ void StL_widget::slotSave()
 
 void StL_widget::keyPressEvent(QKeyEvent *event)
 {
-    // The rows and the buttons pass Return and Enter on to here.
-    const int key = event->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+    // The rows and the buttons pass Return and Enter on to here: Set, Cancel and Clear all
+    // act on them, as everything else does Set.
+    if (!takeReturnKey(this, event, [this] { slotSave(); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-        button->click();
-    else
-        slotSave();
 }
 
 void StL_widget::clearAll()

@@ -5,6 +5,7 @@
 #include "widgets/my_time_edit.h"
 #include "widgets/font_fitting.h"
 #include "widgets/page_base.h"
+#include "widgets/return_key.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -138,17 +139,10 @@ void delayTimeEdit::slotSave()
 
 void delayTimeEdit::keyPressEvent(QKeyEvent *event)
 {
-    // The time field takes its typed text on Return and passes the key on to here.
-    const int key = event->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+    // The time field takes its typed text on Return and passes the key on to here: O.K. and
+    // Cancel act on it, as everything else does O.K.
+    if (!takeReturnKey(this, event, [this] { slotSave(); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (focusWidget() == cancelButton)
-        slotAbort();
-    else
-        slotSave();
 }
 
 void delayTimeEdit::mousePressEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 #include "link/kd620_controller_class.h"
 #include "model/controller_configuration_class.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/in_place_write.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/support/windows_text.h"
@@ -367,20 +368,17 @@ void tst_start_up::languageSavedInAFolderThatTakesNoNewFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(parametersFileName));
     QVERIFY(saveLanguage(path, QStringLiteral("de"), QStringLiteral("Deutsch")));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                                            | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(openToEveryUser(path));
     QVERIFY(unprivileged_user::readOnlyFolder(dir.path()));
     const auto restoreFolder = qScopeGuard([&] { unprivileged_user::writableFolder(dir.path()); });
-    {
-        const unprivileged_user user;
-        if (!user.active())
-            QSKIP(qPrintable(user.reason));
-        QFile probe(dir.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly))
-            QSKIP("folder permissions do not apply to this user");
-        QString reason;
-        QVERIFY2(saveLanguage(path, QStringLiteral("pl"), QStringLiteral("Polski"), &reason), qPrintable(reason));
-    }
+    bool written = false;
+    QString reason;
+    const QString cannotRun = writeAsUserTheFolderStops(dir.path(), 0, [&] {
+        written = saveLanguage(path, QStringLiteral("pl"), QStringLiteral("Polski"), &reason);
+    });
+    if (!cannotRun.isEmpty())
+        QSKIP(qPrintable(cannotRun));
+    QVERIFY2(written, qPrintable(reason));
     const saved_language saved = readSavedLanguage(path);
     QCOMPARE(saved.code, QStringLiteral("pl"));
     QCOMPARE(saved.name, QStringLiteral("Polski"));

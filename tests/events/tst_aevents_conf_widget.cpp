@@ -79,15 +79,6 @@ private:
         for (int i = 0; i < count; ++i)
             f->controller->eventActions.appendAction(filler);
     }
-    // Saves the configuration and opens the file again.
-    void saveAndOpen()
-    {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("round.cfg625"));
-        f->controller->write_confDataToFile(file, false);
-        QCOMPARE(f->ui.messages.last().icon, message_icon::Information);
-        QCOMPARE(f->controller->read_confDataFromFile(file), 0);
-    }
     aevents_conf_widget *editor(int kind, int event)
     {
         auto *e = new aevents_conf_widget(kind, f->tabPage.get());
@@ -403,7 +394,7 @@ void tst_aevents_conf_widget::actionsTheTableCannotHold()
     QCOMPARE(f->controller->eventActions.enablingInput, enablingAfter);
 
     // What the editor shows is what the file keeps.
-    saveAndOpen();
+    f->saveAndOpen();
     QCOMPARE(listOf(event), result);
     QCOMPARE(listOf(event + 1), partnerActions);
     QCOMPARE(qMax(0, f->controller->eventActions.count(filler)), fillerCount);
@@ -503,7 +494,7 @@ void tst_aevents_conf_widget::pastedActionsTakeWhatThePageHolds()
     QCOMPARE(f->controller->eventActions.count(u32(event)), 1);
     QVERIFY(*f->controller->eventActions.action(u32(event), 0) == expected);
     // What the page shows is what a save and open bring back.
-    saveAndOpen();
+    f->saveAndOpen();
     QCOMPARE(f->controller->eventActions.count(u32(event)), 1);
     QVERIFY(*f->controller->eventActions.action(u32(event), 0) == expected);
 }

@@ -137,15 +137,6 @@ private:
         std::sort(delays.begin(), delays.end());
         return delays;
     }
-    // Saves the configuration and opens the file again.
-    void saveAndOpen()
-    {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("round.cfg625"));
-        f->controller->write_confDataToFile(file, false);
-        QCOMPARE(f->ui.messages.last().icon, message_icon::Information);
-        QCOMPARE(f->controller->read_confDataFromFile(file), 0);
-    }
     QList<event_action_class> actionsOf(int event) const
     {
         QList<event_action_class> actions;
@@ -1254,7 +1245,7 @@ void tst_aevents_tableview_delegate::typeChangesKeepWhatTheListsOffer()
         store().insertActionCopy(event + 1, 1 << 30, a);
         enablingSaved << a;
     }
-    saveAndOpen();
+    f->saveAndOpen();
     QVERIFY(actionsOf(event) == ordinary);
     QVERIFY(actionsOf(event + 1) == enablingSaved);
     QCOMPARE(enablingSaved.size(), kind == InputsPageKind ? 2 : 0);
@@ -1304,7 +1295,7 @@ void tst_aevents_tableview_delegate::typesWithoutObjectStoreNumberZero()
         QCOMPARE(t->item(0, aevents_tableview_widget::NoColumn)->text(), cells[i]);
     }
     const QList<event_action_class> shown = actionsOf(Input1On);
-    saveAndOpen();
+    f->saveAndOpen();
     QVERIFY(actionsOf(Input1On) == shown);
     t->refresh();
     QCOMPARE(t->item(0, aevents_tableview_widget::NoColumn)->text(), cells.last());

@@ -77,7 +77,8 @@ void tst_fire_event::firesTheEvent()
         : connected ? QStringList{"#1 STATUS v=0 i=0 in 8"}
                     : QStringList{"#1 SET_MODE v=1 i=0 !gone", "#1 release 0 !gone", "#1 close"};
     QCOMPARE(f->bus.logTexts(tries), after);
-    for (const sim_log_entry &request : f->bus.log.mid(0, tries)) {
+    for (int n = 0; n < tries; ++n) {
+        const sim_log_entry &request = f->bus.log[n];
         // A vendor request out with no data stage; the code goes high byte first.
         QCOMPARE(request.setup.requestType(), wire::VendorOut);
         QCOMPARE(request.setup.request(), u8(wire::request::FireEvent));

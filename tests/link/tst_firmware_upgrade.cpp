@@ -5,7 +5,6 @@
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -75,7 +74,6 @@ QList<u32> noBits(int replies)
 } // namespace
 
 Q_DECLARE_METATYPE(shaper)
-Q_DECLARE_METATYPE(log_entry_finder)
 Q_DECLARE_METATYPE(std::function<QByteArray(upgrade_file_builder &)>)
 
 class tst_firmware_upgrade : public QObject
@@ -559,11 +557,7 @@ void tst_firmware_upgrade::firmwareComesBackInsteadOfTheLoader()
     // Off the bus for a second, then back as the firmware, which is never taken for the
     // loader: no loader request reaches it, and after twenty searches the upgrade gives up.
     QCOMPARE(f->boxes(), QStringList{protocolError});
-    QStringList log{versionRead, "#1 RESTART v=0 i=0", "#1 release 0 !gone", "#1 close"};
-    log += QStringList(10, "list");
-    for (int i = 0; i < 10; ++i)
-        log += QStringList{"list"} + F::searchReads(1) + F::released(1);
-    QCOMPARE(f->bus.logTexts(), log);
+    QCOMPARE(f->bus.logTexts(), QStringList{versionRead} + F::firmwareInsteadOfLoader());
     QCOMPARE(f->clock.waits, 20);
     QVERIFY(f->loader.framesTaken.isEmpty());
     // The connection has ended as a disconnect ends it, and a connect works again.
@@ -575,10 +569,7 @@ void tst_firmware_upgrade::firmwareComesBackInsteadOfTheLoader()
 
 void tst_firmware_upgrade::controllerLeavesAtEachStage_data()
 {
-    QTest::addColumn<bool>("fromLoader");         // the loader runs before the upgrade
-    QTest::addColumn<log_entry_finder>("stage");  // in a whole upgrade's log: the controller leaves before it
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<int>("announcements");  // of the lost connection
+    addLeavingStageColumns();
 
     const QString writing = QStringLiteral("W USB Interface: Writing error!");
     for (const bool fromLoader : {false, true}) {
@@ -619,43 +610,9 @@ void tst_firmware_upgrade::controllerLeavesAtEachStage()
     QFETCH(log_entry_finder, stage);
     QFETCH(QStringList, boxes);
     QFETCH(int, announcements);
-    const auto startUpgrade = [this, fromLoader] {
-        // One fixture at a time: a bus and a controller of their own, no problem left behind.
-        const QStringList problems = f->bus.problems();
-        f.reset();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        f = std::make_unique<F>();
-        if (fromLoader) {
-            c().setConnection(false);
-            f->device.inLoader = true;
-            QVERIFY(f->connectAndReset());
-        }
-    };
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
-    QVERIFY(f->wholeFile().write(file));
-    startUpgrade();
-    c().upgradeFirmware(file);
-    QCOMPARE(f->boxes(), QStringList{success});
-    const int leaveAt = stage(f->bus.logTexts());
-    QVERIFY(leaveAt >= 0);
-
-    startUpgrade();
-    unplugBefore(*f, leaveAt);
-    c().upgradeFirmware(file);
-    QCOMPARE(f->boxes(), boxes);
-    // A connect that finds the controller gone at its mode check announces the end from
-    // each of its steps that saw it.
-    verifyConnectionEnded(*f, announcements);
-
-    sim_device &d = f->device;
-    d.reappear();
-    f->clock.advance(3000);
-    f->reset();
-    c().setConnection(true);
-    QVERIFY(c().isConnected());
-    QCOMPARE(c().serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
-    QCOMPARE(f->statusSignals, QList<bool>{true});
+    const firmware_run upgrade{[](kd620_controller_class &c, const QString &file) { c.upgradeFirmware(file); },
+                               {}, success};
+    verifyControllerLeavesAt(f, upgrade, fromLoader, stage, boxes, announcements);
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_upgrade)

@@ -5,7 +5,6 @@
 #include "tests/support/link_checks.h"
 #include "tests/sim/sim_device_protocol.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -13,7 +12,6 @@
 
 namespace wire = sim_protocol;
 
-Q_DECLARE_METATYPE(log_entry_finder)
 
 namespace {
 
@@ -342,11 +340,7 @@ void tst_firmware_verify::firmwareComesBackInsteadOfTheLoader()
     QCOMPARE(f->boxes(), QStringList{"W USB Interface: Protocol error!"});
     // Off the bus for a second, then back as the firmware, which is never taken for the
     // loader: nothing is read back, and after twenty searches the verification gives up ...
-    QStringList log{"#1 RESTART v=0 i=0", "#1 release 0 !gone", "#1 close"};
-    log += QStringList(10, "list");
-    for (int i = 0; i < 10; ++i)
-        log += QStringList{"list"} + F::searchReads(1) + F::released(1);
-    QCOMPARE(f->bus.logTexts(), log);
+    QCOMPARE(f->bus.logTexts(), F::firmwareInsteadOfLoader());
     // ... and the connection has ended as a disconnect ends it; a connect works again.
     verifyConnectionEnded(*f);
     if (QTest::currentTestFailed())
@@ -443,10 +437,7 @@ void tst_firmware_verify::controllerLeavesLate()
 
 void tst_firmware_verify::controllerLeavesAtEachStage_data()
 {
-    QTest::addColumn<bool>("fromLoader");         // the loader runs before the verification
-    QTest::addColumn<log_entry_finder>("stage");  // in a whole verification's log: the controller leaves before it
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<int>("announcements");  // of the lost connection
+    addLeavingStageColumns();
 
     const QString protocolError = QStringLiteral("W USB Interface: Protocol error!");
     const QString controlError = QStringLiteral("W USB Interface: Control error!");
@@ -482,44 +473,9 @@ void tst_firmware_verify::controllerLeavesAtEachStage()
     QFETCH(log_entry_finder, stage);
     QFETCH(QStringList, boxes);
     QFETCH(int, announcements);
-    const auto startVerification = [this, fromLoader] {
-        // One fixture at a time: a bus and a controller of their own, no problem left behind.
-        const QStringList problems = f->bus.problems();
-        f.reset();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        f = std::make_unique<F>();
-        installAll(*f);
-        if (fromLoader) {
-            c().setConnection(false);
-            f->device.inLoader = true;
-            QVERIFY(f->connectAndReset());
-        }
-    };
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
-    QVERIFY(f->wholeFile().write(file));
-    startVerification();
-    c().verifyFirmware(file);
-    QCOMPARE(f->boxes(), QStringList{verified});
-    const int leaveAt = stage(f->bus.logTexts());
-    QVERIFY(leaveAt >= 0);
-
-    startVerification();
-    unplugBefore(*f, leaveAt);
-    c().verifyFirmware(file);
-    QCOMPARE(f->boxes(), boxes);
-    // A connect that finds the controller gone at its mode check announces the end from
-    // each of its steps that saw it.
-    verifyConnectionEnded(*f, announcements);
-
-    sim_device &d = f->device;
-    d.reappear();
-    f->clock.advance(3000);
-    f->reset();
-    c().setConnection(true);
-    QVERIFY(c().isConnected());
-    QCOMPARE(c().serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
-    QCOMPARE(f->statusSignals, QList<bool>{true});
+    const firmware_run verification{[](kd620_controller_class &c, const QString &file) { c.verifyFirmware(file); },
+                                    installAll, verified};
+    verifyControllerLeavesAt(f, verification, fromLoader, stage, boxes, announcements);
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_verify)

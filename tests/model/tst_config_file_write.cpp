@@ -6,6 +6,7 @@
 #include "tests/support/config_file_builder.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/in_place_write.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/support/virtual_clock.h"
@@ -482,8 +483,7 @@ void tst_config_file_write::fileInAFolderThatTakesNoNewFile()
     const QString file = folder.filePath(QStringLiteral("kept.cfg625"));
     const QByteArray old = QByteArray("the last good file ").repeated(20);
     QVERIFY(writeFileBytes(file, old));
-    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                                            | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(openToEveryUser(file));
     QVERIFY(unprivileged_user::readOnlyFolder(folder.path()));
     const auto restoreFolder = qScopeGuard([&] { unprivileged_user::writableFolder(folder.path()); });
 
@@ -491,18 +491,10 @@ void tst_config_file_write::fileInAFolderThatTakesNoNewFile()
     writeU16(c.confData, OutputChannelLimit, 48);
     c.sceneDescs[0] = QStringLiteral("kept in place");
     scripted_interaction ui;
-    {
-        const unprivileged_user user;
-        if (!user.active())
-            QSKIP(qPrintable(user.reason));
-        QFile probe(folder.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly))
-            QSKIP("folder permissions do not apply to this user");
-        std::unique_ptr<file_size_limit> cap;
-        if (limit > 0)
-            cap = std::make_unique<file_size_limit>(limit);
-        c.write_confDataToFile(file, false);
-    }
+    const QString cannotRun =
+        writeAsUserTheFolderStops(folder.path(), limit, [&] { c.write_confDataToFile(file, false); });
+    if (!cannotRun.isEmpty())
+        QSKIP(qPrintable(cannotRun));
     QVERIFY(unprivileged_user::writableFolder(folder.path()));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.cfg625"});
     if (limit > 0) {

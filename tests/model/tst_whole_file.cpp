@@ -2,6 +2,7 @@
 #include "tests/support/config_file_builder.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folder_contents.h"
+#include "tests/support/in_place_write.h"
 #include "tests/support/unprivileged_user.h"
 
 #include <QDir>
@@ -149,24 +150,15 @@ void tst_whole_file::writtenInPlaceWhereNoFileCanBeMade()
     const QString file = folder.filePath(QStringLiteral("f.txt"));
     if (exists) {
         QVERIFY(writeFileBytes(file, Old));
-        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                                | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(openToEveryUser(file));
     }
     QVERIFY(unprivileged_user::readOnlyFolder(folder.path()));
     const auto restoreFolder = qScopeGuard([&] { unprivileged_user::writableFolder(folder.path()); });
     whole_file::result result;
-    {
-        const unprivileged_user user;
-        if (!user.active())
-            QSKIP(qPrintable(user.reason));
-        QFile probe(folder.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly))
-            QSKIP("folder permissions do not apply to this user");
-        std::unique_ptr<file_size_limit> cap;
-        if (limit > 0)
-            cap = std::make_unique<file_size_limit>(limit);
-        result = whole_file::write(file, contentsOf(size));
-    }
+    const QString cannotRun =
+        writeAsUserTheFolderStops(folder.path(), limit, [&] { result = whole_file::write(file, contentsOf(size)); });
+    if (!cannotRun.isEmpty())
+        QSKIP(qPrintable(cannotRun));
     QVERIFY(unprivileged_user::writableFolder(folder.path()));
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.reason.isEmpty(), result.ok());

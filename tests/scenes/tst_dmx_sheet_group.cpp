@@ -177,6 +177,14 @@ private:
     }
     // Imports the sheet with relocation 0 and the full range.
     void importSheet(const QByteArray &sheet);
+    // Exports the numbers from..to into the file named: the sheet written.
+    QByteArray exportSheet(const QString &name, int from, int to);
+    // Saves the configuration into the file and opens the file into `opened`; a report of
+    // the read goes to the test's folder.
+    void saveAndOpen(const QString &file, kd620_controller_class &opened);
+    // A sheet of descriptions read back comes from the page's export, or from a spreadsheet
+    // that saved it again.
+    static void addSheetSources();
 
     std::unique_ptr<page_fixture> f;
     std::unique_ptr<recording_interaction> ui;
@@ -243,6 +251,30 @@ void tst_dmx_sheet_group::importSheet(const QByteArray &sheet)
     QVERIFY(group->sheetActionButton->isEnabled());
     group->sheetRelocation->setValue(0);
     group->sheetActionButton->click();
+}
+
+QByteArray tst_dmx_sheet_group::exportSheet(const QString &name, int from, int to)
+{
+    chooseFile(name, true);
+    group->sheetFrom->setValue(from);
+    group->sheetTo->setValue(to);
+    group->sheetActionButton->click();
+    return fileBytes(name);
+}
+
+void tst_dmx_sheet_group::saveAndOpen(const QString &file, kd620_controller_class &opened)
+{
+    const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(dir->path()));
+    f->controller->write_confDataToFile(file, false);
+    QCOMPARE(opened.read_confDataFromFile(file), 0);
+}
+
+void tst_dmx_sheet_group::addSheetSources()
+{
+    QTest::addColumn<bool>("exported");  // else as a spreadsheet saved the sheet
+    QTest::newRow("exported") << true;
+    QTest::newRow("saved by a spreadsheet") << false;
 }
 
 void tst_dmx_sheet_group::layout()
@@ -394,11 +426,7 @@ void tst_dmx_sheet_group::exportGolden()
         description(5) = QStringLiteral("Blue wash");
     }
     const QByteArray before = imageBytes(image());
-    chooseFile(path("out.dmx"), true);
-    group->sheetFrom->setValue(from);
-    group->sheetTo->setValue(to);
-    group->sheetActionButton->click();
-    QCOMPARE(fileBytes(path("out.dmx")), fileBytes(QFINDTESTDATA(golden)));
+    QCOMPARE(exportSheet(path("out.dmx"), from, to), fileBytes(QFINDTESTDATA(golden)));
     QCOMPARE(messages(), QStringList{messageSummary(message_icon::Information, title("Export"),
                                                     counted(to - from + 1, "exported"))});
     QCOMPARE(ui->messages[0].parentWidget.data(), page);
@@ -845,11 +873,10 @@ void tst_dmx_sheet_group::longestImportedDescriptionSavedAndOpened()
     QVERIFY(description(0) == longest);
 
     const QString file = path("show.cfg625");
-    const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
-    QVERIFY(QDir::setCurrent(dir->path()));  // where a report of the read would go
-    f->controller->write_confDataToFile(file, false);
     kd620_controller_class opened;
-    QCOMPARE(opened.read_confDataFromFile(file), 0);
+    saveAndOpen(file, opened);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(ui->messageTexts().mid(1), QStringList({QStringLiteral("Data write to file %1\nsuccessful!").arg(file),
                                                      QStringLiteral("Data read from file\n    successful!")}));
     QVERIFY(set().description(opened, 0) == longest);
@@ -858,9 +885,7 @@ void tst_dmx_sheet_group::longestImportedDescriptionSavedAndOpened()
 
 void tst_dmx_sheet_group::lineBreaksThroughTheSheet_data()
 {
-    QTest::addColumn<bool>("exported");  // else as a spreadsheet saved the sheet
-    QTest::newRow("exported") << true;
-    QTest::newRow("saved by a spreadsheet") << false;
+    addSheetSources();
 }
 
 // Descriptions with line breaks, the longest a configuration holds among them (a line break
@@ -885,11 +910,7 @@ void tst_dmx_sheet_group::lineBreaksThroughTheSheet()
     if (exported) {
         for (int n = 0; n < descriptions.size(); ++n)
             description(n) = descriptions[n];
-        chooseFile(path("breaks.dmx"), true);
-        group->sheetFrom->setValue(1);
-        group->sheetTo->setValue(int(descriptions.size()));
-        group->sheetActionButton->click();
-        sheet = fileBytes(path("breaks.dmx"));
+        sheet = exportSheet(path("breaks.dmx"), 1, int(descriptions.size()));
     } else {
         QByteArray row = "desc";
         for (const QString &text : descriptions)
@@ -909,11 +930,10 @@ void tst_dmx_sheet_group::lineBreaksThroughTheSheet()
     }
 
     const QString file = path("breaks.cfg625");
-    const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
-    QVERIFY(QDir::setCurrent(dir->path()));  // where a report of the read would go
-    f->controller->write_confDataToFile(file, false);
     kd620_controller_class opened;
-    QCOMPARE(opened.read_confDataFromFile(file), 0);
+    saveAndOpen(file, opened);
+    if (QTest::currentTestFailed())
+        return;
     for (int n = 0; n < descriptions.size(); ++n)
         QVERIFY2(set().description(opened, n) == descriptions[n], qPrintable(QString::number(n + 1)));
 }
@@ -1130,9 +1150,7 @@ void tst_dmx_sheet_group::onlyNamedColumns()
 
 void tst_dmx_sheet_group::quotedDescriptions_data()
 {
-    QTest::addColumn<bool>("exported");  // else as a spreadsheet saved the sheet
-    QTest::newRow("exported") << true;
-    QTest::newRow("saved by a spreadsheet") << false;
+    addSheetSources();
 }
 
 // Descriptions that hold what a field can't hold unquoted come back as they were, from the
@@ -1155,11 +1173,7 @@ void tst_dmx_sheet_group::quotedDescriptions()
     const level_sets_snapshot before = level_sets_snapshot::of(*f->controller);
     QByteArray sheet;
     if (exported) {
-        chooseFile(path("out.dmx"), true);
-        group->sheetFrom->setValue(1);
-        group->sheetTo->setValue(int(descriptions.size()));
-        group->sheetActionButton->click();
-        sheet = fileBytes(path("out.dmx"));
+        sheet = exportSheet(path("out.dmx"), 1, int(descriptions.size()));
         QVERIFY(sheet.endsWith("\n" + exportedRow));
     } else {
         sheet = forPage("%h;;;;;;;;\n%k;1;2;3;4;5;6;7;8\n") + spreadsheetRow;

@@ -6,8 +6,8 @@
 #include "scenes/admx512_sliders_widget.h"
 #include "scenes/admx_slider_widget.h"
 #include "scenes/amask_settings_widget.h"
+#include "tests/support/level_page_times.h"
 #include "tests/support/page_fixture.h"
-#include "tests/support/time_typing.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
 
@@ -37,16 +37,6 @@ struct times_step {
     int value;
 };
 
-// A time typed into one of the three editors, then the edit left: by "tab", "return" or
-// "click" (on the description line). "down arrow" steps the editor's tenths down instead.
-struct typed_time {
-    times_step::kind which;
-    QString keys;
-    QString leave;
-};
-
-const QString ruleTitle = QStringLiteral("Rule broken!");
-const QString ruleText = QStringLiteral("All times cannot equal 0!\nDuration will be fixed.");
 const QColor green(230, 255, 230);
 const QColor yellow(255, 255, 180);
 const QColor cyan(200, 255, 255);
@@ -54,7 +44,6 @@ const QColor cyan(200, 255, 255);
 } // namespace
 
 Q_DECLARE_METATYPE(QList<times_step>)
-Q_DECLARE_METATYPE(QList<typed_time>)
 
 class tst_mask_page : public QObject
 {
@@ -287,38 +276,32 @@ void tst_mask_page::times()
     const scene_times_record result = storedTimes(2);
     QCOMPARE(QList<int>({result.fadeUp, result.duration, result.fadeDown}), expected);
     QCOMPARE(result.reserved, u16(0xABCD));
-    QCOMPARE(f->ui.messageTitles(), QStringList(boxes, ruleTitle));
-    for (const message_request &box : f->ui.messages) {
-        QCOMPARE(box.text, ruleText);
-        QCOMPARE(box.icon, message_icon::Warning);
-        QCOMPARE(box.parentWidget.data(), &f->window.window);
-    }
+    verifyTimesRuleBoxes(*f, boxes);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(storedTimes(5).duration, u16(100));
 }
 
 void tst_mask_page::typedTimesAreTakenWhenTheEditEnds_data()
 {
     using T = typed_time;
-    QTest::addColumn<QList<typed_time>>("typed");
-    QTest::addColumn<QList<int>>("stored");  // fade-up, duration, fade-down of mask 2 before
-    QTest::addColumn<QList<int>>("expected");
-    QTest::addColumn<int>("boxes");          // "Rule broken!" boxes
+    addTypedTimesColumns();  // typed into mask 2
 
     // 00:00:00.5 typed over a duration of 2.0 s passes through 00:00:00.0 on the way.
     const QList<int> durationOnly{0, 20, 0};
     for (const char *leave : {"tab", "return", "click"}) {
         QTest::addRow("duration typed to 0.5, %s", leave)
-            << QList<T>{{times_step::Last, QStringLiteral("0000005"), QString::fromLatin1(leave)}} << durationOnly
+            << QList<T>{{level_time::Last, QStringLiteral("0000005"), QString::fromLatin1(leave)}} << durationOnly
             << QList<int>{0, 5, 0} << 0;
     }
     // The rule runs when the duration is set to 0 with both fades 0.
     QTest::newRow("all three typed to 0, the duration last: the box once it is left")
-        << QList<T>{{times_step::Rise, QStringLiteral("000000"), QStringLiteral("tab")},
-                    {times_step::Fall, QStringLiteral("000000"), QStringLiteral("tab")},
-                    {times_step::Last, QStringLiteral("000000"), QStringLiteral("click")}}
+        << QList<T>{{level_time::Rise, QStringLiteral("000000"), QStringLiteral("tab")},
+                    {level_time::Fall, QStringLiteral("000000"), QStringLiteral("tab")},
+                    {level_time::Last, QStringLiteral("000000"), QStringLiteral("click")}}
         << QList<int>{20, 30, 40} << QList<int>{0, 10, 0} << 1;
     QTest::newRow("duration stepped to 0 by its arrow: the box at once")
-        << QList<T>{{times_step::Last, QString(), QStringLiteral("down arrow")}} << QList<int>{0, 1, 0}
+        << QList<T>{{level_time::Last, QString(), QStringLiteral("down arrow")}} << QList<int>{0, 1, 0}
         << QList<int>{0, 10, 0} << 1;
 }
 
@@ -327,39 +310,11 @@ void tst_mask_page::typedTimesAreTakenWhenTheEditEnds()
 {
     QFETCH(QList<typed_time>, typed);
     QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, boxes);
     storeTimes(2, u16(stored[0]), u16(stored[1]), u16(stored[2]));
     makePage();
-    f->tabPage->show();
-    f->tabPage->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
-    page->maskTable->setCurrentCell(2, 0);
-    for (const typed_time &step : typed) {
-        MyTimeEdit *editor = step.which == times_step::Rise ? page->riseTimeEdit
-            : step.which == times_step::Last                ? page->lastTimeEdit
-                                                            : page->fallTimeEdit;
-        if (step.leave == QLatin1String("down arrow")) {
-            editor->setFocus();
-            editor->setSelectedSection(QDateTimeEdit::MSecSection);
-            QTest::keyClick(editor, Qt::Key_Down);
-            continue;
-        }
-        const QStringList boxesBefore = f->ui.messageTitles();
-        const QList<int> before = timesOf(2);
-        typeIntoTimeEditor(editor, step.keys);
-        QCOMPARE(f->ui.messageTitles(), boxesBefore);
-        QCOMPARE(timesOf(2), before);
-        if (step.leave == QLatin1String("tab"))
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else if (step.leave == QLatin1String("return"))
-            QTest::keyClick(editor, Qt::Key_Return);
-        else
-            QTest::mouseClick(page->descEdit, Qt::LeftButton);
-    }
-    QCOMPARE(page->currentMask, 2);
-    QTEST(timesOf(2), "expected");
-    QFETCH(int, boxes);
-    QCOMPARE(f->ui.messageTitles(), QStringList(boxes, ruleTitle));
-    QCOMPARE(page->lastTimeEdit->time(), tenthsToTime(storedTimes(2).duration));
+    verifyTypedTimes(*f, page, 2, typed, expected, boxes, [this] { return timesOf(2); });
 }
 
 void tst_mask_page::valueStripSetsTheMask()

@@ -7,8 +7,8 @@
 #include "scenes/admx512_sliders_widget.h"
 #include "scenes/admx_slider_widget.h"
 #include "scenes/ascene_settings_widget.h"
+#include "tests/support/level_page_times.h"
 #include "tests/support/page_fixture.h"
-#include "tests/support/time_typing.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
 
@@ -41,16 +41,6 @@ struct times_step {
     int value;
 };
 
-// A time typed into one of the three editors, then the edit left: by "tab", "return" or
-// "click" (on the description line). "down arrow" steps the editor's tenths down instead.
-struct typed_time {
-    times_step::kind which;
-    QString keys;
-    QString leave;
-};
-
-const QString ruleTitle = QStringLiteral("Rule broken!");
-const QString ruleText = QStringLiteral("All times cannot equal 0!\nDuration will be fixed.");
 const QString sceneCycle = QStringLiteral("#1 LIVE_SCENE v=1 i=0|#1 STATUS v=0 i=0 in 8|#1 bulk out 524 0x11/0 @0x00000000|"
                                           "#1 STATUS v=0 i=0 in 8");
 
@@ -62,7 +52,6 @@ QString channelFrame(int level, int channel)
 } // namespace
 
 Q_DECLARE_METATYPE(QList<times_step>)
-Q_DECLARE_METATYPE(QList<typed_time>)
 
 class tst_scene_page : public QObject
 {
@@ -294,12 +283,9 @@ void tst_scene_page::times()
     const scene_times_record result = storedTimes(2);
     QCOMPARE(QList<int>({result.fadeUp, result.duration, result.fadeDown}), expected);
     QCOMPARE(result.reserved, u16(0xABCD));
-    QCOMPARE(f->ui.messageTitles(), QStringList(boxes, ruleTitle));
-    for (const message_request &box : f->ui.messages) {
-        QCOMPARE(box.text, ruleText);
-        QCOMPARE(box.icon, message_icon::Warning);
-        QCOMPARE(box.parentWidget.data(), &f->window.window);
-    }
+    verifyTimesRuleBoxes(*f, boxes);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(page->lastTimeEdit->isEnabled(), lastEnabled);
     QCOMPARE(page->infiniteBox->isChecked(), !lastEnabled);
     const int shownDuration = result.duration == 0xFFFF ? 10 : result.duration;
@@ -323,7 +309,7 @@ void tst_scene_page::roundedTimeIsStoredOnce()
     page->riseTimeEdit->setTime(QTime(0, 0));
     page->fallTimeEdit->setTime(QTime(0, 0));
     page->lastTimeEdit->setTime(QTime(0, 0, 0, 70));
-    QCOMPARE(f->ui.messageTitles(), QStringList({ruleTitle}));
+    QCOMPARE(f->ui.messageTitles(), QStringList({timesRuleTitle}));
     QCOMPARE(storedTimes(0).duration, u16(10));
     QCOMPARE(page->lastTimeEdit->time(), QTime(0, 0, 1));
 }
@@ -331,25 +317,22 @@ void tst_scene_page::roundedTimeIsStoredOnce()
 void tst_scene_page::typedTimesAreTakenWhenTheEditEnds_data()
 {
     using T = typed_time;
-    QTest::addColumn<QList<typed_time>>("typed");
-    QTest::addColumn<QList<int>>("stored");  // fade-up, duration, fade-down of scene 2 before
-    QTest::addColumn<QList<int>>("expected");
-    QTest::addColumn<int>("boxes");          // "Rule broken!" boxes
+    addTypedTimesColumns();  // typed into scene 2
 
     // 00:00:00.5 typed over a fade-up of 2.0 s passes through 00:00:00.0 on the way.
     const QList<int> fadeUpOnly{20, 0, 0};
     for (const char *leave : {"tab", "return", "click"}) {
         QTest::addRow("fade-up typed to 0.5, %s", leave)
-            << QList<T>{{times_step::Rise, QStringLiteral("0000005"), QString::fromLatin1(leave)}} << fadeUpOnly
+            << QList<T>{{level_time::Rise, QStringLiteral("0000005"), QString::fromLatin1(leave)}} << fadeUpOnly
             << QList<int>{5, 0, 0} << 0;
     }
     QTest::newRow("all three typed to 0: the box once the last one is left")
-        << QList<T>{{times_step::Rise, QStringLiteral("000000"), QStringLiteral("tab")},
-                    {times_step::Last, QStringLiteral("000000"), QStringLiteral("tab")},
-                    {times_step::Fall, QStringLiteral("000000"), QStringLiteral("click")}}
+        << QList<T>{{level_time::Rise, QStringLiteral("000000"), QStringLiteral("tab")},
+                    {level_time::Last, QStringLiteral("000000"), QStringLiteral("tab")},
+                    {level_time::Fall, QStringLiteral("000000"), QStringLiteral("click")}}
         << QList<int>{20, 30, 40} << QList<int>{0, 10, 0} << 1;
     QTest::newRow("fade-up stepped to 0 by its arrow: the box at once")
-        << QList<T>{{times_step::Rise, QString(), QStringLiteral("down arrow")}} << QList<int>{1, 0, 0}
+        << QList<T>{{level_time::Rise, QString(), QStringLiteral("down arrow")}} << QList<int>{1, 0, 0}
         << QList<int>{0, 10, 0} << 1;
 }
 
@@ -358,39 +341,13 @@ void tst_scene_page::typedTimesAreTakenWhenTheEditEnds()
 {
     QFETCH(QList<typed_time>, typed);
     QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, boxes);
     storeTimes(2, u16(stored[0]), u16(stored[1]), u16(stored[2]));
     makePage();
-    f->tabPage->show();
-    f->tabPage->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
-    page->sceneTable->setCurrentCell(2, 0);
-    for (const typed_time &step : typed) {
-        MyTimeEdit *editor = step.which == times_step::Rise ? page->riseTimeEdit
-            : step.which == times_step::Last                ? page->lastTimeEdit
-                                                            : page->fallTimeEdit;
-        if (step.leave == QLatin1String("down arrow")) {
-            editor->setFocus();
-            editor->setSelectedSection(QDateTimeEdit::MSecSection);
-            QTest::keyClick(editor, Qt::Key_Down);
-            continue;
-        }
-        const QStringList boxesBefore = f->ui.messageTitles();
-        const QList<int> before = timesOf(2);
-        typeIntoTimeEditor(editor, step.keys);
-        QCOMPARE(f->ui.messageTitles(), boxesBefore);
-        QCOMPARE(timesOf(2), before);
-        if (step.leave == QLatin1String("tab"))
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else if (step.leave == QLatin1String("return"))
-            QTest::keyClick(editor, Qt::Key_Return);
-        else
-            QTest::mouseClick(page->descEdit, Qt::LeftButton);
-    }
-    QCOMPARE(page->currentScene, 2);
-    QTEST(timesOf(2), "expected");
-    QFETCH(int, boxes);
-    QCOMPARE(f->ui.messageTitles(), QStringList(boxes, ruleTitle));
-    QCOMPARE(page->lastTimeEdit->time(), tenthsToTime(storedTimes(2).duration));
+    verifyTypedTimes(*f, page, 2, typed, expected, boxes, [this] { return timesOf(2); });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(page->riseTimeEdit->time(), tenthsToTime(storedTimes(2).fadeUp));
 }
 

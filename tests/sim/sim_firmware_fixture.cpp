@@ -116,6 +116,12 @@ QStringList sim_firmware_fixture::enterLoader(int leavingFound, int searchesInVa
         + foundAndLetGo(leavingFound) + QStringList(searchesInVain + 1, "list") + searchReads(1);
 }
 
+QStringList sim_firmware_fixture::firmwareInsteadOfLoader()
+{
+    return QStringList{"#1 RESTART v=0 i=0", "#1 release 0 !gone", "#1 close"} + QStringList(10, "list")
+        + foundAndLetGo(10);
+}
+
 QStringList sim_firmware_fixture::blockWrite(int index, int reads)
 {
     return QStringList{frameText("out", frame_command::Firmware, index)} + statusReads(reads);

@@ -38,6 +38,9 @@ struct sim_firmware_fixture : sim_link_fixture {
     // after the controller has left, ten searches in vain before); a controller that
     // leaves late is found, and let go, by the first searches,
     static QStringList enterLoader(int leavingFound = 0, int searchesInVain = 10);
+    // the restart into the loader when the firmware comes back in its place: ten searches
+    // in vain while it is off the bus, then ten that find it and let it go,
+    static QStringList firmwareInsteadOfLoader();
     // a firmware frame of block `index` and the status reads that follow it,
     static QStringList blockWrite(int index, int statusReads);
     // one flash block read back (loader check, request, two reads for DONE, the frame),

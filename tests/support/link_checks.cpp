@@ -1,8 +1,11 @@
 #include "tests/support/link_checks.h"
 
+#include "link/kd620_controller_class.h"
 #include "link/usb_protocol.h"
+#include "tests/sim/sim_firmware_fixture.h"
 #include "tests/sim/sim_link_fixture.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -64,4 +67,58 @@ log_entry_finder entryAt(const QString &start, int occurrence, int offset)
 log_entry_finder lastEntry()
 {
     return [](const QStringList &log) { return int(log.size()) - 1; };
+}
+
+void addLeavingStageColumns()
+{
+    QTest::addColumn<bool>("fromLoader");
+    QTest::addColumn<log_entry_finder>("stage");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("announcements");
+}
+
+void verifyControllerLeavesAt(std::unique_ptr<sim_firmware_fixture> &f, const firmware_run &run, bool fromLoader,
+                              const log_entry_finder &stage, const QStringList &boxes, int announcements)
+{
+    const auto start = [&f, &run, fromLoader] {
+        // One fixture at a time: a bus and a controller of their own, no problem left behind.
+        const QStringList problems = f->bus.problems();
+        f.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        f = std::make_unique<sim_firmware_fixture>();
+        if (run.prepare)
+            run.prepare(*f);
+        if (fromLoader) {
+            f->controller->setConnection(false);
+            f->device.inLoader = true;
+            QVERIFY(f->connectAndReset());
+        }
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("firmware.upg"));
+    QVERIFY(f->wholeFile().write(file));
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    run.operation(*f->controller, file);
+    QCOMPARE(f->boxes(), QStringList{run.done});
+    const int leaveAt = stage(f->bus.logTexts());
+    QVERIFY(leaveAt >= 0);
+
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    unplugBefore(*f, leaveAt);
+    run.operation(*f->controller, file);
+    QCOMPARE(f->boxes(), boxes);
+    verifyConnectionEnded(*f, announcements);
+
+    sim_device &d = f->device;
+    d.reappear();
+    f->clock.advance(3000);
+    f->reset();
+    f->controller->setConnection(true);
+    QVERIFY(f->controller->isConnected());
+    QCOMPARE(f->controller->serialText(), QStringLiteral("S/N ") + d.presentedSerial().mid(2));
+    QCOMPARE(f->statusSignals, QList<bool>{true});
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class kd620_controller_class;
+struct sim_firmware_fixture;
 struct sim_link_fixture;
 
 // Checks shared by the link tests of a controller that was lost on the way (QtTest
@@ -28,3 +32,30 @@ using log_entry_finder = std::function<int(const QStringList &)>;
 log_entry_finder entryAt(const QString &start, int occurrence = 1, int offset = 0);
 // The log's last entry.
 log_entry_finder lastEntry();
+
+Q_DECLARE_METATYPE(log_entry_finder)
+
+// A firmware operation as the tests of every stage run it: what it does with the
+// controller and a file (an upgrade, a verification), what readies a fresh fixture for it
+// (may be empty), and the box a whole run ends with.
+struct firmware_run {
+    std::function<void(kd620_controller_class &, const QString &file)> operation;
+    std::function<void(sim_firmware_fixture &)> prepare;
+    QString done;
+};
+
+// The columns of a table of stages the controller leaves before: "fromLoader" (the loader
+// runs before the operation), "stage" (a log_entry_finder: in a whole run's log, the entry
+// the controller leaves before), "boxes" and "announcements" (of the lost connection).
+void addLeavingStageColumns();
+
+// The controller unplugged just before `stage` of a firmware run on the whole file, from
+// normal mode or (`fromLoader`) with the loader running. Each run stands on a fresh fixture
+// in `f` (the one before must have seen no protocol problem): a whole run, which ends with
+// its own box and in whose log `stage` finds the entry, then the run that loses the
+// controller, which shows `boxes`. The connection has then ended as a disconnect ends it
+// (a connect that finds the controller gone at its mode check announces the end from each
+// of its steps that saw it: `announcements`), and a connect finds the controller again once
+// it is back.
+void verifyControllerLeavesAt(std::unique_ptr<sim_firmware_fixture> &f, const firmware_run &run, bool fromLoader,
+                              const log_entry_finder &stage, const QStringList &boxes, int announcements);

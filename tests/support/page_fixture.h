@@ -20,6 +20,9 @@ struct page_fixture : sim_link_fixture {
     std::unique_ptr<QWidget> tabPage;
 
     u8 *image() const { return controller->confData; }
+    // Saves the configuration into a file and opens the file again (QtTest checks: the save
+    // tells its success, the open reads the file whole).
+    void saveAndOpen();
     // Destroys a fixture and returns the protocol problems its bus saw (a test expects none).
     static QStringList tearDown(std::unique_ptr<page_fixture> &fixture);
 };
