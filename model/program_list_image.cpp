@@ -4,6 +4,7 @@
 #include "model/program_list_class.h"
 
 #include "model/image_access.h"
+#include "model/image_defaults.h"
 #include "model/image_layout.h"
 #include "model/program_step_record.h"
 #include "model/time_codec.h"
@@ -189,6 +190,10 @@ int program_list_class::commitToImage(u8 *image, const QList<extra_entry_class *
         else
             slot = writeProgram(image, number, *p, slot);
     }
+    // The slots behind the last step are as a cleared configuration has them: what a file
+    // holds depends on the programs, not on steps deleted before it was saved.
+    for (; slot < StepSlotCount; ++slot)
+        image_defaults::clearStepSlot(image, slot);
 
     const bool extraEntriesOn = readU16(image, OrdinaryProgramCount) <= ProgramCount;
     writeU16(image, OrdinaryProgramCount, extraEntriesOn ? u16(ordinaryCount) : ExtraEntriesOff);

@@ -169,6 +169,31 @@ private slots:
         QVERIFY(ui.messages.isEmpty());
     }
 
+    // A step removed before a commit leaves its slot as a cleared image has it: the image
+    // (and a file) depends on the programs only, not on what was deleted before.
+    void slotsBehindTheLastStepAreCleared()
+    {
+        std::vector<u8> im = emptyImage();
+        const std::vector<u8> cleared = im;
+        program_list_class store;
+        addProgram(store, {0, 1, {makeStep(5, QTime(0, 0, 1), QTime(0, 0, 2), zero, 0x400),
+                                  makeStep(6, QTime(0, 0, 3), QTime(0, 0, 4), zero, 0x401)}});
+        entry_list entries;
+        QCOMPARE(store.commitToImage(im.data(), entries.list), 0);
+        const std::vector<u8> twoSteps = im;
+        store.removeStep(0, 1);
+        QCOMPARE(store.commitToImage(im.data(), entries.list), 0);
+        QCOMPARE(record(im, 1), record(cleared, 1));
+        QCOMPARE(stepEventOf(im, 1), u16(0xFFFF));
+        // The same program committed once onto a cleared image gives the same tables.
+        std::vector<u8> once = cleared;
+        program_list_class single;
+        addProgram(single, {0, 1, {makeStep(5, QTime(0, 0, 1), QTime(0, 0, 2), zero, 0x400)}});
+        QCOMPARE(single.commitToImage(once.data(), entries.list), 0);
+        QVERIFY(programTables(im) == programTables(once));
+        QVERIFY(programTables(twoSteps) != programTables(once));
+    }
+
     void endlessProgramWithInfiniteStep()
     {
         std::vector<u8> im = emptyImage();
