@@ -94,13 +94,14 @@ QRect globalRect(const QWidget *w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
-// The label standing left of the widget on its line, else the nearest one above it.
-const QLabel *labelBeside(const QWidget *w)
+// The label of the scope standing left of the widget on its line, else the nearest one
+// above it.
+const QLabel *labelBeside(const QWidget *w, const QWidget *scope)
 {
     const QRect r = globalRect(w);
     const QLabel *best = nullptr;
     int bestDistance = 1 << 30;
-    for (const QLabel *label : w->window()->findChildren<QLabel *>()) {
+    for (const QLabel *label : scope->findChildren<QLabel *>()) {
         if (!label->isVisible() || plain(label->text()).isEmpty())
             continue;
         if (label->buddy() == w)
@@ -123,19 +124,21 @@ const QLabel *labelBeside(const QWidget *w)
 
 } // namespace
 
-QString editorName(const QWidget *w)
+QString editorName(const QWidget *w, const QWidget *scope)
 {
+    if (!scope)
+        scope = w->window();
     editor_kind kind = editor_kind::Line;
     editorKind(w, &kind);
     QString name;
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         name = plain(button->text());
     if (name.isEmpty()) {
-        if (const QLabel *label = labelBeside(w))
+        if (const QLabel *label = labelBeside(w, scope))
             name = plain(label->text());
     }
     if (name.isEmpty()) {
-        for (const QWidget *p = w->parentWidget(); p && name.isEmpty(); p = p->parentWidget()) {
+        for (const QWidget *p = w->parentWidget(); p && p != scope && name.isEmpty(); p = p->parentWidget()) {
             if (auto *group = qobject_cast<const QGroupBox *>(p))
                 name = plain(group->title());
         }
@@ -169,30 +172,53 @@ QComboBox *descriptionCategories(gui_class &w)
 
 } // namespace
 
+namespace {
+
+// An action's daytime limit in another mode keeps no range, and an action of another type
+// keeps no operation the type does not offer: the first ones cannot be typed back.
+const QString DaytimeLimits = QStringLiteral(" > cell \"Daytime Limits\"");
+const QString ActionType = QStringLiteral(" > cell \"Type\"");
+
+} // namespace
+
 const QList<walk_page> &walkPages()
 {
-    // Row 2 of the Clock list is the first timer: rows 0 and 1 (the sun) show other editors.
+    // The tools of the scene, mask and program pages (Groupped Channels and Steps, Copying)
+    // act on the ticks of their grids and on their ranges when a button is pressed; the
+    // Remote Control settings send an address or a code on "Set"; the Settings/Other page's
+    // date and time, calibration and event generator work on the controller on their
+    // buttons, and its monitor's rate is the monitor's. Row 2 of the Clock list is the first
+    // timer: rows 0 and 1 (the sun) show other editors. A DMX output channel made linear or
+    // non-linear keeps no thresholds, which the triggered characteristic had; a scene made
+    // finite again lasts a second, and so does a program's fade-down after a break; a
+    // chained event of another type starts at its first number; an input type the
+    // controller reads as unused without its being -1 comes back as -1.
     static const QList<walk_page> pages = {
-        {"events-inputs", nullptr, {}},
-        {"events-clock", nullptr, {2}},
-        {"events-internal", nullptr, {}},
-        {"events-delays", nullptr, {}},
-        {"events-remote", nullptr, {}},
-        {"events-dmx-output", nullptr, {}},
-        {"scenes", nullptr, {}},
-        {"programs", nullptr, {}},
-        {"sequences", nullptr, {}},
-        {"masks", nullptr, {}},
-        {"settings-inputs", nullptr, {}},
-        {"settings-dmx-output", nullptr, {}},
-        {"settings-remote", nullptr, {}},
-        {"settings-descriptions", descriptionCategories, {}},
-        {"settings-other", nullptr, {}},
+        {"events-inputs", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"events-clock", nullptr, {2}, {}, {DaytimeLimits, ActionType}},
+        {"events-internal", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"events-delays", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"events-remote", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"events-dmx-output", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
+        {"programs", nullptr, {}, {"Groupped Steps", "Copying"}, {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\""}},
+        {"sequences", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"masks", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
+        {"settings-inputs", nullptr, {}, {}, {" > cell \"Input Type\""}},
+        {"settings-dmx-output", nullptr, {}, {}, {" > \"Linear\"", " > \"Triggered\"", " > \"Non-linear\""}},
+        {"settings-remote", nullptr, {}, {" > \"Do not use RCU\"", " > \"Not used\"", " > \"Forced\""}, {}},
+        {"settings-descriptions", descriptionCategories, {}, {" > (list)"}, {}},
+        {"settings-other",
+         nullptr,
+         {},
+         {" > \"Refresh rate (ms)\"", " > \"Use system date and time\"", " > \"Calibration\"", " > \"Adjustment:\"",
+          " > \"Choose event:\"", " > (date editor)", " > \"DST\"", " > \"Events Generator\""},
+         {}},
     };
     return pages;
 }
 
-bool walk_page::lists(const QStringList &entries, const walk_place &place, const QString &editor)
+bool walk_page::lists(const QStringList &entries, const walk_place &place, const QWidget *widget, const QString &editor)
 {
     for (const QString &entry : entries) {
         const qsizetype mark = entry.indexOf(QStringLiteral(" > "));
@@ -200,10 +226,11 @@ bool walk_page::lists(const QStringList &entries, const walk_place &place, const
         const QString label = mark < 0 ? QString() : entry.mid(mark + 3);
         bool onTab = tab.isEmpty();
         for (const auto &[tabs, index] : place.tabs) {
-            if (tabs && plain(tabs->tabText(index)) == tab)
+            // A tab's editors are those on its page, not those beside its tab widget.
+            if (tabs && plain(tabs->tabText(index)) == tab && widget && tabs->widget(index)->isAncestorOf(widget))
                 onTab = true;
         }
-        if (onTab && (label.isEmpty() || editor.contains(QLatin1Char('"') + label + QLatin1Char('"'))))
+        if (onTab && (label.isEmpty() || editor.contains(label)))
             return true;
     }
     return false;
@@ -656,7 +683,7 @@ QList<QWidget *> editorsUnder(QWidget *root, QStringList *disabled, QStringList 
             continue;
         if (!w->isEnabled()) {
             if (disabled)
-                *disabled << editorName(w);
+                *disabled << editorName(w, root);
             continue;
         }
         found << w;
@@ -676,7 +703,7 @@ QList<QWidget *> editorsUnder(QWidget *root, QStringList *disabled, QStringList 
         if (group.size() <= 2 || w == group.first() || w == group.last())
             walked << w;
         else if (groups && w == group[1])
-            *groups << QStringLiteral("%1 alike %2: the first and last walked").arg(group.size()).arg(editorName(w));
+            *groups << QStringLiteral("%1 alike %2: the first and last walked").arg(group.size()).arg(editorName(w, root));
     }
     return walked;
 }
@@ -707,7 +734,7 @@ QList<walk_target> window_walk::targets(const walk_place &place)
         walk_target t;
         t.widget = w;
         editorKind(w, &t.kind);
-        t.name = editorName(w);
+        t.name = editorName(w, pageWidget());
         list << t;
     }
     for (const QString &d : disabled) {
@@ -836,11 +863,16 @@ opened_editor window_walk::open(const walk_target &cell)
     if (editorKind(editor)) {
         opened.parts << editor;
         opened.partNames << cell.name;
+        opened.shown << editor;
     } else {
+        for (QWidget *w : editor->findChildren<QWidget *>()) {
+            if (w->isVisible() && editorKind(w))
+                opened.shown << w;
+        }
         QStringList groups;
         for (QWidget *part : editorsUnder(editor, nullptr, &groups)) {
             opened.parts << part;
-            opened.partNames << cell.name + QStringLiteral(": ") + editorName(part);
+            opened.partNames << cell.name + QStringLiteral(": ") + editorName(part, editor);
         }
         for (const QString &g : groups)
             note(cell.name + QStringLiteral(": ") + g);
@@ -941,7 +973,7 @@ QString window_walk::shownText(const QWidget *w)
 QString window_walk::shownText(const opened_editor &editor)
 {
     QStringList parts;
-    for (const QPointer<QWidget> &p : editor.parts) {
+    for (const QPointer<QWidget> &p : editor.shown) {
         if (p && p->isVisible())
             parts << shownText(p);
     }

@@ -61,8 +61,9 @@ struct walk_place {
 struct opened_editor {
     QPointer<QWidget> widget;         // null: the cell opened nothing
     bool window = false;              // a window or popup of its own, which stores on its confirm only
-    QList<QPointer<QWidget>> parts;   // the editors inside it (itself when it is one)
+    QList<QPointer<QWidget>> parts;   // the editors inside it a user can reach (itself when it is one)
     QStringList partNames;
+    QList<QPointer<QWidget>> shown;   // every editor it shows, reachable or not: what it shows
 };
 
 // ============================================================ the walk
@@ -104,25 +105,33 @@ const way_out *findWay(const QString &name);
 // The pages the walk visits, with what their widgets cannot tell: a chooser of categories,
 // rows of the first table that show other editors than its first and last, and the editors
 // whose edit a user does not expect to be stored by itself. Entries name a tab ("Copying":
-// every editor on it), or an editor by its label on a tab or anywhere on the page
-// ("Copying > From", " > Do not use RCU").
+// every editor on it), or editors by a part of their name on a tab or anywhere on the page
+// ("Copying > \"From\"", " > \"Do not use RCU\"", " > cell \"Daytime Limits\"").
 struct walk_page {
     const char *name;  // as page_tabs names it
     QComboBox *(*categories)(gui_class &window);
     QList<int> extraRows;
-    // Inputs of a button of the page (a range to copy, a level to give the ticked
-    // channels, an address to set on the controller): their edit stores nothing, and after
-    // an open they may show what they like. The walk checks that leaving them stores
-    // nothing and brings no box.
+    // Editors whose edit stores nothing by itself: the inputs of a button of the page (a
+    // range to copy, a level for the ticked channels, an address to set on the
+    // controller), and choosers of what the page or the monitor shows. After an open they
+    // may show what they like; the walk checks that leaving them stores nothing and brings
+    // no box.
     QStringList buttonInputs;
     // Choices whose other value keeps no room for what the first one held (a DMX output
     // channel made linear has no thresholds): typing the first one back cannot give back the
     // file, so only the rest is checked.
     QStringList lossyChoices;
 
-    bool isButtonInput(const walk_place &place, const QString &editor) const { return lists(buttonInputs, place, editor); }
-    bool isLossyChoice(const walk_place &place, const QString &editor) const { return lists(lossyChoices, place, editor); }
-    static bool lists(const QStringList &entries, const walk_place &place, const QString &editor);
+    // Whether an entry names the editor (`widget` its widget, or its table).
+    bool isButtonInput(const walk_place &place, const QWidget *widget, const QString &editor) const
+    {
+        return lists(buttonInputs, place, widget, editor);
+    }
+    bool isLossyChoice(const walk_place &place, const QWidget *widget, const QString &editor) const
+    {
+        return lists(lossyChoices, place, widget, editor);
+    }
+    static bool lists(const QStringList &entries, const walk_place &place, const QWidget *widget, const QString &editor);
 };
 const QList<walk_page> &walkPages();
 const walk_page *findWalkPage(const QString &name);
@@ -225,8 +234,9 @@ private:
     qint64 heldClockMs = 0;
 };
 
-// The name of a widget editor for the messages: its label (or text), and its kind.
-QString editorName(const QWidget *editor);
+// The name of a widget editor for the messages: its text, or the label of the scope (its
+// page, or the cell editor it is a part of) beside it, and its kind.
+QString editorName(const QWidget *editor, const QWidget *scope = nullptr);
 
 // Names a place, editor and way out in one line of a walk's failure.
 QString walkRow(const QString &page, const walk_place &place, const QString &editor, const QString &way);

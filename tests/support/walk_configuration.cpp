@@ -203,15 +203,17 @@ void edgeTimers(controller_configuration_class &c)
 
 QString edgeDescription(const char *group, int index, int length)
 {
-    const QString head = QStringLiteral("%1 %2 <&\u0105 \"q\" 'x'\n").arg(QLatin1String(group)).arg(index + 1);
+    // Line breaks in the form a configuration holds them (a carriage return and a line
+    // feed), counted as the two characters they are.
+    const QString head = QStringLiteral("%1 %2 <&\u0105 \"q\" 'x'\r\n").arg(QLatin1String(group)).arg(index + 1);
     QString text = head;
     while (text.size() < length)
-        text += QStringLiteral(" <A&B> \u0105\u0119 \"long\"\n").left(length - text.size());
+        text += QStringLiteral(" <A&B> \u0105\u0119 \"long\"\r\n");
     text.truncate(length);
-    // Never a line break at the end, where an editor would not show it.
-    if (text.endsWith(QLatin1Char('\n')))
+    // Never a line break at the end, nor half of one.
+    while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
         text[text.size() - 1] = QLatin1Char('.');
-    return text;
+    return description_bound::held(text);
 }
 
 void walkConfiguration(controller_configuration_class &c)

@@ -14,5 +14,5 @@ class controller_configuration_class;
 void walkConfiguration(controller_configuration_class &c);
 
 // A description of `length` characters for an item of `group`: the escapes, "ą", quotes
-// and a line break, different for every index.
+// and line breaks (held as a configuration holds them), different for every index.
 QString edgeDescription(const char *group, int index, int length);

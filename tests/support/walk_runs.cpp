@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // ============================================================ value makers
@@ -113,10 +115,63 @@ QString timeKeys(const QDateTimeEdit *editor, const QDateTime &when)
     return keys;
 }
 
+// A date or time with one section taken from another.
+QDateTime withSection(QDateTime dt, QDateTimeEdit::Section section, const QDateTime &from)
+{
+    QDate d = dt.date();
+    QTime t = dt.time();
+    switch (section) {
+    case QDateTimeEdit::YearSection: d = QDate(from.date().year(), d.month(), qMin(d.day(), QDate(from.date().year(), d.month(), 1).daysInMonth())); break;
+    case QDateTimeEdit::MonthSection: d = QDate(d.year(), from.date().month(), qMin(d.day(), QDate(d.year(), from.date().month(), 1).daysInMonth())); break;
+    case QDateTimeEdit::DaySection: d = QDate(d.year(), d.month(), qMin(from.date().day(), d.daysInMonth())); break;
+    case QDateTimeEdit::HourSection: t = QTime(from.time().hour(), t.minute(), t.second(), t.msec()); break;
+    case QDateTimeEdit::MinuteSection: t = QTime(t.hour(), from.time().minute(), t.second(), t.msec()); break;
+    case QDateTimeEdit::SecondSection: t = QTime(t.hour(), t.minute(), from.time().second(), t.msec()); break;
+    case QDateTimeEdit::MSecSection: t = QTime(t.hour(), t.minute(), t.second(), from.time().msec()); break;
+    default: break;
+    }
+    return QDateTime(d, t);
+}
+
+// Types each section of `when` as a user does, a click selecting the section, then its
+// digits. In the order of the sections, unless a time between the one shown and `when`
+// lies outside the editor's range (a time typed up to the longest, whose seconds would
+// overshoot it while its fraction is still the old one): then from the last section back.
 void typeSections(QDateTimeEdit *editor, const QDateTime &when)
 {
-    editor->setSelectedSection(editor->sectionAt(0));
-    QTest::keyClicks(editor, timeKeys(editor, when));
+    const QString keys = timeKeys(editor, when);
+    QList<int> order;
+    for (int i = 0; i < editor->sectionCount(); ++i)
+        order << i;
+    QDateTime passing = editor->dateTime();
+    for (int i : std::as_const(order)) {
+        passing = withSection(passing, editor->sectionAt(i), when);
+        if (passing < editor->minimumDateTime() || passing > editor->maximumDateTime()) {
+            std::reverse(order.begin(), order.end());
+            break;
+        }
+    }
+    // Each section's keys, cut from the keys of the whole.
+    QStringList sectionKeys;
+    int at = 0;
+    for (int i = 0; i < editor->sectionCount(); ++i) {
+        const QDateTimeEdit::Section section = editor->sectionAt(i);
+        const int width = i == editor->sectionCount() - 1 ? int(keys.size()) - at
+            : section == QDateTimeEdit::YearSection      ? 4
+            : section == QDateTimeEdit::MSecSection      ? 3
+                                                         : 2;
+        sectionKeys << keys.mid(at, width);
+        at += width;
+    }
+    if (order.first() == 0) {
+        editor->setSelectedSection(editor->sectionAt(0));
+        QTest::keyClicks(editor, keys);
+        return;
+    }
+    for (int i : std::as_const(order)) {
+        editor->setSelectedSection(editor->sectionAt(i));
+        QTest::keyClicks(editor, sectionKeys[i]);
+    }
 }
 
 void typeTimeBack(QWidget *editor, const typed_value &v)
@@ -157,6 +212,11 @@ typed_value typeTime(QWidget *editor)
                 continue;
             typeSections(edit, candidate);
             v.keys = QStringLiteral("\"%1\"").arg(timeKeys(edit, candidate));
+            QDateTimeEdit shown;
+            shown.setDisplayFormat(edit->displayFormat());
+            shown.setDateTimeRange(low, high);
+            shown.setDateTime(candidate);
+            v.shows = shown.text();
             return v;
         }
     }
@@ -395,10 +455,16 @@ struct reached_editor {
 };
 
 // What a cell's whole editor shows: a part may show or hide others (the daytime editor's
-// mode shows its time boxes or not), so it is compared whole.
-QString wholeText(const reached_editor &r)
+// mode shows its time boxes or not), so it is compared whole. The part typed into shows
+// `typedShows` when given (what it shows once it took the keys).
+QString wholeText(const reached_editor &r, const QString &typedShows = QString())
 {
-    return window_walk::shownText(r.opened);
+    QStringList parts;
+    for (const QPointer<QWidget> &p : r.opened.shown) {
+        if (p && p->isVisible())
+            parts << (p == r.editor && !typedShows.isEmpty() ? typedShows : window_walk::shownText(p));
+    }
+    return parts.join(QStringLiteral(" | "));
 }
 
 QString cellText(const walk_target &target)
@@ -437,9 +503,9 @@ struct shown_now {
 
 shown_now showsNow(window_walk &walk, const walk_place &place, const walk_target &target)
 {
+    walk.show(place);
     if (!target.isCell())
         return {window_walk::shownText(target.widget), QString()};
-    walk.show(place);
     shown_now now;
     now.cell = cellText(target);
     const opened_editor opened = walk.open(target);
@@ -484,8 +550,11 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         return false;
     }
     ++run.counts.rows;
-    edit.left = target.isCell() ? (r.opened.widget && r.opened.widget->isVisible() ? wholeText(r) : QString())
-                                : window_walk::shownText(r.editor);
+    // A time editor shows the time it took in full once its edit ends.
+    if (!target.isCell())
+        edit.left = edit.value.shows.isEmpty() ? window_walk::shownText(r.editor) : edit.value.shows;
+    else if (r.opened.widget && r.opened.widget->isVisible())
+        edit.left = wholeText(r, edit.value.shows);
     edit.row = walkRow(QLatin1String(run.page.name), place, r.name, QLatin1String(run.way.name)) + QStringLiteral(", typed ")
         + edit.value.keys;
     const int boxes = walk.messageCount();
@@ -494,7 +563,8 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
     const bool stored = walk.fingerprint() != unedited;
     walk.closeLeftovers();
     edit.told = walk.messagesSince(boxes);
-    if (run.page.isButtonInput(place, r.name)) {
+    const QWidget *named = target.isCell() ? static_cast<QWidget *>(target.view) : r.editor;
+    if (run.page.isButtonInput(place, named, r.name)) {
         if (!edit.told.isEmpty())
             failures << edit.row + QStringLiteral(": a box came: ") + quoted(edit.told.join(QStringLiteral(" | ")));
         if (walk.fingerprint() != unedited) {
@@ -505,7 +575,7 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
     }
     // A window of its own stores on its confirm only; a refused value stores nothing.
     edit.stores = edit.told.isEmpty() && (!r.window || run.isReturn());
-    edit.lossy = run.page.isLossyChoice(place, r.name);
+    edit.lossy = run.page.isLossyChoice(place, named, r.name);
     if (run.isSave() && edit.stores && !stored) {
         failures << edit.row + QStringLiteral(": the file saved with the focus in the editor holds %1, not %2")
                                        .arg(quoted(edit.before), quoted(edit.left));

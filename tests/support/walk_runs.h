@@ -14,6 +14,8 @@ struct typed_value {
     QString keys;  // empty: the editor offers no other value
     void (*typeBack)(QWidget *editor, const typed_value &value) = nullptr;
     QString before;       // the editor's text before
+    QString shows;        // what the editor shows once it took the keys, when it shows
+                          // its value in a form of its own (a time's full fraction)
     int backIndex = -1;   // what typeBack needs: an item, a sibling, a length
 };
 
