@@ -178,6 +178,9 @@ namespace {
 // keeps no operation the type does not offer: the first ones cannot be typed back.
 const QString DaytimeLimits = QStringLiteral(" > cell \"Daytime Limits\"");
 const QString ActionType = QStringLiteral(" > cell \"Type\"");
+// Where the action table's Insert and Paste put their actions. (A timer's field made "Any"
+// keeps no value of its own.)
+const QString PasteBefore = QStringLiteral(" > \"Before\"");
 
 } // namespace
 
@@ -194,15 +197,15 @@ const QList<walk_page> &walkPages()
     // chained event of another type starts at its first number; an input type the
     // controller reads as unused without its being -1 comes back as -1.
     static const QList<walk_page> pages = {
-        {"events-inputs", nullptr, {}, {}, {DaytimeLimits, ActionType}},
-        {"events-clock", nullptr, {2}, {}, {DaytimeLimits, ActionType}},
-        {"events-internal", nullptr, {}, {}, {DaytimeLimits, ActionType}},
-        {"events-delays", nullptr, {}, {}, {DaytimeLimits, ActionType}},
-        {"events-remote", nullptr, {}, {}, {DaytimeLimits, ActionType}},
-        {"events-dmx-output", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-clock", nullptr, {2}, {PasteBefore}, {DaytimeLimits, ActionType, QStringLiteral(" > \"Any\"")}},
+        {"events-internal", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-delays", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-dmx-output", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"programs", nullptr, {}, {"Groupped Steps", "Copying"}, {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\""}},
-        {"sequences", nullptr, {}, {}, {DaytimeLimits, ActionType}},
+        {"sequences", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"masks", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"settings-inputs", nullptr, {}, {}, {" > cell \"Input Type\""}},
         {"settings-dmx-output", nullptr, {}, {}, {" > \"Linear\"", " > \"Triggered\"", " > \"Non-linear\""}},
@@ -283,20 +286,26 @@ void leaveByClick(walk_leaving &l)
     l.walk.clickAnotherControl(l.scope, l.place);
 }
 
-// Another row of the cell's table, or of the page's first table; then back to the place.
-void leaveByRow(walk_leaving &l)
+// The table whose other row a user clicks: the cell's own, or the page's first.
+QAbstractItemView *rowTable(const walk_leaving &l)
 {
     QAbstractItemView *view = l.target.isCell() ? l.target.view.data()
         : l.place.rows.isEmpty()                ? nullptr
                                                 : l.place.rows.first().first.data();
-    if (!view)
-        return;
+    return view && view->model()->rowCount() > 1 ? view : nullptr;
+}
+
+bool hasAnotherRow(const walk_leaving &l)
+{
+    return rowTable(l) != nullptr;
+}
+
+// Another row of the cell's table, or of the page's first table.
+void leaveByRow(walk_leaving &l)
+{
+    QAbstractItemView *view = rowTable(l);
     const int row = view->currentIndex().row();
-    const int rows = view->model()->rowCount();
-    const int other = row + 1 < rows ? row + 1 : row - 1;
-    if (other < 0)
-        return;
-    l.walk.makeCurrent(view, other);
+    l.walk.makeCurrent(view, row + 1 < view->model()->rowCount() ? row + 1 : row - 1);
 }
 
 void leaveByMainTab(walk_leaving &l)
@@ -331,16 +340,16 @@ void leaveByClosing(walk_leaving &l)
 
 const QList<way_out> &walkWays()
 {
-    //                         name                          typed  place  window
     static const QList<way_out> ways = {
-        {"Return", true, true, true, leaveByReturn},
-        {"Tab", false, true, false, leaveByTab},
-        {"a click on another control", false, true, true, leaveByClick},
-        {"another row", false, true, false, leaveByRow},
-        {"another tab", false, true, false, leaveByMainTab},
-        {"File > Save", true, true, false, leaveBySave},
-        {"Escape", false, false, true, leaveByEscape},
-        {"closing the window", false, false, true, leaveByClosing},
+        //  name                          typed only, on the page, window, leave, open where
+        {"Return", true, true, true, leaveByReturn, nullptr},
+        {"Tab", false, true, false, leaveByTab, nullptr},
+        {"a click on another control", false, true, true, leaveByClick, nullptr},
+        {"another row", false, true, false, leaveByRow, hasAnotherRow},
+        {"another tab", false, true, false, leaveByMainTab, nullptr},
+        {"File > Save", true, true, false, leaveBySave, nullptr},
+        {"Escape", false, false, true, leaveByEscape, nullptr},
+        {"closing the window", false, false, true, leaveByClosing, nullptr},
     };
     return ways;
 }

@@ -96,6 +96,9 @@ struct way_out {
     bool inPlace;      // for an editor on the page or in a cell
     bool window;       // for an editor that is a window of its own
     void (*leave)(walk_leaving &);
+    // Whether this way is open to a user there (another row: the table has one); null: always.
+    bool (*open)(const walk_leaving &);
+    bool isOpen(const walk_leaving &l) const { return !open || open(l); }
 };
 // Return, Tab, a click on another control, another row, another tab, File > Save with the
 // focus still in the editor, Escape and closing the window.

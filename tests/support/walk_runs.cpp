@@ -32,16 +32,18 @@ void typeText(QWidget *editor, const QString &text)
 
 void typeLineBack(QWidget *editor, const typed_value &v)
 {
-    QTest::keyClick(editor, Qt::Key_End);
     if (v.backIndex > 0) {
+        QTest::keyClick(editor, Qt::Key_End);
         for (int i = 0; i < v.backIndex; ++i)
             QTest::keyClick(editor, Qt::Key_Backspace);
     } else {
-        typeText(editor, v.before.right(1));
+        QTest::keyClick(editor, Qt::Key_Home);
+        typeText(editor, v.before.left(1));
     }
 }
 
-// Three characters at the end; a line that is full loses its last one instead.
+// Three characters at the end; a line that is full loses its first one instead (a page
+// may trim a description, and a character at the end may leave a blank there).
 typed_value typeLine(QWidget *editor)
 {
     auto *line = qobject_cast<QLineEdit *>(editor);
@@ -50,15 +52,17 @@ typed_value typeLine(QWidget *editor)
     v.typeBack = typeLineBack;
     if (line->isReadOnly())
         return v;
-    QTest::keyClick(line, Qt::Key_End);
     const QString added = QStringLiteral(" \u0105&");
     if (line->text().size() + added.size() <= line->maxLength()) {
+        QTest::keyClick(line, Qt::Key_End);
         typeText(line, added);
         v.keys = QStringLiteral("End, \"%1\"").arg(added);
         v.backIndex = int(added.size());
-    } else if (!line->text().isEmpty() && !line->text().endsWith(QLatin1Char('\n'))) {
-        QTest::keyClick(line, Qt::Key_Backspace);
-        v.keys = QStringLiteral("End, Backspace");
+    } else if (!line->text().isEmpty() && !line->text().front().isSpace() && line->text().size() > 1
+               && !line->text().at(1).isSpace()) {
+        QTest::keyClick(line, Qt::Key_Home);
+        QTest::keyClick(line, Qt::Key_Delete);
+        v.keys = QStringLiteral("Home, Delete");
         v.backIndex = 0;
     }
     return v;
@@ -390,8 +394,12 @@ QStringList untouchedWalk(window_walk &walk, const walk_page &page, QStringList 
                         continue;
                     walk.giveFocus(target.widget);
                 }
-                ++counts.rows;
                 walk_leaving leaving{walk, place, target, scope, isWindow, QString()};
+                if (!way.isOpen(leaving)) {
+                    walk.closeLeftovers();
+                    continue;
+                }
+                ++counts.rows;
                 way.leave(leaving);
                 walk.closeLeftovers();
                 const QString row = walkRow(QLatin1String(page.name), place, target.name, QLatin1String(way.name));
@@ -528,6 +536,11 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         walk.closeLeftovers();
         return false;
     }
+    const walk_leaving probe{walk, place, target, r.scope, r.window, QString()};
+    if (!run.way.isOpen(probe)) {
+        walk.closeLeftovers();
+        return false;
+    }
     if (window_walk::covered(r.editor)) {
         // Something else stands where a user would click into it (the time boxes the
         // daytime editor's list covers): what a user types, he types where he sees it.
@@ -557,9 +570,24 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         edit.left = wholeText(r, edit.value.shows);
     edit.row = walkRow(QLatin1String(run.page.name), place, r.name, QLatin1String(run.way.name)) + QStringLiteral(", typed ")
         + edit.value.keys;
+    // What the editor shows once its edit ended (a typed number it keeps in whole units, a
+    // time with its full fraction): read as it reports the end of its edit, before a way out
+    // that changes the row or the tab shows another value in it.
+    QString ended;
+    QMetaObject::Connection endOfEdit;
+    const auto readEnded = [&ended, &r, &target] {
+        ended = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(r.editor))
+        endOfEdit = QObject::connect(line, &QLineEdit::editingFinished, line, readEnded);
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(r.editor))
+        endOfEdit = QObject::connect(spin, &QAbstractSpinBox::editingFinished, spin, readEnded);
     const int boxes = walk.messageCount();
     walk_leaving leaving{walk, place, target, r.scope, r.window, walk.filePath(QStringLiteral("typed.cfg625"))};
     run.way.leave(leaving);
+    QObject::disconnect(endOfEdit);
+    if (!ended.isEmpty())
+        edit.left = ended;
     const bool stored = walk.fingerprint() != unedited;
     walk.closeLeftovers();
     edit.told = walk.messagesSince(boxes);

@@ -4,6 +4,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/walk_runs.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 walk_test::walk_test(const QStringList &pages) : pages(pages) {}
@@ -42,7 +43,10 @@ void walk_test::untouched()
 {
     QFETCH(QString, page);
     QStringList output;
+    QElapsedTimer timer;
+    timer.start();
     const QStringList failures = untouchedWalk(*walk, *findWalkPage(page), output);
+    output << QStringLiteral("walked in %1 s").arg(timer.elapsed() / 1000.0, 0, 'f', 1);
     reportWalk(output, failures);
 }
 
@@ -61,6 +65,9 @@ void walk_test::typed()
     QFETCH(QString, page);
     QFETCH(QString, way);
     QStringList output;
+    QElapsedTimer timer;
+    timer.start();
     const QStringList failures = typedWalk(*walk, *findWalkPage(page), *findWay(way), output);
+    output << QStringLiteral("walked in %1 s").arg(timer.elapsed() / 1000.0, 0, 'f', 1);
     reportWalk(output, failures);
 }
