@@ -8,6 +8,7 @@
 #include "scenes/amask_settings_widget.h"
 #include "tests/support/page_fixture.h"
 #include "tests/support/time_typing.h"
+#include "tests/support/window_activation.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
 
@@ -329,9 +330,7 @@ void tst_mask_page::typedTimesAreTakenWhenTheEditEnds()
     QFETCH(QList<int>, stored);
     storeTimes(2, u16(stored[0]), u16(stored[1]), u16(stored[2]));
     makePage();
-    f->tabPage->show();
-    f->tabPage->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     page->maskTable->setCurrentCell(2, 0);
     for (const typed_time &step : typed) {
         MyTimeEdit *editor = step.which == times_step::Rise ? page->riseTimeEdit
