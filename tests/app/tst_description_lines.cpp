@@ -21,6 +21,7 @@
 #include "settings/asettings_ired_tab.h"
 #include "settings/showDesc_class.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/window_activation.h"
 #include "widgets/main_tabs.h"
 
 #include <QApplication>
@@ -177,9 +178,7 @@ void tst_description_lines::init()
     w.dmxOutEventsPage->setChannelRange(1, 8);
     w.tabWidget_events->setTabEnabled(DmxOutputEventsTab, true);
     w.descsPage->categoryCombo->setCurrentIndex(asettings_descs_widget::ScenesCategory);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(&w));
 }
 
 void tst_description_lines::cleanup()

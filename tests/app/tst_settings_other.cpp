@@ -11,6 +11,7 @@
 #include "tests/support/folder_contents.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/time_typing.h"
+#include "tests/support/window_activation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,8 +211,7 @@ void tst_settings_other::typedTimeZoneIsStored()
     writeU16(image(), image_layout::SunEventDelays, 0);
     writeI32(image(), image_layout::TimeZone, shown);
     showOtherPage();
-    w().show();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QVERIFY(showActive(&w()));
     QSpinBox *box = w().timeZoneSpin;
     QCOMPARE(box->value(), shown);
     box->setFocus();
@@ -310,9 +310,7 @@ void tst_settings_other::typedDelayTimesAreStoredAsShown()
     QFETCH(QString, keys);
     QFETCH(int, tenths);
     showOtherPage();
-    w().show();
-    w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QVERIFY(showActive(&w()));
     MyTimeEdit *editor = startUp ? w().startUpTimeEdit : w().shutDownTimeEdit;
     const u32 word = startUp ? image_layout::StartUpTime : image_layout::ShutDownTime;
     typeIntoTimeEditor(editor, keys);

@@ -23,6 +23,7 @@
 #include "tests/support/action_cell_edit.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/time_typing.h"
+#include "tests/support/window_activation.h"
 #include "widgets/inf_time_class.h"
 #include "widgets/main_tabs.h"
 #include "widgets/my_time_edit.h"
@@ -81,9 +82,7 @@ private:
 void tst_typed_times::init()
 {
     f = std::make_unique<main_window_fixture>();
-    w().show();
-    w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QVERIFY(showActive(&w()));
 }
 
 void tst_typed_times::cleanup()

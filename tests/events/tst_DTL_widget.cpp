@@ -180,8 +180,12 @@ void tst_DTL_widget::text()
 void tst_DTL_widget::leavingCommitsInManualModeOnly()
 {
     DTL_widget editor(nullptr);
-    editor.resize(130, 22);
+    // Away from the screen's edges, so that a point beside the editor is one the pointer can
+    // reach (a window system keeps it on the screen), and placed before it is asked where
+    // the pointer is: a real window system shows the window a moment after show().
+    editor.setGeometry(200, 200, 130, 22);
     editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QSignalSpy leaved(&editor, &DTL_widget::leaved);
     QEvent leave(QEvent::Leave);
 

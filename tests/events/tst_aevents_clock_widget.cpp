@@ -7,6 +7,7 @@
 #include "model/image_layout.h"
 #include "tests/support/message_summary.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -344,8 +345,7 @@ void tst_aevents_clock_widget::realRefusalBox()
 {
     setSunDelays(0x02, 0xFF);
     aevents_clock_widget *p = page();
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     widget_user_interaction boxes;
     installUserInteraction(&boxes);
     QStringList texts;

@@ -11,6 +11,7 @@
 #include "tests/support/action_cell_edit.h"
 #include "tests/support/page_fixture.h"
 #include "tests/support/time_typing.h"
+#include "tests/support/window_activation.h"
 #include "widgets/my_time_edit.h"
 
 #include <QApplication>
@@ -636,7 +637,9 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow()
 
     build();
     p->show();  // built on a window shown already
-    QVERIFY(QTest::qWaitForWindowExposed(f->tabPage.get()));
+    // The window the user works in: the popups and windows opened from it hand the focus
+    // back to it when they go.
+    QVERIFY(showActive(f->tabPage.get()));
     aevents_tableview_widget *t = p->actionEditor->actionTable;
     clickCell(p->eventList, 4, aevents_dlyd_widget::NumberColumn);
     QCOMPARE(t->rowCount(), 2);
@@ -649,8 +652,7 @@ void tst_aevents_dlyd_widget::leavingAnEditorWindow()
         QVERIFY(open);
         if (path.startsWith(QLatin1String("Return")) || path.startsWith(QLatin1String("Enter"))) {
             // The keys go to the window the user works in.
-            open->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(open));
+            QVERIFY(makeActive(open));
         }
         QVERIFY(makeTheChoice(open));
     } else {

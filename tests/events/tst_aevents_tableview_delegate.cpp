@@ -9,6 +9,7 @@
 #include "model/image_access.h"
 #include "tests/support/action_cell_edit.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -899,8 +900,8 @@ DTL_widget *tst_aevents_tableview_delegate::openShownDaytimeEditor(int from, int
     add(InternalEvent, ActionScene, 0);
     store().setDaytimeLimit(InternalEvent, 0, from, to);
     table(InternalEventsPageKind, InternalEvent);
-    f->tabPage->show();
-    if (!QTest::qWaitForWindowExposed(f->tabPage.get()))
+    // Active, as the window the user works in: the focus and the keys are its own.
+    if (!showActive(f->tabPage.get()))
         return nullptr;
     return qobject_cast<DTL_widget *>(open(0, aevents_tableview_widget::DaytimeColumn));
 }
@@ -1113,8 +1114,7 @@ void tst_aevents_tableview_delegate::stateLimitsStoreOnSetReturnOrEnter()
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QPointer<StL_widget> window = qobject_cast<StL_widget *>(open(0, aevents_tableview_widget::StatesColumn));
         QVERIFY(window);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(makeActive(window));
         const int state = key == Qt::Key_Return ? 0 : 1;
         QTest::mouseClick(window->stateRow(state)->whenUnsetButton, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), window->stateRow(state)->whenUnsetButton);

@@ -1,6 +1,7 @@
 #include "app/widget_user_interaction.h"
 #include "link/reconnectDialog.h"
 #include "tests/sim/sim_link_fixture.h"
+#include "tests/support/window_activation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -205,8 +206,7 @@ void tst_reconnect_dialog::enterPressesCancel()
     f->controller->usbDevice.setSerialNumber(serialA);
     bool comboFocused = false;
     answerDialogs({[&comboFocused](reconnectDialog *d) {
-        d->activateWindow();
-        comboFocused = QTest::qWaitForWindowActive(d) && QApplication::focusWidget() == d->serialCombo;
+        comboFocused = makeActive(d) && QApplication::focusWidget() == d->serialCombo;
         QTest::keyClick(d->serialCombo, Qt::Key_Return);
     }});
 

@@ -10,6 +10,7 @@
 #include "programs/aseq_settings_widget.h"
 #include "tests/support/page_fixture.h"
 #include "tests/support/time_typing.h"
+#include "tests/support/window_activation.h"
 #include "widgets/my_time_edit.h"
 
 #include <QApplication>
@@ -503,9 +504,7 @@ void tst_aseq_conf_widget::typedDelayIsStoredAsShown()
     aseq_settings_widget *p = page();
     setSteps(p, 3);  // delays 0, 1, 2 of a tenth each
     aseq_conf_widget *table = p->stepTable;
-    f->tabPage->show();
-    f->tabPage->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     const QModelIndex cell = table->model()->index(1, aseq_conf_widget::DelayTimeColumn);
     table->setCurrentIndex(cell);
     table->edit(cell);

@@ -11,6 +11,7 @@
 #include "programs/aprogram_settings_widget.h"
 #include "tests/sim/sim_live_engine.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -965,8 +966,7 @@ void tst_program_page::closedSceneEditorNamesTheStoredScene()
     c().sceneDescs[12] = QStringLiteral("S13");
     makePage();
     page->programTable->selectRow(4);
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     aprogram_conf_widget *table = page->stepTable;
     const QModelIndex index = table->stepModel->index(0, aprogram_conf_widget::SceneColumn);
     table->setCurrentIndex(index);

@@ -10,6 +10,7 @@
 #include "programs/aprogram_settings_widget.h"
 #include "programs/program_time_edit.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 #include "widgets/font_fitting.h"
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
@@ -231,9 +232,7 @@ aprogram_settings_widget *tst_program_step_editing::makePage()
 
 void tst_program_step_editing::showPage()
 {
-    f->tabPage->show();
-    QApplication::setActiveWindow(f->tabPage.get());
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
 }
 
 QWidget *tst_program_step_editing::openEditor(int row, int col)

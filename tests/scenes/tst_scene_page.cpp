@@ -9,6 +9,7 @@
 #include "scenes/ascene_settings_widget.h"
 #include "tests/support/level_page_times.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
 
@@ -547,9 +548,7 @@ void tst_scene_page::descriptions()
 void tst_scene_page::typedDescriptionStaysWithItsScene()
 {
     makePage();
-    f->tabPage->show();
-    f->tabPage->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     page->descEdit->setFocus();
     QTest::keyClicks(page->descEdit, QStringLiteral("blue wash"));
     const QRect row = page->sceneTable->visualItemRect(page->sceneTable->item(2, 0));

@@ -7,6 +7,7 @@
 #include "tests/sim/sim_device_protocol.h"
 #include "tests/support/message_summary.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -221,8 +222,7 @@ void tst_asettings_clock_widget::dateBoxOffersTheClocksYears()
     QCOMPARE(p->dateTimeEdit->minimumDate(), QDate(2000, 1, 1));
     QCOMPARE(p->dateTimeEdit->maximumDate(), QDate(2099, 12, 31));
     p->dateTimeEdit->setDateTime(QDateTime(shown, QTime(12, 0)));
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     p->dateTimeEdit->setFocus();
     p->dateTimeEdit->setCurrentSection(QDateTimeEdit::YearSection);
     QTest::keyClick(p->dateTimeEdit, Qt::Key(key));
@@ -285,8 +285,7 @@ void tst_asettings_clock_widget::typedDateAndTimeAreSent()
     QVERIFY(f->connectAndReset());
     p->refresh();
     p->dateTimeEdit->setDateTime(QDateTime(QDate(2026, 6, 1), QTime(10, 5, 0)));
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     p->dateTimeEdit->setFocus();
     p->dateTimeEdit->setSelectedSection(QDateTimeEdit::Section(section));
     for (const QChar key : keys) {

@@ -4,6 +4,7 @@
 #include "model/image_layout.h"
 #include "settings/asettings_dmx_set_widget.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -390,8 +391,7 @@ void tst_asettings_dmx_set_widget::typedRangeTakenWhenComplete()
     writeU16(image(), image_layout::DmxEventFirstChannel, u16(stored[0] - 1));
     writeU16(image(), image_layout::DmxEventLastChannel, u16(stored[1] - 1));
     editor->loadChannel();
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     QSignalSpy range(editor, &asettings_dmx_set_widget::dmxOutRangeChanged);
 
     const auto type = [&](QSpinBox *box, const QString &text) {
@@ -485,8 +485,7 @@ void tst_asettings_dmx_set_widget::typedMarkBetweenFramesShowsWhatIsStored()
     QFETCH(int, leaving);
     QFETCH(QString, shown);
     editor->selectChannel(0);
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     QSpinBox *box = editor->sbMbft;
     box->setFocus();
     QVERIFY(box->hasFocus());

@@ -5,6 +5,7 @@
 #include "tests/support/folder_contents.h"
 #include "tests/support/message_summary.h"
 #include "tests/support/page_fixture.h"
+#include "tests/support/window_activation.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -294,8 +295,7 @@ void tst_asettings_ired_tab::forceCode()
 void tst_asettings_ired_tab::keyControlsWaitForACurrentRow()
 {
     c().rcuKeyDescs[0] = QStringLiteral("kept");
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     QVERIFY(!p->keyTable->selectionModel()->currentIndex().isValid());
     QVERIFY(!p->descEdit->isEnabled());
     for (QWidget *control : std::initializer_list<QWidget *>{p->notUsedBox, p->codeSpin, p->setCodeButton, p->getCodeButton})
@@ -517,8 +517,7 @@ void tst_asettings_ired_tab::divergentKeyStoresNothing()
 void tst_asettings_ired_tab::getCodeWithoutRowIsRefused()
 {
     connectController();
-    f->tabPage->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->tabPage.get()));
+    QVERIFY(showActive(f->tabPage.get()));
     QVERIFY(!p->getCodeButton->isEnabled());
     QTest::mouseClick(p->getCodeButton, Qt::LeftButton);
     QVERIFY(f->ui.messages.isEmpty());

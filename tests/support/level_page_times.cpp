@@ -4,6 +4,7 @@
 #include "scenes/level_settings_page.h"
 #include "tests/support/page_fixture.h"
 #include "tests/support/time_typing.h"
+#include "tests/support/window_activation.h"
 #include "widgets/my_time_edit.h"
 
 #include <QTableWidget>
@@ -30,9 +31,7 @@ void addTypedTimesColumns()
 void verifyTypedTimes(page_fixture &f, level_settings_page *page, int item, const QList<typed_time> &typed,
                       const QList<int> &expected, int boxes, const stored_times_reader &storedTimes)
 {
-    f.tabPage->show();
-    f.tabPage->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.tabPage.get()));
+    QVERIFY(showActive(f.tabPage.get()));
     page->sceneTable->setCurrentCell(item, 0);
     for (const typed_time &step : typed) {
         MyTimeEdit *editor = timeEditor(page, step.which);

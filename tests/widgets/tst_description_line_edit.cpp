@@ -1,4 +1,5 @@
 #include "model/description_bound.h"
+#include "tests/support/window_activation.h"
 #include "widgets/description_line_edit.h"
 
 #include <QApplication>
@@ -75,9 +76,7 @@ void tst_description_line_edit::init()
     layout->addWidget(line);
     layout->addWidget(neighbour);
     window->resize(600, 40);
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(showActive(window.get()));
 }
 
 void tst_description_line_edit::cleanup()

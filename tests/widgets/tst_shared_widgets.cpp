@@ -1,4 +1,5 @@
 #include "model/application_identity.h"
+#include "tests/support/window_activation.h"
 #include "widgets/font_fitting.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/inf_time_class.h"
@@ -193,9 +194,7 @@ void tst_shared_widgets::timeEditShownTime()
     QFETCH(QString, keys);
     QWidget window;
     auto *edit = new MyTimeEdit(&window);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showActive(&window));
     edit->setFocus();
     edit->setSelectedSection(QDateTimeEdit::HourSection);
     QTest::keyClicks(edit, keys);
