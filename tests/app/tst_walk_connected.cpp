@@ -7,12 +7,15 @@
 #include "app/right_panel_widget.h"
 #include "link/kd620_controller_class.h"
 #include "settings/asettings_ired_tab.h"
+#include "settings/monitor/ctrl_monitor.h"
+#include "settings/monitor/pokaz.h"
 #include "tests/sim/sim_device.h"
 #include "tests/sim/sim_rcu_engine.h"
 #include "tests/support/editor_walk.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/walk_runs.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -31,6 +34,8 @@ private slots:
     void untouched();
     void typed_data();
     void typed();
+    void monitorWindows_data();
+    void monitorWindows();
 
 private:
     std::unique_ptr<main_window_fixture> f;
@@ -109,6 +114,65 @@ void tst_walk_connected::typed()
     QFETCH(QString, way);
     QStringList output;
     const QStringList failures = typedWalk(*walk, *findWalkPage(page), *findWay(way), output);
+    reportWalk(output, failures);
+}
+
+void tst_walk_connected::monitorWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("inputs") << "inputs";
+    QTest::newRow("DMX output") << "DMX output";
+    QTest::newRow("internal states") << "internal states";
+}
+
+// The monitor's windows open only on a connected controller. Whatever editor they hold is
+// given the focus and left without typing: the configuration stays as it was.
+void tst_walk_connected::monitorWindows()
+{
+    QFETCH(QString, window);
+    gui_class &w = walk->window();
+    ctrl_monitor *monitor = w.monitor;
+    QPushButton *button = window == QLatin1String("inputs") ? monitor->inputsButton
+        : window == QLatin1String("DMX output")             ? monitor->dmxButton
+                                                            : monitor->statesButton;
+    walk->showPage(*findWalkPage("settings-other"));
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    button->click();
+    QWidget *opened = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !before.contains(top) && qobject_cast<pokaz *>(top))
+            opened = top;
+    }
+    if (!opened) {
+        for (pokaz *p : w.findChildren<pokaz *>()) {
+            if (p->isVisible())
+                opened = p;
+        }
+    }
+    QVERIFY2(opened, "the monitor window opened");
+    const walk_fingerprint reference = walk->fingerprint();
+    const int boxes = walk->messageCount();
+    QStringList output;
+    QStringList failures;
+    const QList<walk_target> targets = walk->windowTargets(opened);
+    output << QStringLiteral("the %1 window: %2 editors").arg(window).arg(targets.size());
+    for (const walk_target &target : targets) {
+        output << QStringLiteral("  ") + target.name;
+        if (target.isCell()) {
+            walk->open(target);
+            walk->closeLeftovers();
+        } else {
+            walk->giveFocus(target.widget);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target.widget.data(), Qt::Key_Tab);
+        }
+        if (walk->fingerprint() != reference)
+            failures << QStringLiteral("the %1 window > %2: the configuration changed: %3")
+                            .arg(window, target.name, walk->differenceFromReference());
+    }
+    if (walk->messageCount() > boxes)
+        failures << QStringLiteral("the %1 window: a box came: %2").arg(window, walk->messagesSince(boxes).join(QLatin1Char('|')));
+    opened->close();
+    QCoreApplication::processEvents();
     reportWalk(output, failures);
 }
 

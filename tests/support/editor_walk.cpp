@@ -187,7 +187,8 @@ const QString PasteBefore = QStringLiteral(" > \"Before\"");
 const QList<walk_page> &walkPages()
 {
     // The tools of the scene, mask and program pages (Groupped Channels and Steps, Copying)
-    // act on the ticks of their grids and on their ranges when a button is pressed; the
+    // act on the ticks of their grids and on their ranges when a button is pressed, and
+    // "Replace" tells the step table's Paste how to paste; the
     // Remote Control settings send an address or a code on "Set"; the Settings/Other page's
     // date and time, calibration and event generator work on the controller on their
     // buttons, and its monitor's rate is the monitor's. Row 2 of the Clock list is the first
@@ -204,7 +205,7 @@ const QList<walk_page> &walkPages()
         {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"events-dmx-output", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
-        {"programs", nullptr, {}, {"Groupped Steps", "Copying"}, {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\""}},
+        {"programs", nullptr, {}, {"Groupped Steps", "Copying", QStringLiteral(" > \"Replace\"")}, {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\""}},
         {"sequences", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"masks", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"settings-inputs", nullptr, {}, {}, {" > cell \"Input Type\""}},
@@ -399,7 +400,7 @@ window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::ma
     }
     referenceBytes = fileBytes(referenceFile);
     referenceSnapshot = std::make_unique<configuration_snapshot>(configuration_snapshot::of(*f.controller));
-    referencePrint = fingerprint();
+    referencePrint = packedFingerprint();
 }
 
 window_walk::~window_walk()
@@ -734,6 +735,33 @@ void window_walk::makeCurrent(QAbstractItemView *view, int row)
     }
 }
 
+QList<walk_target> window_walk::windowTargets(QWidget *window)
+{
+    QList<walk_target> list;
+    for (QWidget *w : editorsUnder(window, nullptr, nullptr)) {
+        walk_target t;
+        t.widget = w;
+        editorKind(w, &t.kind);
+        t.name = editorName(w, window);
+        list << t;
+    }
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || qobject_cast<QHeaderView *>(view) || view->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        const QAbstractItemModel *m = view->model();
+        for (int c = 0; m && m->rowCount() > 0 && c < m->columnCount(); ++c) {
+            if (!(m->flags(m->index(0, c)) & Qt::ItemIsEditable))
+                continue;
+            walk_target t;
+            t.view = view;
+            t.column = c;
+            t.name = QStringLiteral("cell \"%1\"").arg(plain(m->headerData(c, Qt::Horizontal).toString()));
+            list << t;
+        }
+    }
+    return list;
+}
+
 QList<walk_target> window_walk::targets(const walk_place &place)
 {
     QList<walk_target> list;
@@ -981,9 +1009,10 @@ QString window_walk::shownText(const QWidget *w)
 
 QString window_walk::shownText(const opened_editor &editor)
 {
+    // A disabled part shows nothing the user can edit (the duration of an infinite step).
     QStringList parts;
     for (const QPointer<QWidget> &p : editor.shown) {
-        if (p && p->isVisible())
+        if (p && p->isVisible() && p->isEnabled())
             parts << shownText(p);
     }
     return parts.join(QStringLiteral(" | "));
@@ -1147,7 +1176,13 @@ void window_walk::reset()
 {
     closeLeftovers();
     openFile(referenceFile);
-    referencePrint = fingerprint();
+    referencePrint = packedFingerprint();
+}
+
+walk_fingerprint window_walk::packedFingerprint()
+{
+    f.controller->packStores();
+    return fingerprint();
 }
 
 QString window_walk::filePath(const QString &name) const

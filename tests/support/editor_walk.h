@@ -167,6 +167,9 @@ public:
     // The editors at a place: the page's widgets a user can reach (of a group of alike
     // widgets, the first and last), then the editable columns of its tables.
     QList<walk_target> targets(const walk_place &place);
+    // The editors of a window of its own (a monitor window): its widgets a user can reach,
+    // and the editable columns of its tables at their first row.
+    QList<walk_target> windowTargets(QWidget *window);
     // Editors of the page that are there but cannot be reached (disabled), by name; the
     // walk names them in its output.
     QStringList unreachable;
@@ -201,6 +204,8 @@ public:
     // ---------------------------------------------------------- the configuration
     // Everything the configuration holds now.
     walk_fingerprint fingerprint() const;
+    // What a save would write now: the stores packed into the image first, as a save does.
+    walk_fingerprint packedFingerprint();
     // Where the configuration parts from the reference file, readably (after a save).
     QString differenceFromReference();
     // File > Save and File > Open, as a user does, with the test's clock held.
@@ -209,7 +214,7 @@ public:
     QString filePath(const QString &name) const;
     static QByteArray fileBytes(const QString &fileName);
     // The file saved right after opening the walk configuration, its bytes, what it holds,
-    // and the fingerprint of the configuration right after it was last opened.
+    // and what a save would write of it right after it was last opened.
     QString referenceFile;
     QByteArray referenceBytes;
     std::unique_ptr<configuration_snapshot> referenceSnapshot;

@@ -210,9 +210,9 @@ QString edgeDescription(const char *group, int index, int length)
     while (text.size() < length)
         text += QStringLiteral(" <A&B> \u0105\u0119 \"long\"\r\n");
     text.truncate(length);
-    // Never a line break at the end, nor half of one.
-    while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
-        text[text.size() - 1] = QLatin1Char('.');
+    // Never a blank or a line break at the end (a page may trim what it stores), nor half of one.
+    for (qsizetype i = text.size() - 1; i >= 0 && text.at(i).isSpace(); --i)
+        text[i] = QLatin1Char('.');
     return description_bound::held(text);
 }
 

@@ -441,6 +441,7 @@ struct typed_run {
 struct typed_edit {
     walk_target target;
     int part = 0;
+    QString partName;
     QString row;      // the failure lines' start: page, place, editor, way and keys
     QString before;   // what the editor (a cell's whole editor) showed before the typing
     QString left;     // and when it was left: empty when it closed itself as it was typed into
@@ -469,7 +470,7 @@ QString wholeText(const reached_editor &r, const QString &typedShows = QString()
 {
     QStringList parts;
     for (const QPointer<QWidget> &p : r.opened.shown) {
-        if (p && p->isVisible())
+        if (p && p->isVisible() && p->isEnabled())
             parts << (p == r.editor && !typedShows.isEmpty() ? typedShows : window_walk::shownText(p));
     }
     return parts.join(QStringLiteral(" | "));
@@ -481,7 +482,10 @@ QString cellText(const walk_target &target)
     return view->model()->index(view->currentIndex().row(), target.column).data().toString();
 }
 
-bool reach(window_walk &walk, const walk_place &place, const walk_target &target, int part, reached_editor &r)
+// The part of a cell's editor is found again by its name where it has one: which parts a
+// user can reach depends on the value (an infinite step's duration is disabled).
+bool reach(window_walk &walk, const walk_place &place, const walk_target &target, int part, reached_editor &r,
+           const QString &partName = QString())
 {
     walk.show(place);
     if (!target.isCell()) {
@@ -490,6 +494,8 @@ bool reach(window_walk &walk, const walk_place &place, const walk_target &target
         return r.editor != nullptr;
     }
     const opened_editor opened = walk.open(target);
+    if (!partName.isEmpty() && opened.partNames.contains(partName))
+        part = int(opened.partNames.indexOf(partName));
     if (part >= opened.parts.size() || !opened.parts[part]) {
         walk.closeLeftovers();
         return false;
@@ -550,6 +556,7 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
     }
     edit.target = target;
     edit.part = part;
+    edit.partName = target.isCell() ? r.name : QString();
     edit.before = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
     if (target.isCell())
         edit.cellBefore = cellText(target);
@@ -648,7 +655,7 @@ bool checkShown(typed_run &run, const walk_place &place, const typed_edit &edit,
 bool typeBack(typed_run &run, const walk_place &place, const typed_edit &edit)
 {
     reached_editor r;
-    if (!reach(run.walk, place, edit.target, edit.part, r))
+    if (!reach(run.walk, place, edit.target, edit.part, r, edit.partName))
         return false;
     run.walk.giveFocus(r.editor);
     edit.value.typeBack(r.editor, edit.value);
@@ -685,9 +692,9 @@ bool saveOpenAndTypeBack(typed_run &run, const walk_place &place, const QList<ty
             return false;
         }
     }
-    const QString backFile = walk.filePath(QStringLiteral("typed-back.cfg625"));
-    walk.save(backFile);
-    if (window_walk::fileBytes(backFile) == walk.referenceBytes)
+    // What a save would write (the stores packed into the image, the descriptions) equals
+    // what the reference file holds: compared without writing the file.
+    if (walk.packedFingerprint() == walk.referencePrint)
         return true;
     QStringList typed;
     for (const typed_edit &e : edits)
