@@ -119,7 +119,9 @@ program_step_class *decodeStep(const program_step_record &r, u16 event)
         return s;
     s->fadeUp = tenthsToTime(r.fadeUp);
     s->duration = tenthsToTime(r.duration);
-    s->fadeDown = tenthsToTime(r.endWord);
+    // The end word of every step but the last is a marker, as is the last step's of an
+    // endless program: no fade-down, which the step would show once it became the last.
+    s->fadeDown = r.endWord > program_step_record::LongestFadeDown ? QTime(0, 0) : tenthsToTime(r.endWord);
     if (r.duration == program_step_record::InfiniteDuration) {
         s->infinite = 1;
         s->duration = QTime(0, 0);
