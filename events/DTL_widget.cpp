@@ -164,7 +164,8 @@ bool DTL_widget::eventFilter(QObject *watched, QEvent *event)
 {
     // The list's own popup takes the focus for a moment, and so may another window while
     // the window stays where it was; a part handing it to another part keeps the edit going.
-    if (event->type() == QEvent::FocusOut) {
+    // An editor being hidden has been closed already: its edit ended with the close.
+    if (event->type() == QEvent::FocusOut && isVisible()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const QWidget *now = QApplication::focusWidget();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !QApplication::activePopupWidget()
