@@ -1,5 +1,6 @@
-// The walk through the Scenes and Masks pages: every editor given the focus and left, untouched and
-// typed into, by every way out a user has.
+// The walk through the Scenes page.
+// Every editor is given the focus and left, untouched and typed into, by every way out a
+// user has; a test per page or two lets ctest run the walks side by side.
 #include "tests/support/walk_test.h"
 
 #include <QtTest>
@@ -9,7 +10,7 @@ class tst_walk_scenes : public walk_test
     Q_OBJECT
 
 public:
-    tst_walk_scenes() : walk_test({"scenes", "masks"}) {}
+    tst_walk_scenes() : walk_test({"scenes"}) {}
 };
 
 QTEST_MAIN(tst_walk_scenes)

@@ -194,7 +194,9 @@ const QList<walk_page> &walkPages()
     // buttons, and its monitor's rate is the monitor's. Row 2 of the Clock list is the first
     // timer: rows 0 and 1 (the sun) show other editors. A DMX output channel made linear or
     // non-linear keeps no thresholds, which the triggered characteristic had; a scene made
-    // finite again lasts a second, and so does a program's fade-down after a break; a
+    // finite again lasts a second, and so do a program step's duration (a file keeps no
+    // time under an infinite one) and a program's fade-down after a break; extra entries
+    // switched off are gone (they come back on as none); a
     // chained event of another type starts at its first number; an input type the
     // controller reads as unused without its being -1 comes back as -1.
     static const QList<walk_page> pages = {
@@ -205,19 +207,23 @@ const QList<walk_page> &walkPages()
         {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"events-dmx-output", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
-        {"programs", nullptr, {}, {"Groupped Steps", "Copying", QStringLiteral(" > \"Replace\"")}, {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\""}},
+        {"programs",
+         nullptr,
+         {},
+         {"Groupped Steps", "Copying", QStringLiteral(" > \"Replace\"")},
+         {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\"", " > cell \"Duration | inf.\": \"QCheckBox\""}},
         {"sequences", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"masks", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"settings-inputs", nullptr, {}, {}, {" > cell \"Input Type\""}},
         {"settings-dmx-output", nullptr, {}, {}, {" > \"Linear\"", " > \"Triggered\"", " > \"Non-linear\""}},
-        {"settings-remote", nullptr, {}, {" > \"Do not use RCU\"", " > \"Not used\"", " > \"Forced\""}, {}},
+        {"settings-remote", nullptr, {}, {" > \"Do not use RCU\"", " > \"Not used\"", " > \"Forced\"", " > \"Forced code\""}, {}},
         {"settings-descriptions", descriptionCategories, {}, {" > (list)"}, {}},
         {"settings-other",
          nullptr,
          {},
          {" > \"Refresh rate (ms)\"", " > \"Use system date and time\"", " > \"Calibration\"", " > \"Adjustment:\"",
           " > \"Choose event:\"", " > (date editor)", " > \"DST\"", " > \"Events Generator\""},
-         {}},
+         {" > \"Enable extra entries"}},
     };
     return pages;
 }
@@ -1067,7 +1073,8 @@ walk_fingerprint window_walk::fingerprint() const
     }
     put(c.eventActions.enablingInput);
     for (u32 code = 0; code < EventCount; ++code) {
-        const int n = c.eventActions.count(code);
+        // An event whose list was emptied writes as one that never had a list.
+        const int n = qMax(c.eventActions.count(code), 0);
         put(n);
         for (int j = 0; j < n; ++j) {
             u8 record[event_action_class::RecordSize];

@@ -125,6 +125,20 @@ void edgeActions(controller_configuration_class &c)
     }
 }
 
+// The general fixture sets states by any number below 256; the walk's configuration holds
+// what the editors can write, and the state list offers the controller's states and "All".
+void statesTheEditorsOffer(controller_configuration_class &c)
+{
+    constexpr int States = controller_configuration_class::StateCount;
+    for (u32 code = 0; code < EventCount; ++code) {
+        for (int j = 0; j < c.eventActions.count(code); ++j) {
+            event_action_class *a = c.eventActions.action(code, j);
+            if (a->type() == ActionSetStatus && a->no != event_action_class::AllObjects && a->no >= States)
+                a->no = u16(a->no % States);
+        }
+    }
+}
+
 void edgeTimes(u8 *image)
 {
     setTimes(image, sceneTimes(0), 0xFFFE, 0xFFFF, 0xFFFE);
@@ -219,6 +233,7 @@ QString edgeDescription(const char *group, int index, int length)
 void walkConfiguration(controller_configuration_class &c)
 {
     populateConfiguration(c);
+    statesTheEditorsOffer(c);
     describeEnds(c.sceneDescs, "scene");
     describeEnds(c.maskDescs, "mask");
     describeEnds(c.programDescs, "program");

@@ -439,6 +439,7 @@ struct typed_run {
 
 // One editor typed into at a place: a widget of the page, or a part of a cell's editor.
 struct typed_edit {
+    walk_place place;
     walk_target target;
     int part = 0;
     QString partName;
@@ -554,13 +555,17 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         walk.closeLeftovers();
         return false;
     }
+    edit.place = place;
     edit.target = target;
     edit.part = part;
     edit.partName = target.isCell() ? r.name : QString();
     edit.before = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
     if (target.isCell())
         edit.cellBefore = cellText(target);
-    const walk_fingerprint unedited = walk.fingerprint();
+    // What the configuration held before: for File > Save (which must store the edit) and
+    // for the inputs of a button (which must store nothing).
+    const bool buttonInput = run.page.isButtonInput(place, target.isCell() ? static_cast<QWidget *>(target.view) : r.editor, r.name);
+    const walk_fingerprint unedited = run.isSave() || buttonInput ? walk.fingerprint() : walk_fingerprint();
     if (!walk.giveFocus(r.editor))
         walk.note(QStringLiteral("%1 (%2): did not take the focus").arg(r.name, place.text));
     edit.value = makerFor(r.editor)->type(r.editor);
@@ -595,11 +600,11 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
     QObject::disconnect(endOfEdit);
     if (!ended.isEmpty())
         edit.left = ended;
-    const bool stored = walk.fingerprint() != unedited;
+    const bool stored = (run.isSave() || buttonInput) && walk.fingerprint() != unedited;
     walk.closeLeftovers();
     edit.told = walk.messagesSince(boxes);
     const QWidget *named = target.isCell() ? static_cast<QWidget *>(target.view) : r.editor;
-    if (run.page.isButtonInput(place, named, r.name)) {
+    if (buttonInput) {
         if (!edit.told.isEmpty())
             failures << edit.row + QStringLiteral(": a box came: ") + quoted(edit.told.join(QStringLiteral(" | ")));
         if (walk.fingerprint() != unedited) {
@@ -667,18 +672,18 @@ bool typeBack(typed_run &run, const walk_place &place, const typed_edit &edit)
 
 // Saves, opens and checks the edits; then types them back and checks the file is the one
 // before. False with the failures found when anything differed.
-bool saveOpenAndTypeBack(typed_run &run, const walk_place &place, const QList<typed_edit> &edits, QStringList &failures)
+bool saveOpenAndTypeBack(typed_run &run, const QList<typed_edit> &edits, QStringList &failures)
 {
     window_walk &walk = run.walk;
     const QString typedFile = walk.filePath(QStringLiteral("typed.cfg625"));
     walk.save(typedFile);
     if (!walk.openFile(typedFile)) {
-        failures << QStringLiteral("%1 > %2: the file saved could not be opened").arg(QLatin1String(run.page.name), place.text);
+        failures << QStringLiteral("%1: the file saved could not be opened").arg(QLatin1String(run.page.name));
         return false;
     }
     bool shownAsLeft = true;
     for (const typed_edit &edit : edits)
-        shownAsLeft = checkShown(run, place, edit, failures) && shownAsLeft;
+        shownAsLeft = checkShown(run, edit.place, edit, failures) && shownAsLeft;
     if (!shownAsLeft)
         return false;
     // A choice that keeps no room for what the first one held cannot be typed back.
@@ -687,7 +692,7 @@ bool saveOpenAndTypeBack(typed_run &run, const walk_place &place, const QList<ty
         return true;
     }
     for (auto e = edits.crbegin(); e != edits.crend(); ++e) {
-        if (e->stores && !typeBack(run, place, *e)) {
+        if (e->stores && !typeBack(run, e->place, *e)) {
             failures << e->row + QStringLiteral(": the editor could not be reached again");
             return false;
         }
@@ -699,20 +704,27 @@ bool saveOpenAndTypeBack(typed_run &run, const walk_place &place, const QList<ty
     QStringList typed;
     for (const typed_edit &e : edits)
         typed << e.row;
-    failures << (edits.size() == 1 ? edits.first().row : QStringLiteral("%1 > %2 (%3 editors)").arg(QLatin1String(run.page.name), place.text).arg(edits.size()))
+    failures << (edits.size() == 1 ? edits.first().row : QStringLiteral("%1 (%2 editors)").arg(QLatin1String(run.page.name)).arg(edits.size()))
             + QStringLiteral(": typing back the values shown before does not give back the file: ") + walk.differenceFromReference();
     return false;
 }
 
-void typedPlace(typed_run &run, const walk_place &place)
+// The editors a typed walk reaches at a place: each widget, and each part of each cell's
+// editor.
+struct typed_case {
+    walk_place place;
+    walk_target target;
+    int part = 0;
+};
+
+void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &cases)
 {
     window_walk &walk = run.walk;
     ++run.counts.places;
-    QList<std::pair<walk_target, int>> cases;
     for (const walk_target &target : walk.targets(place)) {
         ++run.counts.editors;
         if (!target.isCell()) {
-            cases << std::make_pair(target, 0);
+            cases << typed_case{place, target, 0};
             continue;
         }
         walk.show(place);
@@ -721,16 +733,23 @@ void typedPlace(typed_run &run, const walk_place &place)
             walk.note(QStringLiteral("%1 (%2): opens no editor").arg(target.name, place.text));
         walk.closeLeftovers();
         for (int part = 0; part < opened.parts.size(); ++part)
-            cases << std::make_pair(target, part);
+            cases << typed_case{place, target, part};
     }
-    // All the editors of the place typed into and left, then one save and open: the usual
-    // case, where every editor stores what it shows, costs one save for the place.
+}
+
+// Every editor of the page typed into and left, then one save and open: the usual case,
+// where every editor stores what it shows, costs one save for the page and the way out.
+// Where anything differed, each editor again on its own from the reference file, so each
+// fault is named with its editor (and editors that only disturb one another are not).
+void typeAll(typed_run &run, const QList<typed_case> &cases)
+{
+    window_walk &walk = run.walk;
     QList<typed_edit> edits;
     QStringList batchFailures;
     QSet<int> lossy;
     for (int i = 0; i < cases.size(); ++i) {
         typed_edit edit;
-        if (!typeAndLeave(run, place, cases[i].first, cases[i].second, edit, batchFailures))
+        if (!typeAndLeave(run, cases[i].place, cases[i].target, cases[i].part, edit, batchFailures))
             continue;
         if (!edit.lossy) {
             edits << edit;
@@ -739,14 +758,12 @@ void typedPlace(typed_run &run, const walk_place &place)
         // Apart from the others, and checked here: the file cannot come back by typing.
         lossy << i;
         QStringList single;
-        if (!saveOpenAndTypeBack(run, place, {edit}, single))
+        if (!saveOpenAndTypeBack(run, {edit}, single))
             run.failures << single;
         walk.reset();
     }
-    if (batchFailures.isEmpty() && (edits.isEmpty() || saveOpenAndTypeBack(run, place, edits, batchFailures)))
+    if (batchFailures.isEmpty() && (edits.isEmpty() || saveOpenAndTypeBack(run, edits, batchFailures)))
         return;
-    // Something differed: each editor on its own, from the reference file, so each fault
-    // is named with its editor (and editors that only disturb one another are not).
     walk.reset();
     if (edits.size() <= 1) {
         run.failures << batchFailures;
@@ -755,11 +772,11 @@ void typedPlace(typed_run &run, const walk_place &place)
     for (int i = 0; i < cases.size(); ++i) {
         typed_edit edit;
         QStringList single;
-        if (lossy.contains(i) || !typeAndLeave(run, place, cases[i].first, cases[i].second, edit, single)) {
+        if (lossy.contains(i) || !typeAndLeave(run, cases[i].place, cases[i].target, cases[i].part, edit, single)) {
             run.failures << single;
             continue;
         }
-        if (!saveOpenAndTypeBack(run, place, {edit}, single) || !single.isEmpty()) {
+        if (!saveOpenAndTypeBack(run, {edit}, single) || !single.isEmpty()) {
             run.failures << single;
             walk.reset();
         }
@@ -774,7 +791,9 @@ QStringList typedWalk(window_walk &walk, const walk_page &page, const way_out &w
     walk_counts counts;
     typed_run run{walk, page, way, failures, counts};
     walk.showPage(page);
-    walk.forEachPlace([&](const walk_place &place) { typedPlace(run, place); }, true);
+    QList<typed_case> cases;
+    walk.forEachPlace([&](const walk_place &place) { collectCases(run, place, cases); }, true);
+    typeAll(run, cases);
     describeOutput(walk, page, counts, output);
     return failures;
 }
