@@ -1,6 +1,7 @@
 #include "app/right_panel_widget.h"
 #include "model/application_identity.h"
 
+#include "widgets/edit_in_progress.h"
 #include "widgets/font_fitting.h"
 #include "app/widget_user_interaction.h"
 #include "link/firmware_version.h"
@@ -431,6 +432,8 @@ right_panel_widget::save_name right_panel_widget::saveNameFor(const QString &cho
 
 void right_panel_widget::saveConfToFileClick(bool)
 {
+    // File > Save leaves the focus in the editor: the file is to hold what it shows.
+    finishEditInProgress();
     const QString filter = tr("Varidex project description (*.cfg625;*.cfg620;*.kdg)") + QLatin1String(";;")
                            + tr("Varidex 620 old-style config (*.cfg)") + QLatin1String(";;") + tr("All files (*)");
     const QString caption = tr("Choose a project description file for Kd625 controller");
@@ -448,6 +451,8 @@ void right_panel_widget::saveConfToFileClick(bool)
 
 void right_panel_widget::readConfFromFileClick(bool)
 {
+    // A value being typed belongs to the configuration it was typed into, not to the one opened.
+    finishEditInProgress();
     const QString chosen = userInteraction().chooseOpenFile(
         tr("Choose a project description file for Kd625 controller"), fileDialogStart(),
         tr("Varidex 620 project/config files (*.cfg625;*.cfg620;*.kdg;*.cfg);;All files (*)"), dialog_parent::None);

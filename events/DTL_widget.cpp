@@ -4,9 +4,11 @@
 #include "widgets/font_fitting.h"
 #include "widgets/my_time_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFocusEvent>
 
 namespace {
 
@@ -39,6 +41,9 @@ DTL_widget::DTL_widget(QWidget *parent)
     for (const char *text : ModeTexts)
         modeBox->addItem(tr(text));
     placeChildren();
+    for (QWidget *part : {static_cast<QWidget *>(manualBox), static_cast<QWidget *>(fromBox),
+                          static_cast<QWidget *>(toBox), static_cast<QWidget *>(modeBox)})
+        part->installEventFilter(this);
 
     connect(manualBox, &QCheckBox::stateChanged, this, &DTL_widget::ability);
     connect(modeBox, &QComboBox::currentIndexChanged, this, &DTL_widget::chgMode);
@@ -153,6 +158,21 @@ void DTL_widget::ability(int state)
     modeBox->show();
     modeBox->setCurrentIndex(NotSet);
     applyCellGeometry();
+}
+
+bool DTL_widget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list's own popup takes the focus for a moment, and so may another window while
+    // the window stays where it was; a part handing it to another part keeps the edit going.
+    // An editor being hidden has been closed already: its edit ended with the close.
+    if (event->type() == QEvent::FocusOut && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const QWidget *now = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !QApplication::activePopupWidget()
+            && (!now || (now != this && !isAncestorOf(now))))
+            emit focusLeft(this);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DTL_widget::enterEvent(QEnterEvent *event)

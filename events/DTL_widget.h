@@ -55,6 +55,9 @@ public:
 signals:
     // The mouse has left the editor in "Set manually" (the editor itself).
     void leaved(QWidget *editor);
+    // The focus has gone from all its parts to somewhere else (a click on another control,
+    // another tab shown, a save that ends the edit): the edit ends there (the editor itself).
+    void focusLeft(QWidget *editor);
 
 public slots:
     void ability(int state);
@@ -64,6 +67,9 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
+    // Watches its parts' focus: the view sees the focus of the part that has it, never the
+    // editor's, so it would not end the edit when the focus leaves the editor.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeChildren();

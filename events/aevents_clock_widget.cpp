@@ -316,6 +316,11 @@ void aevents_clock_widget::sunService(int minutes)
         return;
     }
     image[sunDelayOffset(row)] = delay;
+    // The delay counts whole units: a typed 239 is stored as 235 and shows so.
+    if (minutes % SunDelayUnitMinutes != 0) {
+        const QSignalBlocker block(sunDelaySpin);
+        sunDelaySpin->setValue(i8(delay) * SunDelayUnitMinutes);
+    }
     fillTable();
 }
 

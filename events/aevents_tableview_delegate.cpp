@@ -358,6 +358,13 @@ QWidget *aevents_tableview_delegate::createEditor(QWidget *parent, const QStyleO
             auto *daytime = new DTL_widget(parent);
             if (table)
                 connect(daytime, &DTL_widget::leaved, table, &aevents_tableview_widget::stopEditing);
+            // The focus leaving the editor ends the edit, as it ends a single widget's: what
+            // the editor shows is stored.
+            auto *self = const_cast<aevents_tableview_delegate *>(this);
+            connect(daytime, &DTL_widget::focusLeft, self, [self](QWidget *w) {
+                emit self->commitData(w);
+                emit self->closeEditor(w, QAbstractItemDelegate::NoHint);
+            });
             editor = daytime;
         }
         break;

@@ -73,14 +73,18 @@ void clearPrograms(u8 *image)
         writeU32(image, extraEntry(program), 0xFFFFFFFF);
         writeU16(image, programBreakFadeDown(program), 0xFFFF);
     }
-    for (u32 slot = 0; slot < StepSlotCount; ++slot) {
-        const u32 record = stepRecord(slot);
-        writeU16(image, record, 0xFFFF);  // scene
-        writeU16(image, record + 2, 0);   // fade-up
-        writeU16(image, record + 4, 10);  // duration 1 s
-        writeU16(image, record + 6, 0);   // end word
-        writeU16(image, stepEvent(slot), 0xFFFF);
-    }
+    for (u32 slot = 0; slot < StepSlotCount; ++slot)
+        clearStepSlot(image, slot);
+}
+
+void clearStepSlot(u8 *image, u32 slot)
+{
+    const u32 record = stepRecord(slot);
+    writeU16(image, record, 0xFFFF);  // scene
+    writeU16(image, record + 2, 0);   // fade-up
+    writeU16(image, record + 4, 10);  // duration 1 s
+    writeU16(image, record + 6, 0);   // end word
+    writeU16(image, stepEvent(slot), 0xFFFF);
 }
 
 void clearActionRecord(u8 *image, u32 record)

@@ -14,6 +14,7 @@ void clearScenes(u8 *image);         // levels 0, times {0, inf, 0, 0}, both cou
 void clearMasks(u8 *image);          // fade times 0, levels 0xFF (0..191) / 0 (192..255)
 void clearChains(u8 *image);         // chained events and step events none
 void clearPrograms(u8 *image);       // per-program tables and every step slot
+void clearStepSlot(u8 *image, u32 slot);  // no scene, the default times, no step event
 void clearActionRecord(u8 *image, u32 record);  // no event, no limits (state words 0xFFFFFFFF)
 void clearDelays(u8 *image);         // every delay free
 void clearSun(u8 *image);            // default sun table and location, sun events off, DST on

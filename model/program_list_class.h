@@ -72,9 +72,10 @@ public:
     bool setStep(int number, int index, const program_step_class &s);
     bool getStep(int number, int index, program_step_class &out) const;
 
-    // Writes the programs and the extra entries into the program tables of the image.
-    // Refuses with a message, writing nothing, when the steps need more than the 8192
-    // step slots. 0 on success, -1 when refused.
+    // Writes the programs and the extra entries into the program tables of the image, and
+    // every step slot behind the last step as a cleared image has it. Refuses with a
+    // message, writing nothing, when the steps need more than the 8192 step slots. 0 on
+    // success, -1 when refused.
     int commitToImage(u8 *image, const QList<extra_entry_class *> &extraEntries) const;
     // Replaces the programs and the extra entries (deleted and rebuilt) by those the image
     // describes, dropping what it cannot describe. Always succeeds: returns 0.

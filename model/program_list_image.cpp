@@ -4,6 +4,7 @@
 #include "model/program_list_class.h"
 
 #include "model/image_access.h"
+#include "model/image_defaults.h"
 #include "model/image_layout.h"
 #include "model/program_step_record.h"
 #include "model/time_codec.h"
@@ -118,7 +119,9 @@ program_step_class *decodeStep(const program_step_record &r, u16 event)
         return s;
     s->fadeUp = tenthsToTime(r.fadeUp);
     s->duration = tenthsToTime(r.duration);
-    s->fadeDown = tenthsToTime(r.endWord);
+    // The end word of every step but the last is a marker, as is the last step's of an
+    // endless program: no fade-down, which the step would show once it became the last.
+    s->fadeDown = r.endWord > program_step_record::LongestFadeDown ? QTime(0, 0) : tenthsToTime(r.endWord);
     if (r.duration == program_step_record::InfiniteDuration) {
         s->infinite = 1;
         s->duration = QTime(0, 0);
@@ -189,6 +192,10 @@ int program_list_class::commitToImage(u8 *image, const QList<extra_entry_class *
         else
             slot = writeProgram(image, number, *p, slot);
     }
+    // The slots behind the last step are as a cleared configuration has them: what a file
+    // holds depends on the programs, not on steps deleted before it was saved.
+    for (; slot < StepSlotCount; ++slot)
+        image_defaults::clearStepSlot(image, slot);
 
     const bool extraEntriesOn = readU16(image, OrdinaryProgramCount) <= ProgramCount;
     writeU16(image, OrdinaryProgramCount, extraEntriesOn ? u16(ordinaryCount) : ExtraEntriesOff);

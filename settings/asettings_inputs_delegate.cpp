@@ -67,6 +67,11 @@ void asettings_inputs_delegate::setModelData(QWidget *editor, QAbstractItemModel
     const int item = combo->currentIndex();
     if (item < 0 || item >= int(std::size(ItemTypes)))
         return;
+    // The type shown left as it was changes nothing, also a word the controller reads as
+    // unused without its being -1.
+    const i32 stored = readI32(currentController->confData, typeOffset(index));
+    if (ItemTypes[item] == inputTypeFromStored(stored))
+        return;
     writeI32(currentController->confData, typeOffset(index), ItemTypes[item]);
     model->setData(index, combo->currentText());
 }

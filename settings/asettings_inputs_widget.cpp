@@ -55,11 +55,7 @@ void asettings_inputs_widget::refresh()
 {
     u8 *image = currentController->confData;
     for (int input = 0; input < InputRows; ++input) {
-        const u32 offset = image_layout::inputType(u32(input));
-        const i32 stored = readI32(image, offset);
-        const input_type type = inputTypeFromStored(stored);
-        if (type != stored)
-            writeI32(image, offset, type);
+        const input_type type = inputTypeFromStored(readI32(image, image_layout::inputType(u32(input))));
         inputsModel->setData(inputsModel->index(input, InputColumn), tr("Input %1").arg(input + 1));
         inputsModel->setData(inputsModel->index(input, TypeColumn), typeText(type));
         inputsModel->setData(inputsModel->index(input, DescriptionColumn),

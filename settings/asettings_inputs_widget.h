@@ -25,7 +25,8 @@ public:
 
     // ============================================================ the configuration shown
     // Rewrites every cell from the current controller. A stored type other than the three
-    // known ones is stored as unused (-1).
+    // known ones shows as unused, which is what the controller makes of it; the stored word
+    // stays as it is until the user chooses a type (showing a value never changes it).
     void refresh();
 
     // The text of a stored type: 0 "Normal Open", 1 "Normal Close", anything else "Unused".

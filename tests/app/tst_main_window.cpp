@@ -1350,9 +1350,9 @@ void tst_main_window::settingsTablesShowTheConfiguration()
     QCOMPARE(inputs->item(1, 2)->text(), QStringLiteral("door"));
     QCOMPARE(inputs->item(2, 1)->text(), QStringLiteral("Unused"));
     QCOMPARE(inputs->item(23, 0)->text(), QStringLiteral("Input 24"));
-    // A type the controller does not know is stored as unused.
+    // A type the controller does not know shows as unused; showing it stores nothing.
     QCOMPARE(inputs->item(3, 1)->text(), QStringLiteral("Unused"));
-    QCOMPARE(readI32(image, image_layout::inputType(3)), -1);
+    QCOMPARE(readI32(image, image_layout::inputType(3)), 7);
 
     c.rcuKeyCodes[0] = 17;
     c.rcuKeyDescs[0] = QStringLiteral("play");

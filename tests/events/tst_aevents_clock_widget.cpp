@@ -246,8 +246,8 @@ void tst_aevents_clock_widget::typedDelayIsStoredInUnits()
     QCOMPARE(i8(f->image()[image_layout::SunEventDelays]), i8(-1));
     QCOMPARE(f->image()[image_layout::SunEventDelays + 1], u8(0x00));
     QCOMPARE(cell(p, 0, 1), QStringLiteral("      -0 h 5 min."));
-    // The spin box keeps the typed value until the next refresh.
-    QCOMPARE(p->sunDelaySpin->value(), -7);
+    // The spin box shows the delay stored, at once and after a refresh.
+    QCOMPARE(p->sunDelaySpin->value(), -5);
     p->refresh();
     QCOMPARE(p->sunDelaySpin->value(), -5);
 

@@ -134,7 +134,8 @@ struct entry_list {
 };
 
 const QTime zero(0, 0);
-const QTime rebuiltMoreStepsFadeDown(1, 49, 13, 500);  // what 0xFFFF reads as
+// What a step before the last reads as: its end word is the marker 0xFFFF, no fade-down.
+const QTime rebuiltMoreStepsFadeDown = zero;
 
 } // namespace
 
@@ -167,6 +168,31 @@ private slots:
         }
         QCOMPARE(ordinaryCountWord(im), u16(0xFFFF));
         QVERIFY(ui.messages.isEmpty());
+    }
+
+    // A step removed before a commit leaves its slot as a cleared image has it: the image
+    // (and a file) depends on the programs only, not on what was deleted before.
+    void slotsBehindTheLastStepAreCleared()
+    {
+        std::vector<u8> im = emptyImage();
+        const std::vector<u8> cleared = im;
+        program_list_class store;
+        addProgram(store, {0, 1, {makeStep(5, QTime(0, 0, 1), QTime(0, 0, 2), zero, 0x400),
+                                  makeStep(6, QTime(0, 0, 3), QTime(0, 0, 4), zero, 0x401)}});
+        entry_list entries;
+        QCOMPARE(store.commitToImage(im.data(), entries.list), 0);
+        const std::vector<u8> twoSteps = im;
+        store.removeStep(0, 1);
+        QCOMPARE(store.commitToImage(im.data(), entries.list), 0);
+        QCOMPARE(record(im, 1), record(cleared, 1));
+        QCOMPARE(stepEventOf(im, 1), u16(0xFFFF));
+        // The same program committed once onto a cleared image gives the same tables.
+        std::vector<u8> once = cleared;
+        program_list_class single;
+        addProgram(single, {0, 1, {makeStep(5, QTime(0, 0, 1), QTime(0, 0, 2), zero, 0x400)}});
+        QCOMPARE(single.commitToImage(once.data(), entries.list), 0);
+        QVERIFY(programTables(im) == programTables(once));
+        QVERIFY(programTables(twoSteps) != programTables(once));
     }
 
     void endlessProgramWithInfiniteStep()
@@ -207,9 +233,10 @@ private slots:
                                         makeStep(2, zero, QTime(0, 0, 1), rebuiltMoreStepsFadeDown),
                                         makeStep(3, zero, QTime(0, 0, 1), down)}});
 
-        // A rebuilt earlier step that becomes the last one never writes its 0xFFFF along:
-        // the controller would look for more steps.
+        // A rebuilt earlier step that becomes the last one never writes its 0xFFFF along
+        // (the controller would look for more steps), and shows the fade-down it writes.
         rebuilt.setStepCount(4u, 2);
+        QCOMPARE(rebuilt.fallTime(4, 1), zero);
         QCOMPARE(rebuilt.commitToImage(im.data(), entries.list), 0);
         QCOMPARE(record(im, 1), (QList<u16>{2, 0, 10, 0}));
     }
@@ -315,8 +342,8 @@ private slots:
     {
         QTest::addColumn<QList<program_shape>>("programs");
         const QTime one(0, 0, 1);
-        // Steps in the form a rebuild gives them back: a non-last step's fade-down reads as
-        // 0xFFFF, an infinite step's duration as 0, an endless program's last fade-down as 0.
+        // Steps in the form a rebuild gives them back: a non-last step's fade-down, an
+        // infinite step's duration and an endless program's last fade-down as 0.
         const QTime more = rebuiltMoreStepsFadeDown;
         QTest::newRow("recurrences n") << QList<program_shape>{
             {0, 3, {makeStep(0, QTime(0, 0, 2, 500), QTime(0, 0, 10), more), makeStep(3071, zero, one, QTime(0, 0, 5))}},

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-// The Inputs settings table: the type each stored word shows as (and its repair), choosing
+// The Inputs settings table: the type each stored word shows as (showing it never changes it), choosing
 // a type in the table's own editor, and the description shown only.
 class tst_asettings_inputs_widget : public QObject
 {
@@ -88,10 +88,10 @@ void tst_asettings_inputs_widget::storedTypes_data()
     QTest::newRow("open") << 0 << "Normal Open" << 0;
     QTest::newRow("closed") << 1 << "Normal Close" << 1;
     QTest::newRow("unused") << -1 << "Unused" << -1;
-    QTest::newRow("2") << 2 << "Unused" << -1;
-    QTest::newRow("0xFF") << 0xFF << "Unused" << -1;
+    QTest::newRow("2") << 2 << "Unused" << 2;
+    QTest::newRow("0xFF") << 0xFF << "Unused" << 0xFF;
     QTest::newRow("erased memory") << i32(0xFFFFFFFF) << "Unused" << -1;
-    QTest::newRow("most negative") << std::numeric_limits<i32>::min() << "Unused" << -1;
+    QTest::newRow("most negative") << std::numeric_limits<i32>::min() << "Unused" << std::numeric_limits<i32>::min();
 }
 
 void tst_asettings_inputs_widget::storedTypes()

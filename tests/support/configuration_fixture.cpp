@@ -252,8 +252,9 @@ void dumpActions(QStringList &out, const controller_configuration_class &c)
 {
     out << QStringLiteral("enabling input %1").arg(c.eventActions.enablingInput);
     for (u32 code = 0; code < EventCount; ++code) {
+        // An event whose list was emptied writes as one that never had a list.
         const int n = c.eventActions.count(code);
-        if (n < 0)
+        if (n <= 0)
             continue;
         out << QStringLiteral("event %1: %2 actions").arg(code).arg(n);
         for (int j = 0; j < n; ++j) {

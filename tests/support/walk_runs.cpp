@@ -1,0 +1,810 @@
+#include "tests/support/walk_runs.h"
+
+#include "tests/support/editor_walk.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// ============================================================ value makers
+
+// Types text key by key; a letter outside ASCII comes as the key event a keyboard layout
+// with that letter sends.
+void typeText(QWidget *editor, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(editor, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void typeLineBack(QWidget *editor, const typed_value &v)
+{
+    if (v.backIndex > 0) {
+        QTest::keyClick(editor, Qt::Key_End);
+        for (int i = 0; i < v.backIndex; ++i)
+            QTest::keyClick(editor, Qt::Key_Backspace);
+    } else {
+        QTest::keyClick(editor, Qt::Key_Home);
+        typeText(editor, v.before.left(1));
+    }
+}
+
+// Three characters at the end; a line that is full loses its first one instead (a page
+// may trim a description, and a character at the end may leave a blank there).
+typed_value typeLine(QWidget *editor)
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    typed_value v;
+    v.before = line->text();
+    v.typeBack = typeLineBack;
+    if (line->isReadOnly())
+        return v;
+    const QString added = QStringLiteral(" \u0105&");
+    if (line->text().size() + added.size() <= line->maxLength()) {
+        QTest::keyClick(line, Qt::Key_End);
+        typeText(line, added);
+        v.keys = QStringLiteral("End, \"%1\"").arg(added);
+        v.backIndex = int(added.size());
+    } else if (!line->text().isEmpty() && !line->text().front().isSpace() && line->text().size() > 1
+               && !line->text().at(1).isSpace()) {
+        QTest::keyClick(line, Qt::Key_Home);
+        QTest::keyClick(line, Qt::Key_Delete);
+        v.keys = QStringLiteral("Home, Delete");
+        v.backIndex = 0;
+    }
+    return v;
+}
+
+void typeNumber(QWidget *editor, int value)
+{
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QString::number(value));
+}
+
+void typeSpinBack(QWidget *editor, const typed_value &v)
+{
+    typeNumber(editor, v.backIndex);
+}
+
+// The next value up (the one below at the top), typed over the selected number.
+typed_value typeSpin(QWidget *editor)
+{
+    auto *spin = qobject_cast<QSpinBox *>(editor);
+    typed_value v;
+    v.before = spin ? spin->text() : QString();
+    v.typeBack = typeSpinBack;
+    if (!spin || spin->minimum() == spin->maximum())
+        return v;
+    v.backIndex = spin->value();
+    const int value = spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1;
+    typeNumber(editor, value);
+    v.keys = QStringLiteral("Ctrl+A, \"%1\"").arg(value);
+    return v;
+}
+
+// The keys a user types for a time or date: each section's digits in full (a one-digit hour
+// as two), the last digits of a fraction of a second left off as a user leaves them.
+QString timeKeys(const QDateTimeEdit *editor, const QDateTime &when)
+{
+    QDateTimeEdit scratch;
+    scratch.setDisplayFormat(editor->displayFormat());
+    scratch.setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
+    scratch.setDateTime(when);
+    QString keys;
+    for (int i = 0; i < scratch.sectionCount(); ++i) {
+        const QDateTimeEdit::Section section = scratch.sectionAt(i);
+        QString text = scratch.sectionText(section);
+        const int width = section == QDateTimeEdit::YearSection ? 4 : section == QDateTimeEdit::MSecSection ? 3 : 2;
+        if (section == QDateTimeEdit::MSecSection && i == scratch.sectionCount() - 1) {
+            while (text.size() > 1 && text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+        } else {
+            text = text.rightJustified(width, QLatin1Char('0'));
+        }
+        keys += text;
+    }
+    return keys;
+}
+
+// A date or time with one section taken from another.
+QDateTime withSection(QDateTime dt, QDateTimeEdit::Section section, const QDateTime &from)
+{
+    QDate d = dt.date();
+    QTime t = dt.time();
+    switch (section) {
+    case QDateTimeEdit::YearSection: d = QDate(from.date().year(), d.month(), qMin(d.day(), QDate(from.date().year(), d.month(), 1).daysInMonth())); break;
+    case QDateTimeEdit::MonthSection: d = QDate(d.year(), from.date().month(), qMin(d.day(), QDate(d.year(), from.date().month(), 1).daysInMonth())); break;
+    case QDateTimeEdit::DaySection: d = QDate(d.year(), d.month(), qMin(from.date().day(), d.daysInMonth())); break;
+    case QDateTimeEdit::HourSection: t = QTime(from.time().hour(), t.minute(), t.second(), t.msec()); break;
+    case QDateTimeEdit::MinuteSection: t = QTime(t.hour(), from.time().minute(), t.second(), t.msec()); break;
+    case QDateTimeEdit::SecondSection: t = QTime(t.hour(), t.minute(), from.time().second(), t.msec()); break;
+    case QDateTimeEdit::MSecSection: t = QTime(t.hour(), t.minute(), t.second(), from.time().msec()); break;
+    default: break;
+    }
+    return QDateTime(d, t);
+}
+
+// Types each section of `when` as a user does, a click selecting the section, then its
+// digits. In the order of the sections, unless a time between the one shown and `when`
+// lies outside the editor's range (a time typed up to the longest, whose seconds would
+// overshoot it while its fraction is still the old one): then from the last section back.
+void typeSections(QDateTimeEdit *editor, const QDateTime &when)
+{
+    const QString keys = timeKeys(editor, when);
+    QList<int> order;
+    for (int i = 0; i < editor->sectionCount(); ++i)
+        order << i;
+    QDateTime passing = editor->dateTime();
+    for (int i : std::as_const(order)) {
+        passing = withSection(passing, editor->sectionAt(i), when);
+        if (passing < editor->minimumDateTime() || passing > editor->maximumDateTime()) {
+            std::reverse(order.begin(), order.end());
+            break;
+        }
+    }
+    // Each section's keys, cut from the keys of the whole.
+    QStringList sectionKeys;
+    int at = 0;
+    for (int i = 0; i < editor->sectionCount(); ++i) {
+        const QDateTimeEdit::Section section = editor->sectionAt(i);
+        const int width = i == editor->sectionCount() - 1 ? int(keys.size()) - at
+            : section == QDateTimeEdit::YearSection      ? 4
+            : section == QDateTimeEdit::MSecSection      ? 3
+                                                         : 2;
+        sectionKeys << keys.mid(at, width);
+        at += width;
+    }
+    if (order.first() == 0) {
+        editor->setSelectedSection(editor->sectionAt(0));
+        QTest::keyClicks(editor, keys);
+        return;
+    }
+    for (int i : std::as_const(order)) {
+        editor->setSelectedSection(editor->sectionAt(i));
+        QTest::keyClicks(editor, sectionKeys[i]);
+    }
+}
+
+void typeTimeBack(QWidget *editor, const typed_value &v)
+{
+    auto *edit = qobject_cast<QDateTimeEdit *>(editor);
+    const QDateTime before = QDateTime::fromString(v.before, Qt::ISODateWithMs);
+    typeSections(edit, before);
+}
+
+// A time or date apart from the shown one by a step its sections show, inside the editor's
+// range: an hour, a minute and a second and a half, else less; typed section by section.
+typed_value typeTime(QWidget *editor)
+{
+    auto *edit = qobject_cast<QDateTimeEdit *>(editor);
+    typed_value v;
+    v.typeBack = typeTimeBack;
+    const QDateTime now = edit->dateTime();
+    v.before = now.toString(Qt::ISODateWithMs);
+    const QDateTime low = edit->minimumDateTime();
+    const QDateTime high = edit->maximumDateTime();
+    const QDateTimeEdit::Sections shown = edit->displayedSections();
+    // Steps that the sections shown hold whole: a time without seconds steps by whole ten
+    // minutes (the daytime limits count in them), one with tenths of a second by tenths.
+    QList<qint64> steps;
+    if (shown & QDateTimeEdit::DateSections_Mask)
+        steps << 86400000LL + 3600000LL << 86400000LL;
+    if (shown & QDateTimeEdit::SecondSection)
+        steps << 3661500 << 61500 << 1500;
+    else
+        steps << 4200000 << 600000 << 3600000;
+    for (qint64 step : std::as_const(steps)) {
+        for (int sign : {1, -1}) {
+            const QDateTime candidate = now.addMSecs(sign * step);
+            if (candidate < low || candidate > high
+                || (!(shown & QDateTimeEdit::DateSections_Mask) && candidate.date() != now.date()))
+                continue;
+            if (timeKeys(edit, candidate) == timeKeys(edit, now))
+                continue;
+            typeSections(edit, candidate);
+            v.keys = QStringLiteral("\"%1\"").arg(timeKeys(edit, candidate));
+            QDateTimeEdit shown;
+            shown.setDisplayFormat(edit->displayFormat());
+            shown.setDateTimeRange(low, high);
+            shown.setDateTime(candidate);
+            v.shows = shown.text();
+            return v;
+        }
+    }
+    return v;
+}
+
+void typeComboBack(QWidget *editor, const typed_value &v)
+{
+    QTest::keyClick(editor, v.backIndex > 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// The next item (the one before at the end of the list), by the arrow key.
+typed_value typeCombo(QWidget *editor)
+{
+    auto *box = qobject_cast<QComboBox *>(editor);
+    typed_value v;
+    v.before = box->currentText();
+    v.typeBack = typeComboBack;
+    if (box->count() < 2)
+        return v;
+    const int before = box->currentIndex();
+    const bool down = before + 1 < box->count();
+    QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
+    if (box->currentIndex() == before)
+        return v;
+    v.backIndex = down ? 1 : 0;
+    v.keys = down ? QStringLiteral("Down") : QStringLiteral("Up");
+    return v;
+}
+
+void typeCheckBack(QWidget *editor, const typed_value &)
+{
+    QTest::keyClick(editor, Qt::Key_Space);
+}
+
+typed_value typeCheck(QWidget *editor)
+{
+    typed_value v;
+    v.before = window_walk::shownText(editor);
+    v.typeBack = typeCheckBack;
+    QTest::keyClick(editor, Qt::Key_Space);
+    v.keys = QStringLiteral("Space");
+    return v;
+}
+
+// The radio button of the group that was checked, by its place among its siblings.
+void typeRadioBack(QWidget *editor, const typed_value &v)
+{
+    const QList<QRadioButton *> group = editor->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    if (v.backIndex >= 0 && v.backIndex < group.size()) {
+        group[v.backIndex]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(group[v.backIndex], Qt::Key_Space);
+    }
+}
+
+// An unchecked radio button is checked by Space; a checked one offers nothing (its group's
+// others are walked).
+typed_value typeRadio(QWidget *editor)
+{
+    auto *radio = qobject_cast<QRadioButton *>(editor);
+    typed_value v;
+    v.before = window_walk::shownText(editor);
+    v.typeBack = typeRadioBack;
+    if (radio->isChecked())
+        return v;
+    const QList<QRadioButton *> group = editor->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < group.size(); ++i) {
+        if (group[i]->isChecked())
+            v.backIndex = i;
+    }
+    QTest::keyClick(radio, Qt::Key_Space);
+    v.keys = QStringLiteral("Space");
+    return v;
+}
+
+const value_maker makers[] = {
+    {"line edit", typeLine}, {"spin box", typeSpin}, {"time editor", typeTime}, {"date editor", typeTime},
+    {"list", typeCombo},     {"check box", typeCheck}, {"radio button", typeRadio},
+};
+
+} // namespace
+
+const value_maker *makerFor(const QWidget *editor)
+{
+    editor_kind kind;
+    if (!editorKind(editor, &kind))
+        return nullptr;
+    for (const value_maker &m : makers) {
+        if (kindName(kind) == QLatin1String(m.kind))
+            return &m;
+    }
+    return nullptr;
+}
+
+// ============================================================ the untouched walk
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    if (shown.size() > 60)
+        shown = shown.left(28) + QStringLiteral("...") + shown.right(28) + QStringLiteral(" (%1 characters)").arg(text.size());
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+struct walk_counts {
+    int places = 0;
+    int editors = 0;
+    int rows = 0;
+};
+
+void describeOutput(window_walk &walk, const walk_page &page, const walk_counts &counts, QStringList &output)
+{
+    output << QStringLiteral("%1: %2 places, %3 editors, %4 rows of the walk")
+                  .arg(QLatin1String(page.name))
+                  .arg(counts.places)
+                  .arg(counts.editors)
+                  .arg(counts.rows);
+    for (const QString &u : std::as_const(walk.unreachable))
+        output << QStringLiteral("  not reached: ") + u;
+    for (const QString &n : std::as_const(walk.notes))
+        output << QStringLiteral("  note: ") + n;
+}
+
+} // namespace
+
+QStringList untouchedWalk(window_walk &walk, const walk_page &page, QStringList &output)
+{
+    QStringList failures;
+    walk_counts counts;
+    walk_fingerprint reference = walk.fingerprint();
+    walk.showPage(page);
+    if (walk.fingerprint() != reference) {
+        failures << QStringLiteral("%1: showing the page changed the configuration: %2")
+                        .arg(QLatin1String(page.name), walk.differenceFromReference());
+        walk.reset();
+        walk.showPage(page);
+        reference = walk.fingerprint();
+    }
+    walk.forEachPlace([&](const walk_place &place) {
+        ++counts.places;
+        for (const walk_target &target : walk.targets(place)) {
+            ++counts.editors;
+            for (const way_out &way : walkWays()) {
+                if (way.typedOnly)
+                    continue;
+                walk.show(place);
+                const int boxes = walk.messageCount();
+                QWidget *scope = target.widget;
+                bool isWindow = false;
+                if (target.isCell()) {
+                    const opened_editor opened = walk.open(target);
+                    if (!opened.widget) {
+                        walk.note(QStringLiteral("%1 (%2): opens no editor").arg(target.name, place.text));
+                        break;
+                    }
+                    isWindow = opened.window;
+                    if (!(isWindow ? way.window : way.inPlace)) {
+                        walk.closeLeftovers();
+                        continue;
+                    }
+                    for (const QPointer<QWidget> &part : opened.parts) {
+                        if (part && part->isVisible())
+                            walk.giveFocus(part);
+                    }
+                    scope = opened.widget;
+                } else {
+                    if (!way.inPlace)
+                        continue;
+                    walk.giveFocus(target.widget);
+                }
+                walk_leaving leaving{walk, place, target, scope, isWindow, QString()};
+                if (!way.isOpen(leaving)) {
+                    walk.closeLeftovers();
+                    continue;
+                }
+                ++counts.rows;
+                way.leave(leaving);
+                walk.closeLeftovers();
+                const QString row = walkRow(QLatin1String(page.name), place, target.name, QLatin1String(way.name));
+                const QStringList told = walk.messagesSince(boxes);
+                if (!told.isEmpty())
+                    failures << row + QStringLiteral(": a box came: ") + quoted(told.join(QStringLiteral(" | ")));
+                if (walk.fingerprint() != reference) {
+                    failures << row + QStringLiteral(": the configuration changed: ") + walk.differenceFromReference();
+                    walk.reset();
+                    reference = walk.fingerprint();
+                }
+            }
+        }
+    });
+    const QString after = walk.filePath(QStringLiteral("untouched.cfg625"));
+    walk.save(after);
+    if (window_walk::fileBytes(after) != walk.referenceBytes)
+        failures << QStringLiteral("%1: the file saved after the walk is not the one saved before it: %2")
+                        .arg(QLatin1String(page.name), walk.differenceFromReference());
+    describeOutput(walk, page, counts, output);
+    return failures;
+}
+
+// ============================================================ the typed walk
+
+namespace {
+
+struct typed_run {
+    window_walk &walk;
+    const walk_page &page;
+    const way_out &way;
+    QStringList &failures;
+    walk_counts &counts;
+    bool isSave() const { return QLatin1String(way.name) == QLatin1String("File > Save"); }
+    bool isReturn() const { return QLatin1String(way.name) == QLatin1String("Return"); }
+};
+
+// One editor typed into at a place: a widget of the page, or a part of a cell's editor.
+struct typed_edit {
+    walk_place place;
+    walk_target target;
+    int part = 0;
+    QString partName;
+    QString row;      // the failure lines' start: page, place, editor, way and keys
+    QString before;   // what the editor (a cell's whole editor) showed before the typing
+    QString left;     // and when it was left: empty when it closed itself as it was typed into
+    QString cellBefore;  // what the cell showed before, and when it was left
+    QString cellLeft;
+    typed_value value;
+    QStringList told; // the boxes the edit brought: a refusal
+    bool stores = false;
+    bool lossy = false;   // typing back cannot give back the file
+};
+
+// The editor of a target at the place, reached as a user reaches it: a widget of the page,
+// or the part of the cell's editor, which is opened.
+struct reached_editor {
+    QWidget *editor = nullptr;
+    QWidget *scope = nullptr;
+    bool window = false;
+    QString name;
+    opened_editor opened;
+};
+
+// What a cell's whole editor shows: a part may show or hide others (the daytime editor's
+// mode shows its time boxes or not), so it is compared whole. The part typed into shows
+// `typedShows` when given (what it shows once it took the keys).
+QString wholeText(const reached_editor &r, const QString &typedShows = QString())
+{
+    QStringList parts;
+    for (const QPointer<QWidget> &p : r.opened.shown) {
+        if (p && p->isVisible() && p->isEnabled())
+            parts << (p == r.editor && !typedShows.isEmpty() ? typedShows : window_walk::shownText(p));
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+QString cellText(const walk_target &target)
+{
+    const QAbstractItemView *view = target.view;
+    return view->model()->index(view->currentIndex().row(), target.column).data().toString();
+}
+
+// The part of a cell's editor is found again by its name where it has one: which parts a
+// user can reach depends on the value (an infinite step's duration is disabled).
+bool reach(window_walk &walk, const walk_place &place, const walk_target &target, int part, reached_editor &r,
+           const QString &partName = QString())
+{
+    walk.show(place);
+    if (!target.isCell()) {
+        r.editor = r.scope = target.widget;
+        r.name = target.name;
+        return r.editor != nullptr;
+    }
+    const opened_editor opened = walk.open(target);
+    if (!partName.isEmpty() && opened.partNames.contains(partName))
+        part = int(opened.partNames.indexOf(partName));
+    if (part >= opened.parts.size() || !opened.parts[part]) {
+        walk.closeLeftovers();
+        return false;
+    }
+    r.editor = opened.parts[part];
+    r.opened = opened;
+    r.scope = opened.widget;
+    r.window = opened.window;
+    r.name = opened.partNames[part];
+    return true;
+}
+
+// What the editor of a target shows now (a cell's whole editor, opened for it and closed
+// again), and what its cell shows.
+struct shown_now {
+    QString editor;
+    QString cell;
+};
+
+shown_now showsNow(window_walk &walk, const walk_place &place, const walk_target &target)
+{
+    walk.show(place);
+    if (!target.isCell())
+        return {window_walk::shownText(target.widget), QString()};
+    shown_now now;
+    now.cell = cellText(target);
+    const opened_editor opened = walk.open(target);
+    now.editor = opened.widget ? window_walk::shownText(opened) : QStringLiteral("(no editor)");
+    walk.closeLeftovers();
+    return now;
+}
+
+// Types a value into the editor and leaves it by the run's way out. True with the edit to
+// check after a save and an open; false when the way out is not one of this editor's, the
+// editor offers no other value, or it was checked already (an input of a button).
+bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &target, int part, typed_edit &edit,
+                  QStringList &failures)
+{
+    window_walk &walk = run.walk;
+    reached_editor r;
+    if (!reach(walk, place, target, part, r))
+        return false;
+    if (!(r.window ? run.way.window : run.way.inPlace) || !r.editor->isVisible() || !r.editor->isEnabled()) {
+        walk.closeLeftovers();
+        return false;
+    }
+    const walk_leaving probe{walk, place, target, r.scope, r.window, QString()};
+    if (!run.way.isOpen(probe)) {
+        walk.closeLeftovers();
+        return false;
+    }
+    if (window_walk::covered(r.editor)) {
+        // Something else stands where a user would click into it (the time boxes the
+        // daytime editor's list covers): what a user types, he types where he sees it.
+        walk.note(QStringLiteral("%1 (%2): covered, not typed into").arg(r.name, place.text));
+        walk.closeLeftovers();
+        return false;
+    }
+    edit.place = place;
+    edit.target = target;
+    edit.part = part;
+    edit.partName = target.isCell() ? r.name : QString();
+    edit.before = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
+    if (target.isCell())
+        edit.cellBefore = cellText(target);
+    // What the configuration held before: for File > Save (which must store the edit) and
+    // for the inputs of a button (which must store nothing).
+    const bool buttonInput = run.page.isButtonInput(place, target.isCell() ? static_cast<QWidget *>(target.view) : r.editor, r.name);
+    const walk_fingerprint unedited = run.isSave() || buttonInput ? walk.fingerprint() : walk_fingerprint();
+    if (!walk.giveFocus(r.editor))
+        walk.note(QStringLiteral("%1 (%2): did not take the focus").arg(r.name, place.text));
+    edit.value = makerFor(r.editor)->type(r.editor);
+    if (edit.value.keys.isEmpty()) {
+        walk.note(QStringLiteral("%1 (%2): no other value to type").arg(r.name, place.text));
+        walk.closeLeftovers();
+        return false;
+    }
+    ++run.counts.rows;
+    // A time editor shows the time it took in full once its edit ends.
+    if (!target.isCell())
+        edit.left = edit.value.shows.isEmpty() ? window_walk::shownText(r.editor) : edit.value.shows;
+    else if (r.opened.widget && r.opened.widget->isVisible())
+        edit.left = wholeText(r, edit.value.shows);
+    edit.row = walkRow(QLatin1String(run.page.name), place, r.name, QLatin1String(run.way.name)) + QStringLiteral(", typed ")
+        + edit.value.keys;
+    // What the editor shows once its edit ended (a typed number it keeps in whole units, a
+    // time with its full fraction): read as it reports the end of its edit, before a way out
+    // that changes the row or the tab shows another value in it.
+    QString ended;
+    QMetaObject::Connection endOfEdit;
+    const auto readEnded = [&ended, &r, &target] {
+        ended = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(r.editor))
+        endOfEdit = QObject::connect(line, &QLineEdit::editingFinished, line, readEnded);
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(r.editor))
+        endOfEdit = QObject::connect(spin, &QAbstractSpinBox::editingFinished, spin, readEnded);
+    const int boxes = walk.messageCount();
+    walk_leaving leaving{walk, place, target, r.scope, r.window, walk.filePath(QStringLiteral("typed.cfg625"))};
+    run.way.leave(leaving);
+    QObject::disconnect(endOfEdit);
+    if (!ended.isEmpty())
+        edit.left = ended;
+    const bool stored = (run.isSave() || buttonInput) && walk.fingerprint() != unedited;
+    walk.closeLeftovers();
+    edit.told = walk.messagesSince(boxes);
+    const QWidget *named = target.isCell() ? static_cast<QWidget *>(target.view) : r.editor;
+    if (buttonInput) {
+        if (!edit.told.isEmpty())
+            failures << edit.row + QStringLiteral(": a box came: ") + quoted(edit.told.join(QStringLiteral(" | ")));
+        if (walk.fingerprint() != unedited) {
+            failures << edit.row + QStringLiteral(": an input of a button stored something: ") + walk.differenceFromReference();
+            walk.reset();
+        }
+        return false;
+    }
+    // A window of its own stores on its confirm only; a refused value stores nothing.
+    edit.stores = edit.told.isEmpty() && (!r.window || run.isReturn());
+    edit.lossy = run.page.isLossyChoice(place, named, r.name);
+    if (run.isSave() && edit.stores && !stored) {
+        failures << edit.row + QStringLiteral(": the file saved with the focus in the editor holds %1, not %2")
+                                       .arg(quoted(edit.before), quoted(edit.left));
+    }
+    if (target.isCell()) {
+        walk.show(place);
+        edit.cellLeft = cellText(target);
+    }
+    return true;
+}
+
+// After the save and the open: the editor (and its cell) show what they showed when it was
+// left; an edit a user expects to be stored changed what they show.
+bool checkShown(typed_run &run, const walk_place &place, const typed_edit &edit, QStringList &failures)
+{
+    const shown_now now = showsNow(run.walk, place, edit.target);
+    QString problem;
+    if (!edit.stores) {
+        if (now.editor != edit.before)
+            problem = QStringLiteral("showed %1 before, %2 after a save and an open").arg(quoted(edit.before), quoted(now.editor));
+        else if (edit.target.isCell() && now.cell != edit.cellBefore)
+            problem = QStringLiteral("the cell showed %1 before, %2 after a save and an open").arg(quoted(edit.cellBefore), quoted(now.cell));
+    } else if (!edit.left.isEmpty() && now.editor != edit.left) {
+        problem = QStringLiteral("showed %1 when left, %2 after a save and an open").arg(quoted(edit.left), quoted(now.editor));
+    } else if (edit.target.isCell() && now.cell != edit.cellLeft) {
+        problem = QStringLiteral("the cell showed %1 when the editor was left, %2 after a save and an open")
+                      .arg(quoted(edit.cellLeft), quoted(now.cell));
+    } else if (now.editor == edit.before && (!edit.target.isCell() || now.cell == edit.cellBefore)) {
+        problem = QStringLiteral("the edit was not kept: %1 shows as before").arg(quoted(now.editor));
+    }
+    if (problem.isEmpty())
+        return true;
+    if (!edit.told.isEmpty())
+        problem += QStringLiteral(" (a box refused it: %1)").arg(quoted(edit.told.join(QStringLiteral(" | "))));
+    else if (!edit.stores)
+        problem += QStringLiteral(" (this way out stores nothing)");
+    failures << edit.row + QStringLiteral(": ") + problem;
+    return false;
+}
+
+// Types back the value the editor had, confirmed by Return.
+bool typeBack(typed_run &run, const walk_place &place, const typed_edit &edit)
+{
+    reached_editor r;
+    if (!reach(run.walk, place, edit.target, edit.part, r, edit.partName))
+        return false;
+    run.walk.giveFocus(r.editor);
+    edit.value.typeBack(r.editor, edit.value);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : r.editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    run.walk.closeLeftovers();
+    return true;
+}
+
+// Saves, opens and checks the edits; then types them back and checks the file is the one
+// before. False with the failures found when anything differed.
+bool saveOpenAndTypeBack(typed_run &run, const QList<typed_edit> &edits, QStringList &failures)
+{
+    window_walk &walk = run.walk;
+    const QString typedFile = walk.filePath(QStringLiteral("typed.cfg625"));
+    walk.save(typedFile);
+    if (!walk.openFile(typedFile)) {
+        failures << QStringLiteral("%1: the file saved could not be opened").arg(QLatin1String(run.page.name));
+        return false;
+    }
+    bool shownAsLeft = true;
+    for (const typed_edit &edit : edits)
+        shownAsLeft = checkShown(run, edit.place, edit, failures) && shownAsLeft;
+    if (!shownAsLeft)
+        return false;
+    // A choice that keeps no room for what the first one held cannot be typed back.
+    if (edits.size() == 1 && edits.first().lossy) {
+        walk.reset();
+        return true;
+    }
+    for (auto e = edits.crbegin(); e != edits.crend(); ++e) {
+        if (e->stores && !typeBack(run, e->place, *e)) {
+            failures << e->row + QStringLiteral(": the editor could not be reached again");
+            return false;
+        }
+    }
+    // What a save would write (the stores packed into the image, the descriptions) equals
+    // what the reference file holds: compared without writing the file.
+    if (walk.packedFingerprint() == walk.referencePrint)
+        return true;
+    QStringList typed;
+    for (const typed_edit &e : edits)
+        typed << e.row;
+    failures << (edits.size() == 1 ? edits.first().row : QStringLiteral("%1 (%2 editors)").arg(QLatin1String(run.page.name)).arg(edits.size()))
+            + QStringLiteral(": typing back the values shown before does not give back the file: ") + walk.differenceFromReference();
+    return false;
+}
+
+// The editors a typed walk reaches at a place: each widget, and each part of each cell's
+// editor.
+struct typed_case {
+    walk_place place;
+    walk_target target;
+    int part = 0;
+};
+
+void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &cases)
+{
+    window_walk &walk = run.walk;
+    ++run.counts.places;
+    for (const walk_target &target : walk.targets(place)) {
+        ++run.counts.editors;
+        if (!target.isCell()) {
+            cases << typed_case{place, target, 0};
+            continue;
+        }
+        walk.show(place);
+        const opened_editor opened = walk.open(target);
+        if (!opened.widget)
+            walk.note(QStringLiteral("%1 (%2): opens no editor").arg(target.name, place.text));
+        walk.closeLeftovers();
+        for (int part = 0; part < opened.parts.size(); ++part)
+            cases << typed_case{place, target, part};
+    }
+}
+
+// Every editor of the page typed into and left, then one save and open: the usual case,
+// where every editor stores what it shows, costs one save for the page and the way out.
+// Where anything differed, each editor again on its own from the reference file, so each
+// fault is named with its editor (and editors that only disturb one another are not).
+void typeAll(typed_run &run, const QList<typed_case> &cases)
+{
+    window_walk &walk = run.walk;
+    QList<typed_edit> edits;
+    QStringList batchFailures;
+    QSet<int> lossy;
+    for (int i = 0; i < cases.size(); ++i) {
+        typed_edit edit;
+        if (!typeAndLeave(run, cases[i].place, cases[i].target, cases[i].part, edit, batchFailures))
+            continue;
+        if (!edit.lossy) {
+            edits << edit;
+            continue;
+        }
+        // Apart from the others, and checked here: the file cannot come back by typing.
+        lossy << i;
+        QStringList single;
+        if (!saveOpenAndTypeBack(run, {edit}, single))
+            run.failures << single;
+        walk.reset();
+    }
+    if (batchFailures.isEmpty() && (edits.isEmpty() || saveOpenAndTypeBack(run, edits, batchFailures)))
+        return;
+    walk.reset();
+    if (edits.size() <= 1) {
+        run.failures << batchFailures;
+        return;
+    }
+    for (int i = 0; i < cases.size(); ++i) {
+        typed_edit edit;
+        QStringList single;
+        if (lossy.contains(i) || !typeAndLeave(run, cases[i].place, cases[i].target, cases[i].part, edit, single)) {
+            run.failures << single;
+            continue;
+        }
+        if (!saveOpenAndTypeBack(run, {edit}, single) || !single.isEmpty()) {
+            run.failures << single;
+            walk.reset();
+        }
+    }
+}
+
+} // namespace
+
+QStringList typedWalk(window_walk &walk, const walk_page &page, const way_out &way, QStringList &output)
+{
+    QStringList failures;
+    walk_counts counts;
+    typed_run run{walk, page, way, failures, counts};
+    walk.showPage(page);
+    QList<typed_case> cases;
+    walk.forEachPlace([&](const walk_place &place) { collectCases(run, place, cases); }, true);
+    typeAll(run, cases);
+    describeOutput(walk, page, counts, output);
+    return failures;
+}
+
+void reportWalk(const QStringList &output, const QStringList &failures)
+{
+    for (const QString &line : output)
+        qInfo().noquote() << line;
+    for (const QString &line : failures)
+        qInfo().noquote() << QStringLiteral("FAILED: ") + line;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 rows of the walk failed (each named above with FAILED), the first: %2")
+                                                .arg(failures.size())
+                                                .arg(failures.value(0))));
+}

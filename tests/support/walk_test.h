@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class window_walk;
+struct main_window_fixture;
+
+// The test of a walk through some pages of the window: one window, opened on the walk
+// configuration, for all its rows. `untouched` walks each page without typing, `typed` each
+// page by each way out; every failure line names the page, place, editor and way out.
+// A test of an area derives from it and names its pages.
+class walk_test : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit walk_test(const QStringList &pages);
+    ~walk_test() override;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void untouched_data();
+    void untouched();
+    void typed_data();
+    void typed();
+
+private:
+    const QStringList pages;
+    std::unique_ptr<main_window_fixture> f;
+    std::unique_ptr<window_walk> walk;
+};
