@@ -1106,9 +1106,7 @@ walk_fingerprint window_walk::fingerprint() const
     return print;
 }
 
-namespace {
-
-QString shortText(const QString &text)
+QString readableText(const QString &text)
 {
     QString shown = text;
     shown.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
@@ -1116,6 +1114,8 @@ QString shortText(const QString &text)
         shown = shown.left(32) + QStringLiteral("...") + shown.right(32) + QStringLiteral(" (%1 characters)").arg(text.size());
     return shown;
 }
+
+namespace {
 
 // Where two configurations part, readably: the image offset and its bytes, or the first
 // line of their dumps that differs.
@@ -1135,7 +1135,7 @@ QString readableDifference(const configuration_snapshot &before, const configura
     }
     for (qsizetype i = 0; i < qMin(before.dump.size(), now.dump.size()); ++i) {
         if (before.dump[i] != now.dump[i])
-            return QStringLiteral("\"%1\" became \"%2\"").arg(shortText(before.dump[i]), shortText(now.dump[i]));
+            return QStringLiteral("\"%1\" became \"%2\"").arg(readableText(before.dump[i]), readableText(now.dump[i]));
     }
     return QStringLiteral("%1 items became %2").arg(before.dump.size()).arg(now.dump.size());
 }
@@ -1184,6 +1184,8 @@ void window_walk::reset()
     closeLeftovers();
     openFile(referenceFile);
     referencePrint = packedFingerprint();
+    // What the reference file holds once opened, with what afterOpen brings back.
+    referenceSnapshot = std::make_unique<configuration_snapshot>(configuration_snapshot::of(*f.controller));
 }
 
 walk_fingerprint window_walk::packedFingerprint()
