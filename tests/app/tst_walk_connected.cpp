@@ -14,6 +14,7 @@
 #include "tests/support/editor_walk.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/walk_runs.h"
+#include "tests/support/walk_test.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,44 +22,29 @@
 
 #include <memory>
 
-class tst_walk_connected : public QObject
+class tst_walk_connected : public walk_test
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
+public:
+    tst_walk_connected() : walk_test({"settings-other", "settings-remote", "events-remote"}) {}
 
-    void untouched_data();
-    void untouched();
-    void typed_data();
-    void typed();
+protected:
+    void prepare() override;
+
+private slots:
     void monitorWindows_data();
     void monitorWindows();
-
-private:
-    std::unique_ptr<main_window_fixture> f;
-    std::unique_ptr<window_walk> walk;
 };
 
-namespace {
-
-const char *const pages[] = {"settings-other", "settings-remote", "events-remote"};
-
-} // namespace
-
-void tst_walk_connected::initTestCase()
+void tst_walk_connected::prepare()
 {
-    f = std::make_unique<main_window_fixture>();
     // A remote control the controller has learnt: system address 5, a code for every key.
     sim_rcu_engine *rcu = f->bus.device(1).findEngine<sim_rcu_engine>();
     QVERIFY(rcu);
     rcu->address = 5;
     for (int key = 0; key < sim_rcu_engine::KeyCount; ++key)
         rcu->codes[size_t(key)] = u8(key);
-    walk = std::make_unique<window_walk>(*f);
-    QVERIFY2(walk->startProblem.isEmpty(), qPrintable(walk->startProblem));
     gui_class &w = walk->window();
     w.rightPanel->connectButton->click();
     QVERIFY(f->controller->isConnected());
@@ -67,54 +53,6 @@ void tst_walk_connected::initTestCase()
     walk->afterOpen = [&w] { w.tab_settings_ired->readDeviceButton->click(); };
     walk->reset();
     QVERIFY(w.tabWidget_events->isTabEnabled(4));
-}
-
-void tst_walk_connected::init()
-{
-    walk->reset();
-    walk->unreachable.clear();
-    walk->notes.clear();
-}
-
-void tst_walk_connected::cleanupTestCase()
-{
-    walk.reset();
-    const QStringList problems = main_window_fixture::tearDown(f);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-}
-
-void tst_walk_connected::untouched_data()
-{
-    QTest::addColumn<QString>("page");
-    for (const char *page : pages)
-        QTest::newRow(page) << QString::fromLatin1(page);
-}
-
-void tst_walk_connected::untouched()
-{
-    QFETCH(QString, page);
-    QStringList output;
-    const QStringList failures = untouchedWalk(*walk, *findWalkPage(page), output);
-    reportWalk(output, failures);
-}
-
-void tst_walk_connected::typed_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("way");
-    for (const char *page : pages) {
-        for (const way_out &way : walkWays())
-            QTest::addRow("%s, %s", page, way.name) << QString::fromLatin1(page) << QString::fromLatin1(way.name);
-    }
-}
-
-void tst_walk_connected::typed()
-{
-    QFETCH(QString, page);
-    QFETCH(QString, way);
-    QStringList output;
-    const QStringList failures = typedWalk(*walk, *findWalkPage(page), *findWay(way), output);
-    reportWalk(output, failures);
 }
 
 void tst_walk_connected::monitorWindows_data()

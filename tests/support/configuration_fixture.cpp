@@ -300,7 +300,11 @@ void populateConfiguration(controller_configuration_class &c, bool withDescripti
         describeAll(c.eventDescs, "event");
     }
 
-    // Into the image and back: the stores take the form a load gives them.
+    settleStores(c);
+}
+
+void settleStores(controller_configuration_class &c)
+{
     c.eventActions.encodeToImage(c.confData);
     c.programList.commitToImage(c.confData, c.extraEntries);
     c.packTimers();

@@ -17,6 +17,10 @@ class controller_configuration_class;
 // must give them back unchanged. Deterministic.
 void populateConfiguration(controller_configuration_class &c, bool withDescriptions = true);
 
+// Packs the stores of c into its image and rebuilds them from it, so they take the form a
+// load gives them.
+void settleStores(controller_configuration_class &c);
+
 // A description text that exercises the XML escapes and a multi-byte letter; different for
 // every (group, index), at most 40 characters.
 QString sampleDescription(const char *group, int index);

@@ -246,5 +246,9 @@ private:
 // page, or the cell editor it is a part of) beside it, and its kind.
 QString editorName(const QWidget *editor, const QWidget *scope = nullptr);
 
+// A text as a walk's message shows it: line breaks spelled out, a long one cut in the middle
+// with its length.
+QString readableText(const QString &text);
+
 // Names a place, editor and way out in one line of a walk's failure.
 QString walkRow(const QString &page, const walk_place &place, const QString &editor, const QString &way);

@@ -248,13 +248,5 @@ void walkConfiguration(controller_configuration_class &c)
     edgeActions(c);
 
     // Into the image and back, as populateConfiguration leaves it.
-    c.eventActions.encodeToImage(c.confData);
-    c.programList.commitToImage(c.confData, c.extraEntries);
-    c.packTimers();
-    c.packCoupling();
-    c.programList.rebuildFromImage(c.confData, c.extraEntries);
-    c.eventActions.decodeFromImage(c.confData);
-    c.unpackTimers();
-    c.unpackCoupling();
-    c.rebuildSequences();
+    settleStores(c);
 }

@@ -321,11 +321,7 @@ namespace {
 
 QString quoted(const QString &text)
 {
-    QString shown = text;
-    shown.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    if (shown.size() > 60)
-        shown = shown.left(28) + QStringLiteral("...") + shown.right(28) + QStringLiteral(" (%1 characters)").arg(text.size());
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+    return QLatin1Char('"') + readableText(text) + QLatin1Char('"');
 }
 
 struct walk_counts {

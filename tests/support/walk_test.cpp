@@ -16,6 +16,7 @@ void walk_test::initTestCase()
     f = std::make_unique<main_window_fixture>();
     walk = std::make_unique<window_walk>(*f);
     QVERIFY2(walk->startProblem.isEmpty(), qPrintable(walk->startProblem));
+    prepare();
 }
 
 void walk_test::init()

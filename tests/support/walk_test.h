@@ -20,6 +20,14 @@ public:
     explicit walk_test(const QStringList &pages);
     ~walk_test() override;
 
+protected:
+    // What a test needs before its first walk, in the window the walk has opened; none by
+    // default.
+    virtual void prepare() {}
+
+    std::unique_ptr<main_window_fixture> f;
+    std::unique_ptr<window_walk> walk;
+
 private slots:
     void initTestCase();
     void init();
@@ -32,6 +40,4 @@ private slots:
 
 private:
     const QStringList pages;
-    std::unique_ptr<main_window_fixture> f;
-    std::unique_ptr<window_walk> walk;
 };
