@@ -21,6 +21,7 @@
 #include "settings/asettings_ired_tab.h"
 #include "settings/showDesc_class.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/configuration_fixture.h"
 #include "tests/support/window_activation.h"
 #include "widgets/main_tabs.h"
 
@@ -122,12 +123,7 @@ const qsizetype Longest = description_bound::MaxLength;
 // pages store what they take trimmed).
 QString textOf(qsizetype length)
 {
-    const QString piece = QStringLiteral("Wash <3> & spot-");
-    QString text;
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
+    return textOfLength(length, QStringLiteral("Wash <3> & spot-"));
 }
 
 } // namespace

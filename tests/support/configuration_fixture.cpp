@@ -267,6 +267,15 @@ void dumpActions(QStringList &out, const controller_configuration_class &c)
 
 } // namespace
 
+QString textOfLength(qsizetype length, const QString &piece, const QString &head)
+{
+    QString text = head;
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
+}
+
 QString sampleDescription(const char *group, int index)
 {
     // "<", ">" and "&" need escaping in the project description; the letter takes two

@@ -21,6 +21,9 @@ void populateConfiguration(controller_configuration_class &c, bool withDescripti
 // load gives them.
 void settleStores(controller_configuration_class &c);
 
+// `head`, then `piece` over and over, cut at `length` characters: a long text of any length.
+QString textOfLength(qsizetype length, const QString &piece, const QString &head = QString());
+
 // A description text that exercises the XML escapes and a multi-byte letter; different for
 // every (group, index), at most 40 characters.
 QString sampleDescription(const char *group, int index);

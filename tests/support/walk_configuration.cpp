@@ -220,10 +220,7 @@ QString edgeDescription(const char *group, int index, int length)
     // Line breaks in the form a configuration holds them (a carriage return and a line
     // feed), counted as the two characters they are.
     const QString head = QStringLiteral("%1 %2 <&\u0105 \"q\" 'x'\r\n").arg(QLatin1String(group)).arg(index + 1);
-    QString text = head;
-    while (text.size() < length)
-        text += QStringLiteral(" <A&B> \u0105\u0119 \"long\"\r\n");
-    text.truncate(length);
+    QString text = textOfLength(length, QStringLiteral(" <A&B> \u0105\u0119 \"long\"\r\n"), head);
     // Never a blank or a line break at the end (a page may trim what it stores), nor half of one.
     for (qsizetype i = text.size() - 1; i >= 0 && text.at(i).isSpace(); --i)
         text[i] = QLatin1Char('.');

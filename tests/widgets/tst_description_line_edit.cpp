@@ -1,4 +1,5 @@
 #include "model/description_bound.h"
+#include "tests/support/configuration_fixture.h"
 #include "tests/support/window_activation.h"
 #include "widgets/description_line_edit.h"
 
@@ -48,12 +49,7 @@ const qsizetype Longest = description_bound::MaxLength;
 // A text of the length with words, escapes and blanks in it.
 QString textOf(qsizetype length)
 {
-    const QString piece = QStringLiteral("Wash <3> & spot ");
-    QString text;
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
+    return textOfLength(length, QStringLiteral("Wash <3> & spot "));
 }
 
 // A text of the length in the held form whose lines break every `every` characters.
