@@ -11,10 +11,10 @@
 # beside the program too, unless VARIDEX_SCREENSHOT names another file.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 program [arguments...]" >&2; exit 2; }
-program=$1
-shift
 tools=$(CDPATH='' cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
-program_folder=$(CDPATH='' cd -- "$(dirname -- "$program")" && pwd)
+program_folder=$(CDPATH='' cd -- "$(dirname -- "$1")" && pwd)
+program="$program_folder/${1##*/}"
+shift
 export VARIDEX_FILES_FOLDER="$program_folder"
 
 # True when an X server takes clients on the display DISPLAY names. A display that hangs
