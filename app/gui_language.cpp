@@ -5,6 +5,7 @@
 
 #include "app/language_list.h"
 #include "app/parameters_file.h"
+#include "app/program_files.h"
 #include "app/right_panel_widget.h"
 #include "app/window_view.h"
 #include "link/kd620_controller_class.h"
@@ -41,7 +42,7 @@ void gui_class::changeUiLanguage(int index)
     monitor->stopShows(MonitorAll);
     const language_entry_class &entry = languageList[index];
     QString reason;
-    if (!saveLanguage(QString::fromLatin1(parametersFileName), entry.code, entry.name, &reason))
+    if (!saveLanguage(parametersFilePath(), entry.code, entry.name, &reason))
         showMessage(message_icon::Warning, tr("Warning!"), whole_file::withReason(tr("Cannot write new language!"), reason));
     // A failed write changes the language for this run only.
     pendingHandover =

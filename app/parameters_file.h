@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The parameters file, in the working directory: the interface language the user chose,
-// in our XML dialect:
+// The parameters file, among the program's own files (app/program_files.h): the interface
+// language the user chose, in our XML dialect:
 //
 //   <ini device="Kd625">
 //    <desc>Kd620 parameters file</desc>

@@ -4,19 +4,21 @@
 #include "app/gui_class.h"
 #include "app/language_list.h"
 #include "app/parameters_file.h"
+#include "app/program_files.h"
 #include "app/start_options.h"
 #include "app/widget_user_interaction.h"
 #include "link/kd620_controller_class.h"
 #include "widgets/font_substitutes.h"
 
 #include <QApplication>
-#include <QDir>
 
 void startUp(const QStringList &arguments, QObject *translatorOwner)
 {
-    // The parameters file and the translation files are found in the working directory.
-    const saved_language saved = readSavedLanguage(QString::fromLatin1(parametersFileName));
-    const language_selection languages = buildLanguageList(QDir(), saved.code, saved.name, translatorOwner);
+    // The parameters file and the translation files: in the working directory unless the
+    // program was told another folder for them.
+    const saved_language saved = readSavedLanguage(parametersFilePath());
+    const language_selection languages =
+        buildLanguageList(programFilesFolder(), saved.code, saved.name, translatorOwner);
     languageList = languages.entries;
     requestedLanguage = languages.requested;
     currentLanguage = -1;

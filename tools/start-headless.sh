@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Starts a program (with its arguments) on an invisible virtual X display, for a machine
 # without a display: says so and how to stop it, and writes a screenshot of its window to
-# varidex625-screenshot.png in the working directory once the window is shown. Returns when
-# the program ends.
+# the file VARIDEX_SCREENSHOT names (varidex625-screenshot.png in the working directory
+# unless set) once the window is shown. Returns when the program ends.
 #
 # The screenshot waits up to VARIDEX_WINDOW_WAIT seconds (60 unless set) for the window to
 # be mapped and drawn; a slow machine may need longer. When no window came, or the window
 # showed nothing, it says so and writes no file.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 program [arguments...]" >&2; exit 2; }
-screenshot="$PWD/varidex625-screenshot.png"
+screenshot="${VARIDEX_SCREENSHOT:-$PWD/varidex625-screenshot.png}"
 wait_seconds="${VARIDEX_WINDOW_WAIT:-60}"
 [[ "$wait_seconds" =~ ^[1-9][0-9]*$ ]] || { echo "VARIDEX_WINDOW_WAIT must be a whole number of seconds" >&2; exit 2; }
 rm -f "$screenshot"
 cat <<EOF
-No display found: Varidex625 runs on an invisible virtual X display (xvfb-run).
+No display to show the window on: Varidex625 runs on an invisible virtual X display (xvfb-run).
 Its window cannot be seen; once it is shown a screenshot of it is written to
   $screenshot
 The program keeps running until you stop it: press Ctrl+C here.

@@ -2,6 +2,7 @@
 #include "app/gui_class.h"
 #include "app/language_list.h"
 #include "app/parameters_file.h"
+#include "app/program_files.h"
 #include "app/right_panel_widget.h"
 #include "app/varidex_main.h"
 #include "app/widget_user_interaction.h"
@@ -24,6 +25,7 @@
 #include "settings/monitor/ctrl_monitor.h"
 #include "tests/sim/sim_device_protocol.h"
 #include "tests/sim/sim_usb_bus.h"
+#include "tests/support/file_dialog_driver.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/virtual_clock.h"
 #include "widgets/main_tabs.h"
@@ -36,6 +38,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -159,6 +162,7 @@ private slots:
     void languageChangeRebuildsTheWindow();
     void unwritableParametersFile();
     void startsWithTheFileGiven();
+    void startedInTheUsersFolderWithItsOwnFilesElsewhere();
     void languageChangeKeepsTheConnectionAndTheTitle_data();
     void languageChangeKeepsTheConnectionAndTheTitle();
     void languageChangeKeepsWhatTheWindowShows_data();
@@ -314,6 +318,66 @@ void tst_window_loop::startsWithTheFileGiven()
         }});
     QCOMPARE(scene, QStringLiteral("from the file"));
     QCOMPARE(title, application_identity::name());
+}
+
+// As ./run.sh starts it: in the folder the user works in, told where its own files are.
+// The file the user names is theirs, the file dialogs open in their folder, the Language
+// menu offers the translations beside the program, and the language chosen is kept there
+// for the next start; the user's folder gets none of the program's files.
+void tst_window_loop::startedInTheUsersFolderWithItsOwnFilesElsewhere()
+{
+    const QString programFolder = dir.filePath(QStringLiteral("build-release/app"));
+    const QString shows = dir.filePath(QString::fromUtf8("projekty oświetlenie"));
+    const QString userFolder = shows + QStringLiteral("/varidex625");
+    QVERIFY(QDir().mkpath(programFolder));
+    QVERIFY(QDir().mkpath(userFolder));
+    for (const QString &code : {QStringLiteral("pl"), QStringLiteral("de")})
+        QVERIFY(QFile::copy(builtTranslation(code), programFolder + QStringLiteral("/Varidex625_%1.qm").arg(code)));
+    {
+        scripted_interaction quiet;
+        kd620_controller_class saved;
+        saved.sceneDescs[0] = QStringLiteral("witryna");
+        saved.write_confDataToFile(shows + QString::fromUtf8("/witryna zima.cfg625"), false);
+    }
+    QVERIFY(QFile::exists(shows + QString::fromUtf8("/witryna zima.cfg625")));
+    QVERIFY(QDir::setCurrent(userFolder));
+    qputenv(programFilesVariable, QFile::encodeName(programFolder));
+    const auto forget = qScopeGuard([] { qunsetenv(programFilesVariable); });
+
+    QString scene;
+    QString firstLanguage;
+    QStringList languages;
+    QStringList dialogFolders;
+    run({"varidex625", "-C", QString::fromUtf8("../witryna zima.cfg625")},
+        {
+            [&](gui_class &w) {
+                scene = w.controller->sceneDescs[0];
+                firstLanguage = languageList[currentLanguage].name;
+                for (const QAction *action : w.languageMenu->actions())
+                    languages << action->text();
+                file_dialog_driver driver;  // the real dialogs, cancelled
+                w.rightPanel->saveConfToFileButton->click();
+                w.rightPanel->readConfFromFileButton->click();
+                dialogFolders = driver.foldersShown;
+                w.languageMenu->actions()[0]->trigger();  // English
+            },
+            [](gui_class &w) { w.close(); },
+        });
+    QCOMPARE(scene, QStringLiteral("witryna"));
+    QCOMPARE(firstLanguage, QStringLiteral("Polski"));  // nothing saved yet
+    std::sort(languages.begin() + 1, languages.end());  // the folder lists its files unsorted
+    QCOMPARE(languages, (QStringList{"English", "Deutsch", "Polski"}));
+    const QString here = QFileInfo(userFolder).canonicalFilePath();
+    QCOMPARE(dialogFolders, (QStringList{here, here}));
+    QCOMPARE(readSavedLanguage(programFolder + QLatin1Char('/') + parametersFileName).code, QStringLiteral("en"));
+    QCOMPARE(QDir(userFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    int nextLanguage = -1;
+    run({"varidex625"}, {[&](gui_class &w) {
+            nextLanguage = currentLanguage;
+            w.close();
+        }});
+    QCOMPARE(nextLanguage, 0);
 }
 
 void tst_window_loop::languageChangeKeepsTheConnectionAndTheTitle_data()

@@ -57,6 +57,7 @@ void file_dialog_driver::answerFileDialog(QFileDialog *dialog)
 {
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     namesShown << (nameEdit ? nameEdit->text() : QString());
+    foldersShown << dialog->directory().absolutePath();
     if (fileAnswers.isEmpty() || !nameEdit) {
         QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
         return;

@@ -45,7 +45,8 @@ public:
         bool overAFileDialog;  // the box was opened by a file dialog itself
     };
     QList<shown_box> boxes;
-    QStringList namesShown;  // the name each file dialog showed when it opened
+    QStringList namesShown;    // the name each file dialog showed when it opened
+    QStringList foldersShown;  // and the folder it showed, as an absolute path
     QStringList boxTexts() const;
 
 private:

@@ -1,5 +1,6 @@
+#include "tests/support/terminal_script.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -7,10 +8,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
 
 // What ./run.sh does on a machine without a display: the program starts on an invisible
 // virtual display, the user is told so and how to stop it, a screenshot of the window is
@@ -29,52 +26,14 @@ private:
     // Starts the script on the program in the folder, as a terminal would, without a
     // display; the waiting for the window set to waitSeconds unless 0.
     static void start(QProcess &process, const QStringList &program, const QString &folder, int waitSeconds = 0);
-    // Stops all of it as Ctrl+C does: true when it ended.
-    static bool stop(QProcess &process, QString &output);
-    // Reads what the process prints until `text` appears or the time is up.
-    static bool waitForOutput(QProcess &process, QString &output, const QString &text, int timeoutMs);
 };
 
 void tst_start_headless::start(QProcess &process, const QStringList &program, const QString &folder, int waitSeconds)
 {
-    const QString script = QFINDTESTDATA("../../tools/start-headless.sh");
-    QVERIFY(!script.isEmpty());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "VARIDEX_WINDOW_WAIT"})
-        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment environment = terminal_script::environmentWithoutDisplay();
     if (waitSeconds > 0)
         environment.insert(QStringLiteral("VARIDEX_WINDOW_WAIT"), QString::number(waitSeconds));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    // A process group of its own, as a terminal gives a command: Ctrl+C goes to all of it.
-    process.setChildProcessModifier([] { ::setsid(); });
-    process.start(QStringLiteral("bash"), QStringList{script} + program);
-    QVERIFY(process.waitForStarted());
-}
-
-bool tst_start_headless::stop(QProcess &process, QString &output)
-{
-    const pid_t group = pid_t(process.processId());
-    if (process.state() != QProcess::NotRunning)
-        ::kill(-group, SIGINT);
-    const bool stopped = process.waitForFinished(20000);
-    output += QString::fromLocal8Bit(process.readAll());
-    if (!stopped)
-        ::kill(-group, SIGKILL);
-    return stopped;
-}
-
-bool tst_start_headless::waitForOutput(QProcess &process, QString &output, const QString &text, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!output.contains(text)) {
-        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForReadyRead(200);
-        output += QString::fromLocal8Bit(process.readAll());
-    }
-    return true;
+    terminal_script::start(process, QFINDTESTDATA("../../tools/start-headless.sh"), program, folder, environment);
 }
 
 void tst_start_headless::startsShowsAndStops()
@@ -92,8 +51,9 @@ void tst_start_headless::startsShowsAndStops()
 
     QString output;
     const QString screenshot = dir.filePath(QStringLiteral("varidex625-screenshot.png"));
-    const bool written = waitForOutput(process, output, QStringLiteral("Screenshot of the window written to"), 90000);
-    const bool stopped = stop(process, output);
+    const bool written = terminal_script::waitForOutput(
+        process, output, QStringLiteral("Screenshot of the window written to"), 90000);
+    const bool stopped = terminal_script::stop(process, output);
     QVERIFY2(written, qPrintable(output));
     QVERIFY2(stopped, qPrintable(output));
 
@@ -142,8 +102,8 @@ void tst_start_headless::saysWhenThereIsNoPicture()
     if (QTest::currentTestFailed())
         return;
     QString output;
-    const bool said = waitForOutput(process, output, told, 60000);
-    const bool stopped = stop(process, output);
+    const bool said = terminal_script::waitForOutput(process, output, told, 60000);
+    const bool stopped = terminal_script::stop(process, output);
     QVERIFY2(said, qPrintable(output));
     QVERIFY2(stopped, qPrintable(output));
     QVERIFY2(!output.contains(QLatin1String("Screenshot of the window written to")), qPrintable(output));
