@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests, the benchmarks (libxcb1-dev for the
+# Installs the Debian 12 packages the build (mold links the many test programs several
+# times faster than the default linker), the tests, the benchmarks (libxcb1-dev for the
 # start-up one) and run.sh (xvfb, ImageMagick for the screenshot without a display, and from
 # x11-utils xwininfo to see its window and xdpyinfo to see that a display answers) need,
 # unless they are all present already: among them the fonts with the widths of the ones our
@@ -7,7 +8,7 @@
 # buttons (qt6-translations-l10n).
 set -euo pipefail
 packages=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libusb-1.0-0-dev libxcb1-dev zlib1g-dev cmake
-          g++ ninja-build pkg-config fonts-dejavu-core fonts-liberation qt6-translations-l10n xvfb xauth x11-utils
+          g++ ninja-build mold pkg-config fonts-dejavu-core fonts-liberation qt6-translations-l10n xvfb xauth x11-utils
           imagemagick clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
