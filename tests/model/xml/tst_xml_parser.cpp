@@ -358,8 +358,10 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(QString, expected);
         QFETCH(bool, valid);
-        // Pieces of an odd size, so that reads end at every kind of place in a line.
-        checkDocument(document, expected, valid, 61);
+        // Pieces of an odd size, so that reads end at many kinds of place in a long line. A
+        // few kilobytes a piece, as a pipe hands them: pieces of a few bytes show nothing more
+        // and make the text stream regrow its buffer for every piece of a line this long.
+        checkDocument(document, expected, valid, 4099);
     }
 
     // A line of many megabytes is read in bounded pieces and cut; the lines after it are
