@@ -391,7 +391,7 @@ void aprogram_settings_widget::relabel()
     // Rows the list does not have yet get their texts at its next refresh.
     const int rows = qMin(ordinaryPrograms, programTable->rowCount());
     for (int row = 0; row < rows; ++row)
-        setCellText(programTable, row, 0, descriptionText(currentController->programDescs[size_t(row)], metrics, width));
+        setDescriptionCellText(programTable, row, 0, currentController->programDescs[size_t(row)], metrics, width);
 }
 
 // --- refreshing -----------------------------------------------------------------------

@@ -409,7 +409,7 @@ void level_settings_page::relabel()
     const QFontMetrics metrics(sceneTable->font());
     const int width = sceneTable->columnWidth(DescriptionColumn) - 8;
     for (int number = 0; number < kind.count; ++number)
-        setCellText(sceneTable, number, DescriptionColumn, descriptionText(description(number), metrics, width));
+        setDescriptionCellText(sceneTable, number, DescriptionColumn, description(number), metrics, width);
 }
 
 void level_settings_page::sceneChange(const QModelIndex &current, const QModelIndex &)
