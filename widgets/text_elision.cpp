@@ -184,3 +184,32 @@ bool isElisionOf(const QString &shown, const QString &text, const QFontMetrics &
     }
     return elidedAtRight(text, metrics, width) == shown;
 }
+
+QString drawnPart(const QString &text, const QFontMetrics &metrics, int width, int lines)
+{
+    // A line the view wraps at its words fills every line that shows.
+    const int room = qMax(width, 0) * (qMax(lines, 1) + 1);
+    QString part;
+    qsizetype start = 0;
+    for (int line = 0; line <= qMax(lines, 1); ++line) {
+        qsizetype end = text.indexOf(QChar::LineSeparator, start);
+        if (end < 0)
+            end = text.size();
+        part += cutAt(text, start, overflowingEnd(text, start, end, metrics, room), end);
+        if (end == text.size())
+            return part;
+        part += QChar::LineSeparator;
+        start = end + 1;
+    }
+    return part;
+}
+
+QString firstLineElided(const QString &text, const QFontMetrics &metrics, int width)
+{
+    const qsizetype end = lineEnd(text, 0, text.size());
+    if (end == text.size())
+        return elidedLine(text, 0, end, metrics, width);
+    // The line, cut where it surely overflows, and the ellipsis that says more follows.
+    const QString line = cutAt(text, 0, overflowingEnd(text, 0, end, metrics, width), end) + Ellipsis;
+    return metrics.elidedText(line, Qt::ElideRight, width, Qt::TextLongestVariant);
+}

@@ -25,3 +25,17 @@ QString elidedAtRight(const QString &text, const QFontMetrics &metrics, int widt
 // may be: an elision is the text itself when that fits, or else a text with an ellipsis, an
 // empty text (no room even for the ellipsis) or one of the text's variants.
 bool isElisionOf(const QString &shown, const QString &text, const QFontMetrics &metrics, int width);
+
+// What an item view needs of a display text to draw it in a cell at most `width` pixels
+// wide and `lines` lines high: drawn in such a cell in place of the text, it draws the
+// same. Item views break a display text into lines at line separators only (they turn a
+// line feed into one), and may wrap a line at its words; the part keeps the lines that can
+// show, each cut beyond what can show of it, and the start of the line after them, which
+// makes the view end the last line it shows with an ellipsis.
+QString drawnPart(const QString &text, const QFontMetrics &metrics, int width, int lines);
+
+// The first line of a text as a list row one line high shows it: elided to width, and
+// followed by an ellipsis when more lines follow (a line ends at a line feed or a line
+// separator). What a view's own elision shows in such a row, for the views that would
+// otherwise lay every line of a text out and centre them all on the row.
+QString firstLineElided(const QString &text, const QFontMetrics &metrics, int width);

@@ -1,12 +1,19 @@
 #include "model/description_bound.h"
 #include "tests/support/configuration_fixture.h"
+#include "widgets/long_text_delegate.h"
+#include "widgets/one_line_item_delegate.h"
 #include "widgets/page_base.h"
 #include "widgets/text_elision.h"
 
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QtTest>
 
 // The elision that lays out only what can show of a text: it gives what Qt gives for the
-// whole text, for texts up to the longest a description holds.
+// whole text, for texts up to the longest a description holds, and the lists that draw
+// long texts with it draw what the view's own delegate draws.
 class tst_text_elision : public QObject
 {
     Q_OBJECT
@@ -16,6 +23,10 @@ private slots:
     void elidesAsTheWholeText();
     void tellsAnElisionApart_data();
     void tellsAnElisionApart();
+    void drawsAsTheWholeText_data();
+    void drawsAsTheWholeText();
+    void oneLineRowShowsTheFirstLine_data();
+    void oneLineRowShowsTheFirstLine();
 };
 
 namespace {
@@ -69,6 +80,31 @@ QList<std::pair<const char *, QString>> texts()
 QFont font(int which)
 {
     return which == 0 ? page_base::listFont() : page_base::descriptionFont();
+}
+
+// A view and a model of one cell, drawn by a delegate into an image.
+QImage drawn(QAbstractItemDelegate &delegate, const QString &text, QSize cell, bool wrap)
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), text);
+    QTableView view;
+    view.setModel(&model);
+    view.setFont(page_base::listFont());
+    view.setWordWrap(wrap);
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.widget = &view;
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.rect = QRect(QPoint(0, 0), cell);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.textElideMode = Qt::ElideRight;
+    option.features = wrap ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+    QImage image(cell, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, model.index(0, 0));
+    return image;
 }
 
 } // namespace
@@ -130,6 +166,73 @@ void tst_text_elision::tellsAnElisionApart()
     QFETCH(int, width);
     const QFontMetrics metrics(font(0));
     QCOMPARE(isElisionOf(shown, text, metrics, width), metrics.elidedText(text, Qt::ElideRight, width) == shown);
+}
+
+void tst_text_elision::drawsAsTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<bool>("wrap");
+    const QSize row(240, page_base::RowHeight);
+    const QStringList drawnTexts = {QStringLiteral("short"), QStringLiteral("words"), QStringLiteral("longest Polish"),
+                                    QStringLiteral("line breaks"), QStringLiteral("line breaks first"),
+                                    QStringLiteral("pairs of pairs"), QStringLiteral("embedding cut off"),
+                                    QStringLiteral("isolates cut off")};
+    for (const auto &[name, text] : texts()) {
+        if (!drawnTexts.contains(QLatin1String(name)))
+            continue;
+        // As a view hands a text to its delegate: line feeds as line separators.
+        QString shown = text;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTest::addRow("%s, one line", name) << shown << row << false;
+    }
+    const QString lines = QString(QStringLiteral("first line\nsecond, a longer line of words\nthird\n"))
+                              .repeated(1000)
+                              .replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTest::newRow("lines, three high") << lines << QSize(180, 3 * page_base::RowHeight) << false;
+    QTest::newRow("words wrapped, three high")
+        << repeated(QStringLiteral("a few words ")) << QSize(180, 3 * page_base::RowHeight) << true;
+    QTest::newRow("one long word wrapped") << repeated(QStringLiteral("x")) << row << true;
+}
+
+void tst_text_elision::drawsAsTheWholeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, cell);
+    QFETCH(bool, wrap);
+    QStyledItemDelegate viewsOwn;
+    long_text_delegate bounded;
+    QCOMPARE(drawn(bounded, text, cell, wrap), drawn(viewsOwn, text, cell, wrap));
+}
+
+void tst_text_elision::oneLineRowShowsTheFirstLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");  // as one line, before the delegate elides it
+    const QChar ellipsis(0x2026);
+    QTest::newRow("one line") << QStringLiteral("Stage left") << QStringLiteral("Stage left");
+    QTest::newRow("more lines") << QStringLiteral("first\r\nsecond\r\nthird\r\nfourth\r\nfifth")
+                                << QStringLiteral("first\r") + ellipsis;
+    QTest::newRow("line separators") << QStringLiteral("first") + QChar::LineSeparator + QStringLiteral("second")
+                                     << QStringLiteral("first") + ellipsis;
+    const QString longLine = repeated(Polish);
+    QTest::newRow("longest line") << longLine << longLine;
+    QTest::newRow("many lines") << description_bound::held(repeated(QStringLiteral("line of words\r\n")))
+                                << QStringLiteral("line of words\r") + ellipsis;
+}
+
+// The item delegates of the Descriptions and Inputs settings show a text from its start,
+// as one line: a row shows what a one-line text of its first line and an ellipsis shows.
+void tst_text_elision::oneLineRowShowsTheFirstLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const QSize row(240, page_base::RowHeight);
+    one_line_item_delegate bounded;
+    QItemDelegate plain;
+    QString viewText = text;
+    viewText.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QCOMPARE(drawn(bounded, viewText, row, false), drawn(plain, shown, row, false));
 }
 
 QTEST_MAIN(tst_text_elision)
