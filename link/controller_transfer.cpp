@@ -134,8 +134,13 @@ void kd620_controller_class::send_alldata()
 
     showOutcome(ok, ok ? QCoreApplication::translate("kd620_controller_class", "Config and data writing\n     successful!")
                        : sendFailedText());
+    const QString sentTo = chosenSerial;
     if (ok)
         emit forceReset();  // the controller restarts and is connected again before we go on
+    // The mode is the controller's that took the configuration: one the user chose instead,
+    // when it did not come back, stays as its connect left it.
+    if (chosenSerial != sentTo)
+        return;
     restoreMode(previous);
     if (ok && live)
         resumeLiveAfterRestart(stage);
