@@ -183,9 +183,9 @@ bool kd620_controller_class::sendConfigurationBlocks()
 
 void kd620_controller_class::read_alldata()
 {
-    // The read runs no events of its own, so nothing comes between its frames; the hold
-    // keeps the clock and the user's clicks out of its outcome box as well, until the mode
-    // is restored.
+    // The read runs no events of its own (its progress dialog lets the window system draw
+    // it), and the hold keeps the clock, the monitor and the user's clicks from coming
+    // between its frames and out of its outcome box, until the mode is restored.
     const transfer_hold hold(*this);
     const int previous = controllerMode;
     if (!enterConfigurationMode(*this))
