@@ -360,7 +360,8 @@ void right_panel_widget::disconnectButtonClicked(bool)
 }
 
 // "Restart KD625", and the controller's forceReset() after a successful send: restart,
-// then connect again, up to 20 tries.
+// then connect again to the controller restarted, up to 20 tries. Only when it has not come
+// back may the user choose another controller attached (the reconnect dialog of Connect).
 void right_panel_widget::resetButtonClicked(bool)
 {
     if (!controllerConnected()) {
@@ -374,12 +375,13 @@ void right_panel_widget::resetButtonClicked(bool)
     emit setConnection(false);
     wait100ms();
     for (int attempt = 0; attempt < ReconnectTries; ++attempt) {
-        emit setConnection(true);
-        if (controllerConnected())
+        if (currentController->connectChosenController(kd620_controller_class::chosen_state::Either))
             return;
         wait100ms();
         qDebug("Ponowienie ...");
     }
+    if (!currentController->otherSerials.isEmpty())
+        emit setConnection(true);
 }
 
 void right_panel_widget::sendConfClick(bool)

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 QWidget *rightPanelWidget = nullptr;
 
@@ -57,6 +59,30 @@ QString shownText(const message_request &request, const QFontMetrics &metrics, c
     QString text = request.text;
     return text.replace(request.fileName, metrics.elidedText(request.fileName, Qt::ElideMiddle, width));
 }
+
+// Ends an event loop once a window has been exposed.
+class exposure_watch : public QObject
+{
+public:
+    exposure_watch(QWindow *window, QEventLoop &loop)
+        : window(window)
+        , loop(loop)
+    {
+        window->installEventFilter(this);
+    }
+    ~exposure_watch() override { window->removeEventFilter(this); }
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (receiver == window && event->type() == QEvent::Expose && window->isExposed())
+            loop.quit();
+        return false;
+    }
+
+private:
+    QWindow *window;
+    QEventLoop &loop;
+};
 
 } // namespace
 
@@ -126,6 +152,10 @@ void widget_user_interaction::progressBegin(const progress_request &request)
     progress->setMinimumDuration(0);
     progress->setValue(request.minimum);
     progress->show();
+    // Before the transfer's first step: the dialog on the screen, and the windows that a
+    // file dialog closed just before it uncovered drawn again.
+    waitUntilShown(progress);
+    showProgressNow();
 }
 
 void widget_user_interaction::progressSetValue(int value)
@@ -134,9 +164,7 @@ void widget_user_interaction::progressSetValue(int value)
     if (!progress || value > progress->maximum())
         return;
     progress->setValue(value);
-    // Painted at once: the read runs no events until it ends.
-    if (progress->isVisible())
-        progress->repaint();
+    showProgressNow();
 }
 
 void widget_user_interaction::progressSetLabel(const QString &label)
@@ -144,9 +172,33 @@ void widget_user_interaction::progressSetLabel(const QString &label)
     if (!progress)
         return;
     progress->setLabelText(label);
-    // Painted at once, like the value: the operations that change it run no events.
-    if (progress->isVisible())
-        progress->repaint();
+    showProgressNow();
+}
+
+void widget_user_interaction::waitUntilShown(QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    // A new window on X is drawn only once the server has mapped and exposed it, which
+    // takes the window system's events to learn: they run here (user input stays queued)
+    // until it is, or for a little while at most.
+    QEventLoop untilExposed;
+    exposure_watch watch(handle, untilExposed);
+    QTimer::singleShot(ShowWaitMs, &untilExposed, &QEventLoop::quit);
+    untilExposed.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void widget_user_interaction::showProgressNow()
+{
+    if (!progress || !progress->isVisible())
+        return;
+    // The operations that show the dialog run no events of their own between their steps:
+    // the dialog is painted at once, and what was painted goes to the window system with
+    // whatever it has to say about the program's windows meanwhile. User input stays
+    // queued (and held), and timers wait for the operation's end.
+    progress->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
 void widget_user_interaction::progressEnd()

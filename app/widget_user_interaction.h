@@ -43,7 +43,15 @@ public:
     // becomes " ", the rest of the text stays.
     static QString fileDialogFilter(const QString &filter);
 
+    // How long a window just shown is waited for to appear on the screen, in milliseconds.
+    static constexpr int ShowWaitMs = 2000;
+
 private:
+    // Runs the window system's events, user input excluded, until the window shown is on the
+    // screen (at once where every window is drawable, as headless).
+    static void waitUntilShown(QWidget *window);
+    // Paints the progress dialog as it is now and hands that to the window system.
+    void showProgressNow();
     static QString saveFileDialog(const QString &caption, const QString &dir, const QString &filter,
                                   dialog_parent parent, QString *selectedFilter, QFileDialog::Options options);
 

@@ -42,6 +42,12 @@ void kd620_controller_class::setConnection(bool connection)
         return;
     }
 
+    // A search that took a loader left the loader's serial number wanted (and a serial
+    // number that could not be read, none), which would take whichever controller comes
+    // first: Connect looks for the controller chosen.
+    const QString wanted = usbDevice.serialNumber;
+    if (!chosenSerial.isEmpty() && (wanted.isEmpty() || wanted == QLatin1String(LOADER_SERIAL)))
+        usbDevice.setSerialNumber(chosenSerial);
     int model = usbDevice.open();
     while (model != usb_link::ModelOlder && model != usb_link::ModelCurrent) {
         // The controller wanted is gone; while others are attached the user may search
@@ -55,8 +61,16 @@ void kd620_controller_class::setConnection(bool connection)
         }
         model = usbDevice.open();
     }
+    connectOpenedController(model);
+}
 
+void kd620_controller_class::connectOpenedController(int model)
+{
     connected = 1;
+    if (usbDevice.serialNumber != QLatin1String(LOADER_SERIAL))
+        chosenSerial = usbDevice.serialNumber;
+    // Whatever is attached from now on is judged afresh the next time this controller is away.
+    attachedWhileAwayKnown = false;
     readSerialText();
     u8 version[4] = {};
     if (controlInRetried(REQ_FIRMWARE_VERSION, 0, 0, version, 4, FirmwareVersionAttempts) > 0)
@@ -73,6 +87,47 @@ void kd620_controller_class::setConnection(bool connection)
     clockRereadCounter = 10;
     emit setConnectionStatus(true);
     modelCode = model;
+}
+
+int kd620_controller_class::openChosenController(chosen_state state)
+{
+    if (chosenSerial.isEmpty()) {
+        // Only the loader was ever connected: the controllers attached while it is away are
+        // not the one it belongs to.
+        if (!attachedWhileAwayKnown) {
+            attachedWhileAway = usbDevice.attachedSerials();
+            attachedWhileAway.removeAll(QLatin1String(LOADER_SERIAL));
+            attachedWhileAwayKnown = true;
+        }
+        usbDevice.passedOver = attachedWhileAway;
+        usbDevice.setSerialNumber(QLatin1String(LOADER_SERIAL));
+    } else {
+        usbDevice.setSerialNumber(chosenSerial);
+    }
+    const int model = usbDevice.open();
+    usbDevice.passedOver.clear();
+    if (model != usb_link::ModelOlder && model != usb_link::ModelCurrent)
+        return -1;
+    const bool loader = usbDevice.serialNumber == QLatin1String(LOADER_SERIAL);
+    if ((state == chosen_state::Firmware && loader) || (state == chosen_state::Loader && !loader)) {
+        usbDevice.close();
+        return -1;
+    }
+    return model;
+}
+
+bool kd620_controller_class::connectChosenController(chosen_state state)
+{
+    clockValid = 0;
+    unansweredStatusReads = 0;
+    const int model = openChosenController(state);
+    if (model < 0) {
+        connected = 0;
+        emit setConnectionStatus(false);
+        return false;
+    }
+    connectOpenedController(model);
+    return isConnected();
 }
 
 void kd620_controller_class::closeForReconnect()

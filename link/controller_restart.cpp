@@ -15,7 +15,9 @@ int kd620_controller_class::restartController()
     sendRequest(REQ_RESTART);  // the controller may drop off the bus before it answers
     setConnection(false);
     wait100ms();
-    setConnection(true);
+    // A controller that is restarting is not gone: while it is away nobody is asked to
+    // choose another one, and only this one is taken when it is back.
+    connectChosenController(chosen_state::Either);
 
     for (int pass = 0; pass < RestartPasses; ++pass) {
         wait100ms();
@@ -23,7 +25,7 @@ int kd620_controller_class::restartController()
         if (!readStatusWord(word)) {
             // Gone or not back yet: a bare search, not a whole connect.
             usbDevice.close();
-            usbDevice.open();
+            openChosenController(chosen_state::Either);
             continue;
         }
         status = word;
@@ -33,6 +35,6 @@ int kd620_controller_class::restartController()
     }
     if (status & STATUS_LOADER)
         return -1;
-    setConnection(true);
+    connectChosenController(chosen_state::Either);
     return 0;
 }

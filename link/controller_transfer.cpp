@@ -134,8 +134,13 @@ void kd620_controller_class::send_alldata()
 
     showOutcome(ok, ok ? QCoreApplication::translate("kd620_controller_class", "Config and data writing\n     successful!")
                        : sendFailedText());
+    const QString sentTo = chosenSerial;
     if (ok)
         emit forceReset();  // the controller restarts and is connected again before we go on
+    // The mode is the controller's that took the configuration: one the user chose instead,
+    // when it did not come back, stays as its connect left it.
+    if (chosenSerial != sentTo)
+        return;
     restoreMode(previous);
     if (ok && live)
         resumeLiveAfterRestart(stage);
@@ -178,9 +183,9 @@ bool kd620_controller_class::sendConfigurationBlocks()
 
 void kd620_controller_class::read_alldata()
 {
-    // The read runs no events of its own, so nothing comes between its frames; the hold
-    // keeps the clock and the user's clicks out of its outcome box as well, until the mode
-    // is restored.
+    // The read runs no events of its own (its progress dialog lets the window system draw
+    // it), and the hold keeps the clock, the monitor and the user's clicks from coming
+    // between its frames and out of its outcome box, until the mode is restored.
     const transfer_hold hold(*this);
     const int previous = controllerMode;
     if (!enterConfigurationMode(*this))

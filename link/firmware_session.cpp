@@ -138,13 +138,12 @@ bool firmware_session::enterLoader()
     controller.sendRequest(REQ_RESTART);
     controller.usbDevice.close();
     for (int attempt = 0; attempt < LoaderOpenAttempts; ++attempt) {
-        if (controller.usbDevice.open() > 0 && loaderOpened(controller)) {
+        if (controller.openChosenController(kd620_controller_class::chosen_state::Loader) > 0) {
             // The status reads the firmware left unanswered on its way out were not the
             // loader's.
             controller.unansweredStatusReads = 0;
             return true;
         }
-        controller.usbDevice.close();
         wait100ms();
     }
     tellLinkProblem(QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
@@ -208,9 +207,9 @@ void firmware_session::leaveLoader(kd620_controller_class &controller)
     // as back while the search goes on; a loader still there at the last search has stayed.
     controller.closeForReconnect();
     for (int attempt = 1; attempt <= ReopenAttempts; ++attempt) {
-        if (controller.usbDevice.open() >= 0) {
+        if (controller.openChosenController(kd620_controller_class::chosen_state::Either) > 0) {
             if (!loaderOpened(controller)) {
-                controller.setConnection(true);
+                controller.connectChosenController(kd620_controller_class::chosen_state::Firmware);
                 return;
             }
             if (attempt == ReopenAttempts) {
@@ -228,5 +227,5 @@ void firmware_session::leaveLoader(kd620_controller_class &controller)
 void firmware_session::reconnectToLoader(kd620_controller_class &controller)
 {
     controller.setConnection(false);
-    controller.setConnection(true);
+    controller.connectChosenController(kd620_controller_class::chosen_state::Either);
 }

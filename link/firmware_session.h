@@ -45,7 +45,7 @@ public:
 
     // Records the loader mode and, unless the loader already runs, restarts the controller
     // into it and opens it again (20 tries, 100 ms apart; a try that finds the controller
-    // not yet in its loader counts as failed). Not back: "Protocol error!", the connection
+    // not yet in its loader counts as failed, and so does one that finds only others). Not back: "Protocol error!", the connection
     // ended, false.
     bool enterLoader();
 
@@ -65,10 +65,11 @@ public:
     // Ending an operation that put the controller into its loader, so that the connection
     // shows the controller as it is afterwards.
     // The loader starts the firmware when told to unfreeze; the controller is looked for
-    // again and connected anew. The firmware back is the same controller: only the new
-    // connection is announced, so the monitor's windows stay open. A loader that stays
-    // ends the connection, which starts anew with it. Nothing back: "Protocol error!", and
-    // the connection ends.
+    // again and connected anew, that controller and no other (another one attached meanwhile
+    // is never taken). The firmware back is the same controller: only the new connection is
+    // announced, so the monitor's windows stay open. A loader that stays ends the
+    // connection, which starts anew with it. Nothing back: "Protocol error!", and the
+    // connection ends.
     static void leaveLoader(kd620_controller_class &controller);
     // The controller stays in its loader: the connection ends and starts anew with it, so
     // that its serial number, version and mode are the loader's.

@@ -67,8 +67,33 @@ public:
     // shows its own message and asks the controller nothing more.
     bool dropConnectionIfGone();
     // Restarts the controller, waits for it to leave its loader and connects again: 0, or
-    // -1 when it still reports the loader after 90 passes of 100 ms.
+    // -1 when it still reports the loader after 90 passes of 100 ms. Only the controller
+    // restarted is looked for and connected (see chosenSerial).
     int restartController();
+
+    // --- The controller the user chose (link/controller_connection.cpp) ---------------------
+    // The serial number of the controller the user chose, as its firmware presents it: set
+    // by every connect that opens a controller running its firmware, kept while the
+    // connection is to its loader (the loader's serial number names no controller). Empty
+    // until then. Whatever connects without the user being asked (the reconnect after a
+    // restart, the firmware operations into and out of the loader) looks for this
+    // controller only: another one is taken only when the user chooses it in the
+    // reconnect dialog, after Connect.
+    QString chosenSerial;
+    // What a reconnect takes of the chosen controller: it running its firmware, its loader,
+    // or either.
+    enum class chosen_state { Firmware, Loader, Either };
+    // One device search that opens the chosen controller in `state`: its model code with the
+    // device open, else -1 with nothing open (whatever else was found is let go). A loader
+    // counts as the chosen controller's, since loaders cannot be told apart. While the
+    // chosen controller's serial number is not known (every connection so far was to a
+    // loader), it is the controller that comes back: one that was not attached when the
+    // first such search after the last connect looked.
+    int openChosenController(chosen_state state);
+    // Connects as Connect does, to the chosen controller in `state` only and without asking
+    // anything: one device search; not found, the connection ends (announced). True when
+    // connected.
+    bool connectChosenController(chosen_state state);
     // Sends the controller into working mode 1, 3 or 4 and checks the status: the mode
     // entered, 0 on failure (the connection is then dropped) or for another mode.
     int setWorkingMode(int mode);
@@ -206,6 +231,14 @@ signals:
     void controllerClockRead(bool daylightSaving, int calibration);
 
 private:
+    // The steps of a connect after the device search has opened a controller, with its
+    // model code.
+    void connectOpenedController(int model);
+    // The controllers attached when the chosen one was first looked for since the last
+    // connect, while its serial number is not known; see openChosenController.
+    QStringList attachedWhileAway;
+    bool attachedWhileAwayKnown = false;
+
     // What the clock text keeps between calls.
     struct clock_display {
         QDateTime lastValue;       // the controller's clock as last read and counted on

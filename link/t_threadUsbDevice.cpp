@@ -44,53 +44,80 @@ int t_threadUsbDevice::open()
     permissionDenied = false;
     gone = false;
 
-    usb_backend_interface &usb = usbBackend();
-    const QList<usb_device_entry> devices = usb.listDevices();
-    for (const usb_device_entry &device : devices) {
-        if (device.idVendor != vendorId || (device.idProduct != ProductIdOlder && device.idProduct != ProductId))
-            continue;
-        const int opened = usb.open(device, &handle);
-        if (opened != usb_error::Success || !handle) {
-            handle = nullptr;
-            if (opened == usb_error::Access)
-                permissionDenied = true;
-            continue;
-        }
-        handleBackend = &usb;
-        if (usb.setConfiguration(handle, Configuration) < 0 || usb.claimInterface(handle, Interface) < 0) {
-            usb.close(handle);
-            handle = nullptr;
-            continue;
-        }
-        const int model = readModelCode();
-        if (model != ModelOlder && model != ModelCurrent) {
-            close();
-            continue;
-        }
-        QString serial;
-        if (!readSerialDescriptor(device.iSerialNumber, serial)) {
-            close();
-            continue;
-        }
+    int opened = -1;
+    walkControllers([this, &opened](int model, const QString &serial) {
         // The first device read fills an empty wanted serial, even one skipped just below.
         if (serialNumber.isEmpty())
             serialNumber = serial;
         // An older-model device is only taken while its loader runs; it is no other controller.
-        if (model == ModelOlder && serial != QLatin1String(LOADER_SERIAL)) {
-            close();
-            continue;
-        }
-        if (serial == serialNumber)
-            return model;
-        if (serial == QLatin1String(LOADER_SERIAL) || serialNumber == QLatin1String(LOADER_SERIAL)) {
-            serialNumber = serial;
-            return model;
+        if (model == ModelOlder && serial != QLatin1String(LOADER_SERIAL))
+            return false;
+        if (!passedOver.contains(serial)) {
+            if (serial == serialNumber || serial == QLatin1String(LOADER_SERIAL)
+                || serialNumber == QLatin1String(LOADER_SERIAL)) {
+                serialNumber = serial;
+                opened = model;
+                return true;
+            }
         }
         if (currentController)
             currentController->otherSerials.append(serial);
+        return false;
+    });
+    return opened;
+}
+
+QStringList t_threadUsbDevice::attachedSerials()
+{
+    close();
+    QStringList serials;
+    walkControllers([&serials](int model, const QString &serial) {
+        if (model != ModelOlder || serial == QLatin1String(LOADER_SERIAL))
+            serials << serial;
+        return false;
+    });
+    return serials;
+}
+
+void t_threadUsbDevice::walkControllers(const std::function<bool(int model, const QString &serial)> &take)
+{
+    usb_backend_interface &usb = usbBackend();
+    const QList<usb_device_entry> devices = usb.listDevices();
+    for (const usb_device_entry &device : devices) {
+        int model = 0;
+        QString serial;
+        if (!openAndIdentify(usb, device, model, serial))
+            continue;
+        if (take(model, serial))
+            return;
         close();
     }
-    return -1;
+}
+
+bool t_threadUsbDevice::openAndIdentify(usb_backend_interface &usb, const usb_device_entry &device, int &model,
+                                        QString &serial)
+{
+    if (device.idVendor != vendorId || (device.idProduct != ProductIdOlder && device.idProduct != ProductId))
+        return false;
+    const int opened = usb.open(device, &handle);
+    if (opened != usb_error::Success || !handle) {
+        handle = nullptr;
+        if (opened == usb_error::Access)
+            permissionDenied = true;
+        return false;
+    }
+    handleBackend = &usb;
+    if (usb.setConfiguration(handle, Configuration) < 0 || usb.claimInterface(handle, Interface) < 0) {
+        usb.close(handle);
+        handle = nullptr;
+        return false;
+    }
+    model = readModelCode();
+    if ((model != ModelOlder && model != ModelCurrent) || !readSerialDescriptor(device.iSerialNumber, serial)) {
+        close();
+        return false;
+    }
+    return true;
 }
 
 void t_threadUsbDevice::close()

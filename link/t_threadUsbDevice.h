@@ -4,7 +4,10 @@
 #include "model/types.h"
 
 #include <QString>
+#include <QStringList>
 #include <QThread>
+
+#include <functional>
 
 // The program's only access to the controller hardware: finds the controller on the USB
 // busses (model and serial checks), opens it, and offers the four transfer primitives
@@ -27,6 +30,10 @@ public:
     // 0x5F) with the device open, or -1. Other controllers seen on the way are listed in the
     // current controller's otherSerials.
     int open();
+    // The serial numbers the controllers on the busses present now, in the order the search
+    // meets them (a loader's included); the device is closed first, and every controller
+    // read is closed again.
+    QStringList attachedSerials();
     // True when the last search passed over a device with the controller's ids that this
     // user has no permission to open (its device node is not theirs): the usual reason why
     // a controller that is plugged in is not found.
@@ -65,12 +72,23 @@ public:
     // Before a search: the serial number wanted (empty: any); after a successful one: the
     // serial number of the controller opened.
     QString serialNumber;
+    // Controllers the search counts as others whatever serial number is wanted: those that
+    // were attached all along while the controller looked for was away.
+    QStringList passedOver;
 
 protected:
     // Never runs: the thread is never started.
     void run() override;
 
 private:
+    // Walks the busses as the search does, in order: `take` gets each controller opened,
+    // with its model code and serial number, and keeps it open, ending the walk, by
+    // returning true; else it is closed again.
+    void walkControllers(const std::function<bool(int model, const QString &serial)> &take);
+    // Opens a device with the controller's ids and reads its model code and its serial
+    // number: true with the device open and the model one of ours, else false with nothing
+    // open.
+    bool openAndIdentify(usb_backend_interface &usb, const usb_device_entry &device, int &model, QString &serial);
     bool readSerialDescriptor(u8 index, QString &serial);
     int bulkTransfer(u8 endpoint, u8 *data, int length);
     // Notes a result of the backend that says the device has gone; the result itself.

@@ -92,8 +92,10 @@ public:
     // Sets the main window's title; nothing happens while no main window exists.
     virtual void setMainWindowTitle(const QString &title) = 0;
 
-    // A progress dialog for long transfers, not modal: begin, advance, end. Advancing it
-    // runs no events; the transfer itself decides where events may run.
+    // A progress dialog for long transfers, not modal: begin, advance, end. The dialog is on
+    // the screen, drawn, before begin returns, and drawn anew by every step: on a real
+    // window system that takes its events, which run then (user input and timers wait).
+    // Otherwise the transfer itself decides where events may run.
     virtual void progressBegin(const progress_request &request) = 0;
     virtual void progressSetValue(int value) = 0;
     // A new label for the dialog shown (which step of how many is under way).

@@ -121,6 +121,8 @@ private slots:
     void connectShowsTheFrozenState();
     void restart_data();
     void restart();
+    void restartWithAnotherControllerAttached_data();
+    void restartWithAnotherControllerAttached();
     void faultWalk_data();
     void faultWalk();
     void sendOrReadWhileDisconnected();
@@ -620,6 +622,51 @@ void tst_right_panel::restart()
     } else {
         QVERIFY(f->bus.log.isEmpty());
     }
+}
+
+void tst_right_panel::restartWithAnotherControllerAttached_data()
+{
+    QTest::addColumn<qint64>("vanishMs");
+    QTest::addColumn<QList<reconnect_answer>>("answers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<QStringList>>("offered");  // by each reconnect dialog
+    QTest::addColumn<QString>("serial");
+
+    const QString otherSerial = QStringLiteral("005F0000-0002");
+    QTest::newRow("back: connected to it, nothing asked")
+        << qint64(1000) << QList<reconnect_answer>() << QStringList() << QList<QStringList>() << "S/N 5F0000-0001";
+    QTest::newRow("never back: the user is asked once, and cancels")
+        << qint64(1000000) << QList<reconnect_answer>() << QStringList{"Restart failed!"}
+        << QList<QStringList>{{otherSerial}} << "S/N ----";
+    QTest::newRow("never back: the user changes to the other")
+        << qint64(1000000) << QList<reconnect_answer>{{reconnect_answer::Change, 0}} << QStringList{"Restart failed!"}
+        << QList<QStringList>{{otherSerial}} << "S/N 5F0000-0002";
+}
+
+// With another controller attached, "Restart KD625" waits for the controller restarted and
+// connects to it; only when it does not come back is the user asked, once, whether to take
+// another.
+void tst_right_panel::restartWithAnotherControllerAttached()
+{
+    QFETCH(qint64, vanishMs);
+    QFETCH(QList<reconnect_answer>, answers);
+    QFETCH(QString, serial);
+    sim_device &d = f->bus.addDevice(serialA);
+    f->bus.addDevice(QStringLiteral("005F0000-0002"));
+    buildPanel();
+    connectWithPanel();
+    d.restartVanishMs = vanishMs;
+    for (const reconnect_answer &answer : answers)
+        ui->reconnectAnswers.enqueue(answer);
+
+    retry_line_counter retryLines;
+    panel->resetButton->click();
+    QTEST(texts(), "messages");
+    QTEST(ui->reconnectLists, "offered");
+    QCOMPARE(f->controller->serialText(), serial);
+    QCOMPARE(panel->statusLabel->text(),
+             serial == QLatin1String("S/N ----") ? QStringLiteral("Disconnected") : QStringLiteral("Connected"));
+    QCOMPARE(f->controller->isConnected(), serial != QLatin1String("S/N ----"));
 }
 
 void tst_right_panel::faultWalk_data()

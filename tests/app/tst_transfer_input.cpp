@@ -95,7 +95,7 @@ private slots:
     void clicksReachThePanelOutsideATransfer();
     void disturbedTransfer_data();
     void disturbedTransfer();
-    void readRunsNoEventsAndItsDialogClosesAtItsEnd();
+    void readHoldsTheLinkAndItsDialogClosesAtItsEnd();
     void heldInputReachesOnlyTheBoxesOfTheTransfer();
 
 private:
@@ -250,8 +250,9 @@ void tst_transfer_input::disturbedTransfer()
 }
 
 // The read's progress dialog has no parent and is not modal; it closes at its 29th block
-// and stays closed for the last five. No event runs while the blocks come in.
-void tst_transfer_input::readRunsNoEventsAndItsDialogClosesAtItsEnd()
+// and stays closed for the last five. What runs while the blocks come in (the window system
+// drawing the dialog) finds the link held: nothing asks the controller between two frames.
+void tst_transfer_input::readHoldsTheLinkAndItsDialogClosesAtItsEnd()
 {
     main_window_fixture f;
     widget_user_interaction widgets;
@@ -269,12 +270,16 @@ void tst_transfer_input::readRunsNoEventsAndItsDialogClosesAtItsEnd()
     bool modalOrOwned = false;
     int blocksRead = 0;
     bool zeroTimerFired = false;
-    bool eventsRanDuringBlocks = true;  // as seen once every block is in
+    bool linkHeldWhenItFired = false;
     f.bus.beforeOperation = [&] {
         if (f.bus.log.isEmpty() || !f.bus.log.last().what.startsWith(QLatin1String("bulk in")))
             return;
-        if (++blocksRead == 1)
-            QTimer::singleShot(0, [&] { zeroTimerFired = true; });
+        if (++blocksRead == 1) {
+            QTimer::singleShot(0, [&] {
+                zeroTimerFired = true;
+                linkHeldWhenItFired = f.controller->transferHoldsLink();
+            });
+        }
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *dialog = qobject_cast<QProgressDialog *>(w)) {
                 dialogStates << QStringLiteral("%1 %2").arg(blocksRead).arg(dialog->isVisible() ? "shown" : "closed");
@@ -283,14 +288,12 @@ void tst_transfer_input::readRunsNoEventsAndItsDialogClosesAtItsEnd()
             }
         }
     };
-    connect(f.controller.get(), &kd620_controller_class::readKd620Finished, this,
-            [&] { eventsRanDuringBlocks = zeroTimerFired; });
     window.rightPanel->readConfButton->click();
     f.bus.beforeOperation = nullptr;
 
     QCOMPARE(answerer.texts, QStringList{readOk});
-    QVERIFY(!eventsRanDuringBlocks);
-    QVERIFY(zeroTimerFired);  // in the outcome box, once the blocks were in
+    QVERIFY(zeroTimerFired);
+    QVERIFY(linkHeldWhenItFired);
     QStringList expected;
     for (int block = 1; block <= 33; ++block)
         expected << QStringLiteral("%1 %2").arg(block).arg(block < 29 ? "shown" : "closed");

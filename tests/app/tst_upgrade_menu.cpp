@@ -5,6 +5,7 @@
 #include "settings/monitor/pokaz.h"
 #include "tests/sim/sim_device_protocol.h"
 #include "tests/sim/sim_loader_engine.h"
+#include "tests/support/link_checks.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/upgrade_file_builder.h"
 
@@ -47,6 +48,10 @@ private slots:
     void upgradeShowsTheControllerAsItIs();
     void verifyLeavesTheMonitorWindowsAsTheyWere_data();
     void verifyLeavesTheMonitorWindowsAsTheyWere();
+    void anotherControllerIsNeverTaken_data();
+    void anotherControllerIsNeverTaken();
+    void anotherControllerWhenTheFirstIsNotBack_data();
+    void anotherControllerWhenTheFirstIsNotBack();
     void launcherCommand_data();
     void launcherCommand();
 
@@ -58,6 +63,15 @@ private:
     // The panel and the controller object show the simulated controller as it is: its
     // serial number, its version, its mode and the buttons of that mode, its freeze.
     void checkPanelShowsTheController();
+    // Attaches a second controller, 005F1234-0077 with firmware 3.00.0009, after the first
+    // one, and connects to the first through the panel.
+    void connectBesideAnother();
+    // Runs an entry of the Upgrade menu on a file, the controller's restart bringing up its
+    // loader; the texts of the boxes it showed.
+    QStringList runOnFile(QAction *entry, const QString &path);
+    // No reconnect dialog came, and the second controller was never taken nor asked
+    // anything: only the device searches read it.
+    void checkTheOtherLeftAlone();
     sim_device &device() { return f->bus.device(1); }
     sim_loader_engine &loader() { return *device().findEngine<sim_loader_engine>(); }
     QTemporaryDir folder;
@@ -284,6 +298,151 @@ void tst_upgrade_menu::verifyLeavesTheMonitorWindowsAsTheyWere()
     QVERIFY2(polled.contains(QStringLiteral("MONITOR v=6")), qPrintable(polled));
     QVERIFY(f->ui.messages.isEmpty());
     QCOMPARE(w.monitor->openWindows, u16(0xD));
+}
+
+void tst_upgrade_menu::connectBesideAnother()
+{
+    f->bus.addDevice(QStringLiteral("005F1234-0077")).firmwareBuild = 9;
+    f->window->rightPanel->connectButton->click();
+    QCOMPARE(f->controller->serialText(), QStringLiteral("S/N 5F1234-0042"));
+}
+
+QStringList tst_upgrade_menu::runOnFile(QAction *entry, const QString &path)
+{
+    f->ui.clear();
+    device().restartIntoLoader = true;
+    f->ui.fileAnswers << path;
+    entry->trigger();
+    return f->ui.messageTexts();
+}
+
+void tst_upgrade_menu::checkTheOtherLeftAlone()
+{
+    QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
+}
+
+void tst_upgrade_menu::anotherControllerIsNeverTaken_data()
+{
+    upgradeShowsTheControllerAsItIs_data();
+}
+
+// Two controllers attached: whatever the firmware operations and the send do with the
+// first one (upgraded, failing in its loader, verified, differing, restarted by the send),
+// the window goes on showing it as it is and the second one is never taken.
+void tst_upgrade_menu::anotherControllerIsNeverTaken()
+{
+    QFETCH(panel_setup, setup);
+    QVERIFY(folder.isValid());
+    connectBesideAnother();
+    setup(*f);
+    checkPanelShowsTheController();
+    gui_class &w = *f->window;
+
+    loader().upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 12};
+    QCOMPARE(runOnFile(w.upgradeAction, upgradeFile("3.0.12")), QStringList{"Upgrade successful!"});
+    checkPanelShowsTheController();
+    // The loader fails a block: the controller stays in it, and the window shows it there.
+    loader().statusAfterFrame[1] = {u32(sim_protocol::status::Failed)};
+    QCOMPARE(runOnFile(w.upgradeAction, upgradeFile("3.0.13")), QStringList{"Upgrade failed!"});
+    checkPanelShowsTheController();
+    QVERIFY(device().inLoader);
+    loader().statusAfterFrame.clear();
+    loader().upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 13};
+    QCOMPARE(runOnFile(w.upgradeAction, upgradeFile("3.0.13")), QStringList{"Upgrade successful!"});
+    checkPanelShowsTheController();
+    QCOMPARE(w.rightPanel->firmwareLabel->text(), QStringLiteral("F/W ver. 3.00.0013"));
+
+    QCOMPARE(runOnFile(w.verifyAction, upgradeFile("3.0.13")), QStringList{"Verification successful!"});
+    checkPanelShowsTheController();
+    const int differing = int(sim_protocol::FlashBlocks[4].address) + 7;
+    loader().flash[differing] = char(loader().flash[differing] ^ 0x01);
+    QCOMPARE(runOnFile(w.verifyAction, upgradeFile("3.0.13")),
+             (QStringList{"Verification error: block 4\naddress 0x7", "Verification failed!"}));
+    checkPanelShowsTheController();
+
+    // The send restarts the controller: the window waits for it, and shows it again.
+    f->ui.clear();
+    w.rightPanel->sendConfButton->click();
+    QCOMPARE(f->ui.messageTexts(), QStringList{"Config and data writing\n     successful!"});
+    checkPanelShowsTheController();
+    QVERIFY(beyondSearches(*f, 1).contains(QStringLiteral("#1 RESTART v=0 i=0")));
+    checkTheOtherLeftAlone();
+}
+
+void tst_upgrade_menu::anotherControllerWhenTheFirstIsNotBack_data()
+{
+    QTest::addColumn<bool>("send");  // a send's restart; else an entry of the Upgrade menu
+    QTest::addColumn<bool>("upgrade");
+    QTest::addColumn<bool>("live");  // Live chosen before
+    QTest::addColumn<QList<reconnect_answer>>("answers");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<QStringList>>("offered");  // by each reconnect dialog
+    QTest::addColumn<QString>("serial");              // the panel's afterwards
+
+    const QList<reconnect_answer> none;
+    const QStringList sent{"Config and data writing\n     successful!", "Restart failed!"};
+    const QList<QStringList> otherOffered{{"005F1234-0077"}};
+    QTest::newRow("upgraded, the new firmware not back")
+        << false << true << false << none << QStringList{"Upgrade successful!", "Protocol error!"}
+        << QList<QStringList>() << "S/N ----";
+    QTest::newRow("verified, the firmware not back")
+        << false << false << false << none << QStringList{"Verification successful!", "Protocol error!"}
+        << QList<QStringList>() << "S/N ----";
+    // Only the user may take another controller: asked once the restart has waited in vain.
+    QTest::newRow("sent, not back after its restart, the user cancels")
+        << true << false << false << none << sent << otherOffered << "S/N ----";
+    // The send's Live is not carried over to the controller the user changed to.
+    QTest::newRow("sent in Live, not back, the user changes to the other")
+        << true << false << true << QList<reconnect_answer>{{reconnect_answer::Change, 0}} << sent << otherOffered
+        << "S/N 5F1234-0077";
+}
+
+// Two controllers attached, and the first does not come back: the connection ends, and the
+// window shows no controller rather than the other one, unless the user chooses it.
+void tst_upgrade_menu::anotherControllerWhenTheFirstIsNotBack()
+{
+    QFETCH(bool, send);
+    QFETCH(bool, upgrade);
+    QFETCH(bool, live);
+    QFETCH(QList<reconnect_answer>, answers);
+    QFETCH(QString, serial);
+    QVERIFY(folder.isValid());
+    for (int index : {1, 4}) {
+        const QByteArray flash = upgrade_file_builder::flashImage(index, plainBlock(index));
+        loader().flash.replace(int(sim_protocol::FlashBlocks[index].address), flash.size(), flash);
+    }
+    loader().firmwareStartMs = 1000000;
+    connectBesideAnother();
+    gui_class &w = *f->window;
+    if (live)
+        w.rightPanel->liveModeButton->click();
+    for (const reconnect_answer &answer : answers)
+        f->ui.reconnectAnswers.enqueue(answer);
+    if (send) {
+        device().restartVanishMs = 1000000;
+        f->ui.clear();
+        w.rightPanel->sendConfButton->click();
+    } else {
+        runOnFile(upgrade ? w.upgradeAction : w.verifyAction, upgradeFile("3.0.12"));
+    }
+    QTEST(f->ui.messageTexts(), "texts");
+    QTEST(f->ui.reconnectLists, "offered");
+    const bool connected = serial != QLatin1String("S/N ----");
+    QCOMPARE(w.rightPanel->statusLabel->text(), connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+    QCOMPARE(w.rightPanel->serialLabel->text(), serial);
+    QCOMPARE(f->controller->isConnected(), connected);
+    if (!connected) {
+        QCOMPARE(beyondSearches(*f, 2), QStringList());
+        return;
+    }
+    // Connected as Connect connects: Normal, and nothing shown live on it.
+    QCOMPARE(f->controller->workingMode(), int(MODE_NORMAL));
+    QVERIFY(w.rightPanel->normalModeButton->isChecked());
+    QVERIFY(!w.rightPanel->liveModeButton->isChecked());
+    const QStringList other = beyondSearches(*f, 2);
+    QVERIFY2(!other.join('\n').contains(QLatin1String("SET_MODE v=4")) && !other.join('\n').contains(QLatin1String("LIVE")),
+             qPrintable(other.join('\n')));
 }
 
 void tst_upgrade_menu::launcherCommand_data()

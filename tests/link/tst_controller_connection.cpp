@@ -2,6 +2,7 @@
 #include "tests/sim/sim_link_fixture.h"
 #include "tests/sim/sim_loader_engine.h"
 #include "tests/sim/sim_device_protocol.h"
+#include "tests/support/link_checks.h"
 
 #include <QtTest>
 
@@ -57,6 +58,10 @@ private slots:
     void restart();
     void restartWhileTheControllerLeavesLate_data();
     void restartWhileTheControllerLeavesLate();
+    void restartWithAnotherControllerAttached_data();
+    void restartWithAnotherControllerAttached();
+    void connectLooksForTheControllerChosen_data();
+    void connectLooksForTheControllerChosen();
     void setWorkingMode_data();
     void setWorkingMode();
     void userInterfaceMode_data();
@@ -412,6 +417,86 @@ void tst_controller_connection::restartWhileTheControllerLeavesLate()
     QCOMPARE(c().serialText(), QStringLiteral("S/N 5F0000-0001"));
     QVERIFY(!d.inLoader);
     checkConsistent();
+}
+
+void tst_controller_connection::restartWithAnotherControllerAttached_data()
+{
+    QTest::addColumn<bool>("otherFirst");  // the device search meets the other controller first
+    QTest::addColumn<qint64>("vanishMs");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("serial");   // the S/N text the connection shows afterwards
+
+    for (const bool otherFirst : {false, true}) {
+        const char *order = otherFirst ? "the other first" : "the other after it";
+        QTest::addRow("%s: back after a second", order) << otherFirst << qint64(1000) << 0 << "S/N 5F0000-0001";
+        QTest::addRow("%s: never back", order) << otherFirst << qint64(1000000) << -1 << "S/N ----";
+    }
+}
+
+// A controller that restarts is away for a while; another controller attached meanwhile is
+// neither taken nor offered: the restart waits for its own, and connects to it only.
+void tst_controller_connection::restartWithAnotherControllerAttached()
+{
+    QFETCH(bool, otherFirst);
+    QFETCH(qint64, vanishMs);
+    QFETCH(QString, serial);
+    sim_device &d = f->bus.addDevice(serialA);
+    QVERIFY(f->connectAndReset());
+    f->bus.addDevice(serialB);
+    if (otherFirst)
+        d.busNumber = 2;
+    d.restartVanishMs = vanishMs;
+
+    QTEST(c().restartController(), "result");
+    QCOMPARE(c().serialText(), serial);
+    QCOMPARE(c().isConnected(), serial != QLatin1String("S/N ----"));
+    QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
+    checkConsistent();
+}
+
+void tst_controller_connection::connectLooksForTheControllerChosen_data()
+{
+    QTest::addColumn<bus_shaper>("shape");  // after the first connect, to controller A
+    QTest::addColumn<QString>("serial");    // the S/N text of the next connect
+
+    QTest::newRow("its loader connected last")
+        << bus_shaper([](F &f) {
+               f.bus.device(1).inLoader = true;
+               f.controller->setConnection(false);
+               f.controller->setConnection(true);
+           })
+        << "S/N 5A0000-0000";
+    QTest::newRow("its serial number not read back at the last connect")
+        << bus_shaper([](F &f) {
+               // The search still finds its serial number; the connect's re-read fails.
+               f.bus.device(1).iSerialNumber = 3;
+               f.controller->setConnection(false);
+               f.controller->setConnection(true);
+           })
+        << "S/N ----";
+}
+
+// A connect whose search last took a loader, or could not read the serial number back,
+// still looks for the controller chosen, not for whichever comes first.
+void tst_controller_connection::connectLooksForTheControllerChosen()
+{
+    QFETCH(bus_shaper, shape);
+    sim_device &d = f->bus.addDevice(serialA);
+    QVERIFY(f->connectAndReset());
+    shape(*f);
+    QVERIFY(c().isConnected());
+    // Another controller, met first by the search from now on.
+    f->bus.addDevice(serialB);
+    d.busNumber = 2;
+    c().setConnection(false);
+    f->reset();
+
+    c().setConnection(true);
+    QVERIFY(c().isConnected());
+    QTEST(c().serialText(), "serial");
+    QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
 }
 
 void tst_controller_connection::setWorkingMode_data()

@@ -102,6 +102,10 @@ private slots:
     void firmwareComesBackInsteadOfTheLoader();
     void controllerLeavesAtEachStage_data();
     void controllerLeavesAtEachStage();
+    void anotherControllerAttached_data();
+    void anotherControllerAttached();
+    void anotherControllerBesideALoaderMetFirst_data();
+    void anotherControllerBesideALoaderMetFirst();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -613,6 +617,97 @@ void tst_firmware_upgrade::controllerLeavesAtEachStage()
     const firmware_run upgrade{[](kd620_controller_class &c, const QString &file) { c.upgradeFirmware(file); },
                                {}, success};
     verifyControllerLeavesAt(f, upgrade, fromLoader, stage, boxes, announcements);
+}
+
+namespace {
+
+// The rows of an upgrade with another controller attached, by how it ends: the upgraded
+// controller connected, its loader, or none; never the other controller. `start` names how
+// the connection began.
+void addOutcomeRows(const char *start, bool fromLoader, bool otherFirst)
+{
+    QTest::addColumn<bool>("fromLoader");
+    QTest::addColumn<bool>("otherFirst");  // the device search meets the other controller first
+    QTest::addColumn<shaper>("shape");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("serial");   // the S/N text the connection shows afterwards
+
+    const shaper upgraded = [](F &, upgrade_file_builder &) {};
+    const shaper blockFails = [](F &f, upgrade_file_builder &) {
+        f.loader.statusAfterFrame[1] = {u32(wire::status::Failed)};
+    };
+    const shaper firmwareNotBack = [](F &f, upgrade_file_builder &) { f.loader.firmwareStartMs = 1000000; };
+    const char *order = otherFirst ? "the other first" : "the other after it";
+    QTest::addRow("%s, %s: upgraded", start, order)
+        << fromLoader << otherFirst << upgraded << QStringList{success} << "S/N 5F0000-0001";
+    QTest::addRow("%s, %s: a block fails, the loader stays", start, order)
+        << fromLoader << otherFirst << blockFails << QStringList{failure} << "S/N 5A0000-0000";
+    QTest::addRow("%s, %s: the new firmware does not come back", start, order)
+        << fromLoader << otherFirst << firmwareNotBack << QStringList{success, protocolError} << "S/N ----";
+}
+
+// The upgrade and its outcome: the other controller was never taken nor asked anything,
+// and no reconnect dialog offered it.
+void upgradeBesideAnother(F &f)
+{
+    QFETCH(shaper, shape);
+    QFETCH(QString, serial);
+    upgrade_file_builder file = f.wholeFile();
+    shape(f, file);
+    f.controller->upgradeFirmware(f.write(file));
+    QTEST(f.boxes(), "boxes");
+    QCOMPARE(f.controller->serialText(), serial);
+    QCOMPARE(f.controller->isConnected(), serial != QLatin1String("S/N ----"));
+    QCOMPARE(f.ui.reconnectLists, QList<QStringList>());
+    QCOMPARE(beyondSearches(f, 2), QStringList());
+}
+
+} // namespace
+
+void tst_firmware_upgrade::anotherControllerAttached_data()
+{
+    for (const bool fromLoader : {false, true}) {
+        for (const bool otherFirst : {false, true})
+            addOutcomeRows(fromLoader ? "from the loader" : "from normal mode", fromLoader, otherFirst);
+    }
+}
+
+// With a second controller attached, the upgrade comes back to the controller it started
+// on, whichever the device search meets first, or ends the connection; it takes the other
+// one neither while its own is away nor when it does not come back.
+void tst_firmware_upgrade::anotherControllerAttached()
+{
+    QFETCH(bool, fromLoader);
+    QFETCH(bool, otherFirst);
+    f->attachAnother(otherFirst);
+    if (fromLoader) {
+        QVERIFY(f->connectToTheLoader());
+        QCOMPARE(c().serialText(), QStringLiteral("S/N 5A0000-0000"));
+    }
+    upgradeBesideAnother(*f);
+}
+
+void tst_firmware_upgrade::anotherControllerBesideALoaderMetFirst_data()
+{
+    for (const bool otherFirst : {false, true})
+        addOutcomeRows("the loader met first", true, otherFirst);
+}
+
+// A controller the program has met only in its loader has no serial number of its own yet:
+// the one that comes back is the controller that was not attached while it was away.
+void tst_firmware_upgrade::anotherControllerBesideALoaderMetFirst()
+{
+    QFETCH(bool, otherFirst);
+    c().setConnection(false);
+    f->device.inLoader = true;
+    // As at the program's start: no controller wanted yet.
+    c().usbDevice.setSerialNumber(QString());
+    c().chosenSerial.clear();
+    QVERIFY(f->connectAndReset());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N 5A0000-0000"));
+    // Plugged in afterwards; searches meet it before the upgraded controller when `otherFirst`.
+    f->attachAnother(otherFirst);
+    upgradeBesideAnother(*f);
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_upgrade)

@@ -75,6 +75,8 @@ private slots:
     void controllerLeavesLate();
     void controllerLeavesAtEachStage_data();
     void controllerLeavesAtEachStage();
+    void anotherControllerAttached_data();
+    void anotherControllerAttached();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -476,6 +478,60 @@ void tst_firmware_verify::controllerLeavesAtEachStage()
     const firmware_run verification{[](kd620_controller_class &c, const QString &file) { c.verifyFirmware(file); },
                                     installAll, verified};
     verifyControllerLeavesAt(f, verification, fromLoader, stage, boxes, announcements);
+}
+
+void tst_firmware_verify::anotherControllerAttached_data()
+{
+    QTest::addColumn<bool>("fromLoader");
+    QTest::addColumn<bool>("otherFirst");  // the device search meets the other controller first
+    QTest::addColumn<shaper>("shape");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("serial");   // the S/N text the connection shows afterwards
+
+    const shaper same = [](F &f, upgrade_file_builder &) { installAll(f); };
+    const shaper differs = [](F &f, upgrade_file_builder &) {
+        installAll(f);
+        flipFlashByte(f, 3, 5);
+    };
+    const shaper firmwareNotBack = [](F &f, upgrade_file_builder &) {
+        installAll(f);
+        f.loader.firmwareStartMs = 1000000;
+    };
+    for (const bool otherFirst : {false, true}) {
+        const char *order = otherFirst ? "the other first" : "the other after it";
+        QTest::addRow("%s: verified", order) << false << otherFirst << same << QStringList{verified}
+                                             << "S/N 5F0000-0001";
+        QTest::addRow("%s: a block differs", order)
+            << false << otherFirst << differs << QStringList{difference(3, "5"), notVerified} << "S/N 5F0000-0001";
+        QTest::addRow("%s: the firmware does not come back", order)
+            << false << otherFirst << firmwareNotBack
+            << QStringList{verified, QStringLiteral("W USB Interface: Protocol error!")} << "S/N ----";
+        QTest::addRow("%s: from the loader, which stays", order)
+            << true << otherFirst << same << QStringList{verified} << "S/N 5A0000-0000";
+    }
+}
+
+// With a second controller attached, a verification that entered the loader comes back to
+// the controller it started on, whichever the device search meets first, or ends the
+// connection; it never takes the other one.
+void tst_firmware_verify::anotherControllerAttached()
+{
+    QFETCH(bool, fromLoader);
+    QFETCH(bool, otherFirst);
+    QFETCH(shaper, shape);
+    QFETCH(QString, serial);
+    f->attachAnother(otherFirst);
+    if (fromLoader)
+        QVERIFY(f->connectToTheLoader());
+    upgrade_file_builder file = f->wholeFile();
+    shape(*f, file);
+
+    c().verifyFirmware(f->write(file));
+    QTEST(f->boxes(), "boxes");
+    QCOMPARE(c().serialText(), serial);
+    QCOMPARE(c().isConnected(), serial != QLatin1String("S/N ----"));
+    QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_verify)

@@ -71,6 +71,9 @@ private slots:
 
     void search_data();
     void search();
+    void searchPassesOver_data();
+    void searchPassesOver();
+    void attachedSerials();
     void openTwiceClosesTheOldHandleFirst();
     void serialFromShortReplies_data();
     void serialFromShortReplies();
@@ -183,6 +186,62 @@ void tst_usb_device::search()
     QTEST(f->bus.logTexts(), "log");
     QFETCH(int, result);
     QCOMPARE(device().isOpen(), result != -1);
+}
+
+void tst_usb_device::searchPassesOver_data()
+{
+    QTest::addColumn<QList<device_shape>>("devices");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QStringList>("passedOver");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("serialAfter");
+    QTest::addColumn<QStringList>("others");
+
+    QTest::newRow("any controller wanted: the first not passed over")
+        << QList<device_shape>{{serialB}, {serialA}} << loaderSerial << QStringList{serialB} << 0x5F << serialA
+        << QStringList{serialB};
+    QTest::newRow("the wanted controller passed over is not taken")
+        << QList<device_shape>{{serialA}} << serialA << QStringList{serialA} << -1 << serialA << QStringList{serialA};
+    QTest::newRow("a loader is taken, as ever")
+        << QList<device_shape>{{serialB}, {loaderSerial, 0x5A}} << serialA << QStringList{serialB} << 0x5A
+        << loaderSerial << QStringList{serialB};
+}
+
+// Controllers passed over count as others whatever is wanted.
+void tst_usb_device::searchPassesOver()
+{
+    QFETCH(QList<device_shape>, devices);
+    QFETCH(QString, wanted);
+    QFETCH(QStringList, passedOver);
+    for (const device_shape &shape : devices)
+        f->bus.addDevice(shape.serial).modelCode = shape.model;
+    device().setSerialNumber(wanted);
+    device().passedOver = passedOver;
+
+    QTEST(device().open(), "result");
+    QTEST(device().serialNumber, "serialAfter");
+    QTEST(f->controller->otherSerials, "others");
+}
+
+// Every controller on the busses, a loader's serial included, each closed again; the
+// device search's other-serials list stays as it was.
+void tst_usb_device::attachedSerials()
+{
+    f->bus.addDevice(serialB);
+    f->bus.addDevice(olderSerial).modelCode = 0x5A;
+    f->bus.addDevice(loaderSerial).modelCode = 0x5A;
+    f->bus.addDevice(serialA).claimFails = true;
+    f->bus.addDevice(serialC);
+    f->controller->otherSerials = QStringList{"left from before"};
+
+    QCOMPARE(device().attachedSerials(), (QStringList{serialB, loaderSerial, serialC}));
+    QVERIFY(!device().isOpen());
+    QCOMPARE(f->controller->otherSerials, QStringList{"left from before"});
+    QStringList log{"list"};
+    for (int n : {1, 2, 3})
+        log += readUpToSerial(n) + closed(n);
+    log += QStringList{"#4 open", "#4 configuration 1", "#4 claim 0 !refused", "#4 close"} + readUpToSerial(5) + closed(5);
+    QCOMPARE(f->bus.logTexts(), log);
 }
 
 void tst_usb_device::openTwiceClosesTheOldHandleFirst()

@@ -78,6 +78,23 @@ bool sim_firmware_fixture::flashErased(int index) const
     return flashBlock(loader.flash, index) == QByteArray(FlashBlocks[index].size, char(0xFF));
 }
 
+bool sim_firmware_fixture::connectToTheLoader()
+{
+    controller->setConnection(false);
+    device.inLoader = true;
+    return connectAndReset();
+}
+
+sim_device &sim_firmware_fixture::attachAnother(bool metFirst)
+{
+    sim_device &other = bus.addDevice(QStringLiteral("005F0000-0077"));
+    other.firmwareBuild = 9;
+    // The search meets the busses in order.
+    if (metFirst)
+        device.busNumber = 2;
+    return other;
+}
+
 QStringList sim_firmware_fixture::boxes() const
 {
     QStringList lines;

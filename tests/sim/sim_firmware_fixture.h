@@ -30,6 +30,12 @@ struct sim_firmware_fixture : sim_link_fixture {
     bool flashHolds(int index) const;
     bool flashErased(int index) const;
 
+    // Disconnects, lets the controller run its loader and connects to it: true when connected.
+    bool connectToTheLoader();
+    // A second controller, 005F0000-0077 with firmware 3.00.0009, attached all along
+    // beside the first; the device search meets it first when `metFirst`, else after it.
+    sim_device &attachAnother(bool metFirst);
+
     // The boxes shown so far, one line each: "W Firmware upgrade: CRC error in block 1" (I
     // information, W warning, C critical, Q question).
     QStringList boxes() const;

@@ -32,6 +32,20 @@ void verifyConnectsAgain(sim_link_fixture &f)
     QCOMPARE(f.statusSignals, QList<bool>{true});
 }
 
+QStringList beyondSearches(const sim_link_fixture &f, int n)
+{
+    const QString device = QStringLiteral("#%1 ").arg(n);
+    const QStringList searchSteps =
+        sim_link_fixture::onDevice(n, {"open", "configuration 1", "claim 0", "MODEL_CODE v=0 i=0 in 2", "string 0x2a",
+                                       "release 0", "close"});
+    QStringList beyond;
+    for (const QString &text : f.bus.logTexts()) {
+        if (text.startsWith(device) && !searchSteps.contains(text))
+            beyond << text;
+    }
+    return beyond;
+}
+
 void unplugBefore(sim_link_fixture &f, int operation)
 {
     sim_usb_bus *bus = &f.bus;

@@ -21,6 +21,11 @@ void verifyConnectionEnded(sim_link_fixture &f, int announcements = 1);
 // connect, as ever.
 void verifyConnectsAgain(sim_link_fixture &f);
 
+// What reached device `n` of the bus beyond the device searches reading it (opened, its
+// model code and serial number read, closed again): the log texts, in order. Empty for a
+// controller the link never took.
+QStringList beyondSearches(const sim_link_fixture &f, int n);
+
 // Unplugs device 1 just before log entry `operation` (counted in the current log), once: it
 // is gone from the bus, and nothing it had scheduled (the end of a restart) brings it back.
 void unplugBefore(sim_link_fixture &f, int operation);

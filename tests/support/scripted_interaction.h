@@ -3,6 +3,7 @@
 #include "model/user_interaction.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QQueue>
 #include <QStringList>
 
@@ -12,6 +13,7 @@ struct reconnect_answer {
     button_kind button = Cancel;
     int serialIndex = 0;
 };
+Q_DECLARE_METATYPE(reconnect_answer)
 
 // A user-interaction implementation for tests: records every call and answers boxes and
 // file choosers from a script. Installs itself for its lifetime.

@@ -1,0 +1,244 @@
+// On a real X display: the progress dialog of every long operation is on the screen as the
+// program draws it, from before the first block to the last, while the operation runs none
+// of the user's input. Headless every window can be drawn at once, so this runs on xcb only
+// (ctest's xcb label runs it on an X server of its own).
+#include "app/gui_class.h"
+#include "app/right_panel_widget.h"
+#include "tests/sim/sim_device_protocol.h"
+#include "tests/sim/sim_loader_engine.h"
+#include "tests/support/file_dialog_driver.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/upgrade_file_builder.h"
+#include "tests/support/window_activation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace wire = sim_protocol;
+
+namespace {
+
+using F = main_window_fixture;
+// Starts the operation from the window, as the user does.
+using window_action = std::function<void(F &, file_dialog_driver &, const QString &upgradeFile)>;
+
+// What the X server shows of a window: its pixels as the screen holds them.
+QImage onScreen(const QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// The share of the window's pixels outside `skip` (in its coordinates) that the screen shows
+// otherwise than the window draws them now.
+double shareShownOtherwise(QWidget *window, const QRect &skip)
+{
+    const QImage shown = onScreen(window).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != drawn.size())
+        return 1.0;
+    qint64 differing = 0;
+    qint64 compared = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (skip.contains(x, y))
+                continue;
+            ++compared;
+            differing += qAbs(qRed(a[x]) - qRed(b[x])) > 1 || qAbs(qGreen(a[x]) - qGreen(b[x])) > 1
+                || qAbs(qBlue(a[x]) - qBlue(b[x])) > 1;
+        }
+    }
+    return compared ? double(differing) / double(compared) : 0.0;
+}
+
+QProgressDialog *progressDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QProgressDialog *>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(window_action)
+
+class tst_progress_on_screen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eachBlockOnTheScreen_data();
+    void eachBlockOnTheScreen();
+
+private:
+    // At the start of a block: what the screen shows of the progress dialog, and of the
+    // main window around it. Problems are collected, the operation goes on.
+    void inspect(int block);
+    sim_device &device() { return f->bus.device(1); }
+
+    std::unique_ptr<F> f;
+    QTemporaryDir folder;
+    QStringList labelsShown;  // the dialog's label at each block, as the screen shows it
+    QStringList problems;
+};
+
+void tst_progress_on_screen::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The window system's drawing is what is tested: run on an X display (ctest -L xcb).");
+    QVERIFY(folder.isValid());
+    upgrade_file_builder file;
+    for (int index : {1, 3, 4})
+        file.setBlock(index, upgrade_file_builder::pattern(index, 0x100));
+    QVERIFY(file.write(folder.filePath(QStringLiteral("firmware.upg"))));
+}
+
+void tst_progress_on_screen::init()
+{
+    f = std::make_unique<F>();
+    labelsShown.clear();
+    problems.clear();
+    QVERIFY(showActive(f->window.get()));
+    f->window->rightPanel->connectButton->click();
+    QVERIFY(f->controller->isConnected());
+    // A controller that takes its time over every block; its loader's flash holds the file.
+    sim_loader_engine &loader = *device().findEngine<sim_loader_engine>();
+    loader.writeMs = 700;
+    loader.readMs = 700;
+    for (int index : {1, 3, 4})
+        loader.flash.replace(int(wire::FlashBlocks[index].address), wire::FlashBlocks[index].size,
+                             upgrade_file_builder::flashImage(index, upgrade_file_builder::pattern(index, 0x100)));
+    f->reset();
+}
+
+void tst_progress_on_screen::cleanup()
+{
+    f->bus.beforeOperation = nullptr;
+    const QStringList busProblems = main_window_fixture::tearDown(f);
+    QVERIFY2(busProblems.isEmpty(), qPrintable(busProblems.join('\n')));
+}
+
+void tst_progress_on_screen::inspect(int block)
+{
+    QProgressDialog *dialog = progressDialog();
+    if (!dialog) {
+        problems << QStringLiteral("block %1: no progress dialog shown").arg(block);
+        return;
+    }
+    if (!dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+        problems << QStringLiteral("block %1: the dialog is not on the screen").arg(block);
+    else if (!imagesMatch(onScreen(dialog).convertToFormat(QImage::Format_RGB32),
+                          dialog->grab().toImage().convertToFormat(QImage::Format_RGB32)))
+        problems << QStringLiteral("block %1: the screen shows the dialog otherwise than it is").arg(block);
+    else
+        labelsShown << dialog->labelText();
+
+    // Nothing of a closed file dialog stays over the main window: the screen shows it as it
+    // is drawn, but for the progress dialog over it (and a label that changed meanwhile).
+    QWidget *window = f->window.get();
+    const QRect underDialog(window->mapFromGlobal(dialog->frameGeometry().topLeft()), dialog->frameGeometry().size());
+    const double otherwise = block == 1 ? shareShownOtherwise(window, underDialog) : 0.0;
+    if (otherwise > 0.02)
+        problems << QStringLiteral("block %1: %2 % of the main window shown otherwise than it is")
+                        .arg(block)
+                        .arg(otherwise * 100, 0, 'f', 1);
+
+    // A click meanwhile is the user's, and is not taken.
+    QTest::mouseClick(f->window->rightPanel->disconnectButton, Qt::LeftButton);
+}
+
+void tst_progress_on_screen::eachBlockOnTheScreen_data()
+{
+    QTest::addColumn<window_action>("act");
+    // The bus operation that starts a block (a pattern): the screen is looked at right after it.
+    QTest::addColumn<QString>("blockStart");
+    QTest::addColumn<QStringList>("labels");  // the dialog's label at each block
+    QTest::addColumn<QString>("outcome");
+
+    const auto upgradeMenu = [](QAction *gui_class::*entry) {
+        return window_action([entry](F &f, file_dialog_driver &driver, const QString &file) {
+            // The controller's restart brings up its loader.
+            f.bus.device(1).restartIntoLoader = true;
+            driver.fileAnswers.enqueue({file, QString()});
+            (f.window.get()->*entry)->trigger();
+        });
+    };
+    const auto panelButton = [](QPushButton *right_panel_widget::*button) {
+        return window_action([button](F &f, file_dialog_driver &, const QString &) {
+            (f.window->rightPanel->*button)->click();
+        });
+    };
+    const auto numbered = [](const char *text) {
+        QStringList labels;
+        for (int block = 1; block <= 3; ++block)
+            labels << QString::fromLatin1(text).arg(block).arg(3);
+        return labels;
+    };
+    QTest::newRow("firmware upgrade") << upgradeMenu(&gui_class::upgradeAction) << "^#1 bulk out \\d+ 0x15/"
+                                      << numbered("Writing firmware block %1 of %2...") << "Upgrade successful!";
+    QTest::newRow("firmware verification")
+        << upgradeMenu(&gui_class::verifyAction) << "^#1 FIRMWARE_READ_BLOCK"
+        << numbered("Verifying firmware block %1 of %2...") << "Verification successful!";
+    QTest::newRow("configuration send") << panelButton(&right_panel_widget::sendConfButton) << "^#1 WRITE_BLOCK"
+                                        << QStringList(38, "Sending configuration and data...")
+                                        << "Config and data writing\n     successful!";
+    // The read's dialog ends, and closes, with its 29th block of 34.
+    QTest::newRow("configuration read") << panelButton(&right_panel_widget::readConfButton) << "^#1 bulk in"
+                                        << QStringList(28, "Reading configuration...")
+                                        << "Configuration reading\nsuccessful!";
+}
+
+// At the start of every block the screen shows the progress dialog as it is (so it was put
+// on the screen and drawn before the first block, and is drawn anew with each), the main
+// window without the file dialog closed before, and a click on the window changes nothing.
+void tst_progress_on_screen::eachBlockOnTheScreen()
+{
+    QFETCH(window_action, act);
+    QFETCH(QString, blockStart);
+    const QRegularExpression startsBlock(blockStart);
+    int block = 0;
+    qsizetype seen = 0;
+    f->bus.beforeOperation = [&] {
+        // Before the operation that follows the one starting a block.
+        const qsizetype done = f->bus.log.size();
+        if (done == seen)
+            return;
+        seen = done;
+        if (startsBlock.match(f->bus.log.last().text()).hasMatch() && progressDialog())
+            inspect(++block);
+    };
+    file_dialog_driver driver;
+
+    act(*f, driver, folder.filePath(QStringLiteral("firmware.upg")));
+    f->bus.beforeOperation = nullptr;
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QTEST(labelsShown, "labels");
+    QFETCH(QString, outcome);
+    QCOMPARE(driver.boxTexts(), QStringList{outcome});
+    // The clicks on Disconnect were not taken, then or later.
+    QTest::qWait(50);
+    QVERIFY(f->controller->isConnected());
+    QCOMPARE(f->window->rightPanel->statusLabel->text(), QStringLiteral("Connected"));
+}
+
+QTEST_MAIN(tst_progress_on_screen)
+#include "tst_progress_on_screen.moc"
