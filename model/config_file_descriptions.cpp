@@ -189,16 +189,25 @@ void appendBlocks(QByteArray &data, const QString *texts, u32 count)
     }
 }
 
-// Takes the blocks of one group when data reaches past them.
-void takeBlocks(const QByteArray &data, u32 offset, QString *texts, u32 count)
+// The blocks of one group when data reaches past them, each its text up to its first zero
+// byte; none when data ends before them.
+QList<QByteArrayView> blockTexts(const QByteArray &data, u32 offset, u32 count)
 {
+    QList<QByteArrayView> texts;
     if (u32(data.size()) < offset + DescriptionBlockSize * count)
-        return;
+        return texts;
+    texts.reserve(count);
     for (u32 i = 0; i < count; ++i) {
         const char *block = data.constData() + offset + DescriptionBlockSize * i;
-        texts[i] = description_bound::heldForm(
-            local_text::decode(QByteArrayView(block, qstrnlen(block, DescriptionBlockSize))));
+        texts.append(QByteArrayView(block, qstrnlen(block, DescriptionBlockSize)));
     }
+    return texts;
+}
+
+void takeTexts(const QList<QByteArrayView> &blocks, local_text::encoding textEncoding, QString *texts)
+{
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        texts[i] = description_bound::heldForm(local_text::decode(blocks[i], textEncoding));
 }
 
 } // namespace
@@ -254,10 +263,17 @@ QByteArray oldFormatBlocks(controller_configuration_class &c)
 
 void takeOldFormatBlocks(const QByteArray &data, controller_configuration_class &c)
 {
-    takeBlocks(data, OldSceneBlocks, c.sceneDescs.data(), image_layout::SceneCount);
-    takeBlocks(data, OldProgramBlocks, c.programDescs.data(), image_layout::ProgramCount);
-    takeBlocks(data, OldSequenceBlocks, c.eventDescs.data() + EventSequence, image_layout::SequenceCount);
-    takeBlocks(data, OldMaskBlocks, c.maskDescs.data(), image_layout::MaskCount);
+    const QList<QByteArrayView> scenes = blockTexts(data, OldSceneBlocks, image_layout::SceneCount);
+    const QList<QByteArrayView> programs = blockTexts(data, OldProgramBlocks, image_layout::ProgramCount);
+    const QList<QByteArrayView> sequences = blockTexts(data, OldSequenceBlocks, image_layout::SequenceCount);
+    const QList<QByteArrayView> masks = blockTexts(data, OldMaskBlocks, image_layout::MaskCount);
+    // The blocks are one text of the file: a file made on Windows is read in its code page
+    // throughout, also where a block's bytes alone would pass for the system's.
+    const local_text::encoding textEncoding = local_text::encodingOf(scenes + programs + sequences + masks);
+    takeTexts(scenes, textEncoding, c.sceneDescs.data());
+    takeTexts(programs, textEncoding, c.programDescs.data());
+    takeTexts(sequences, textEncoding, c.eventDescs.data() + EventSequence);
+    takeTexts(masks, textEncoding, c.maskDescs.data());
 }
 
 } // namespace config_file_descriptions

@@ -30,7 +30,7 @@ QByteArray oldFormatBlocks(controller_configuration_class &c);
 // Old format: the descriptions held by data, the uncompressed old-format data (image
 // first, then as many whole groups of blocks as its size holds). Each block ends at its
 // first zero byte, or after 100 bytes, and its line breaks are taken as the other format
-// brings them back.
+// brings them back. The blocks are read in one encoding, judged on all of them (local_text).
 void takeOldFormatBlocks(const QByteArray &data, controller_configuration_class &c);
 
 } // namespace config_file_descriptions

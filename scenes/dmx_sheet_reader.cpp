@@ -44,19 +44,12 @@ bool removeLineEnd(QByteArray &piece)
     return removed;
 }
 
-// The text of a field, in the encoding the sheet is written in: the system's, or the
-// Windows code page of a sheet made there.
-QString sheetText(const QByteArray &field)
-{
-    return local_text::decode(field);
-}
-
 // A cell of a number, time or level row: what the string-to-integer conversion in base 10
 // accepts (sign, digits, blanks around them), else nothing.
-std::optional<int> wholeNumber(const QByteArray &cell)
+std::optional<int> wholeNumber(const QString &cell)
 {
     bool ok = false;
-    const int value = sheetText(cell).toInt(&ok, 10);
+    const int value = cell.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -76,7 +69,7 @@ int channelOfKey(const QByteArray &key)
 }
 
 // What a cell gives a field: a whole number within the field's range, as stored.
-std::optional<u16> fadeTime(const QByteArray &cell)
+std::optional<u16> fadeTime(const QString &cell)
 {
     const std::optional<int> value = wholeNumber(cell);
     if (!value || *value < 0 || *value > MaxTime)
@@ -85,7 +78,7 @@ std::optional<u16> fadeTime(const QByteArray &cell)
 }
 
 // A duration: -1 as the export writes an infinite one, or a time (65535 is infinite too).
-std::optional<u16> duration(const QByteArray &cell)
+std::optional<u16> duration(const QString &cell)
 {
     const std::optional<int> value = wholeNumber(cell);
     if (value == InfiniteDuration)
@@ -96,15 +89,15 @@ std::optional<u16> duration(const QByteArray &cell)
 // Any text is a description, as long as a configuration holds one. A spreadsheet ends the
 // lines inside a cell as it likes: they are taken as a configuration holds them, and
 // counted so.
-std::optional<QString> description(const QByteArray &cell)
+std::optional<QString> description(const QString &cell)
 {
-    QString text = description_bound::heldForm(sheetText(cell));
+    QString text = description_bound::heldForm(cell);
     if (text.size() > dmx_sheet_reader::DescriptionLimit)
         return std::nullopt;
     return text;
 }
 
-std::optional<u8> level(const QByteArray &cell)
+std::optional<u8> level(const QString &cell)
 {
     const std::optional<int> value = wholeNumber(cell);
     if (!value || *value < 0 || *value > MaxLevel)
@@ -145,7 +138,7 @@ row_kind kindOfKey(const QByteArray &key)
 
 // Where a cell stands: its row's key and the row's place in the sheet.
 struct cell_place {
-    const QByteArray &key;
+    const QString &key;
     int row;
 };
 
@@ -153,7 +146,7 @@ struct cell_place {
 void leaveCell(dmx_sheet_record_class &record, const cell_place &place)
 {
     if (record.cellsLeft++ == 0) {
-        record.firstCellLeftKey = sheetText(place.key);
+        record.firstCellLeftKey = place.key;
         record.firstCellLeftRow = place.row;
     }
 }
@@ -161,7 +154,7 @@ void leaveCell(dmx_sheet_record_class &record, const cell_place &place)
 // Takes one cell of a known row into its column's record. A cell of the number row that
 // names no number of the kind leaves the column without one; any other cell that gives no
 // value leaves its field as it is.
-void takeCell(dmx_sheet_record_class &record, row_kind rowKind, int channel, const QByteArray &cell, int count,
+void takeCell(dmx_sheet_record_class &record, row_kind rowKind, int channel, const QString &cell, int count,
               const cell_place &place)
 {
     if (!cell.isEmpty())
@@ -219,6 +212,9 @@ bool dmx_sheet_reader::isSheetHeader(QByteArray line)
 dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> &records)
 {
     readReport = dmx_sheet_read_report();
+    // One encoding for the whole sheet, judged on all of it: a description whose Windows
+    // bytes happen to be valid UTF-8 is read in the code page of the rest.
+    textEncoding = local_text::encodingOf(device);
     QByteArray header;
     if (!readHeader(header) || !isSheetHeader(header))
         return InvalidSheet;
@@ -233,7 +229,7 @@ dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> 
         if (row.passedOver) {
             qDebug() << "Row with a field longer than a sheet holds passed over:" << QString::fromLatin1(row.start);
             const qsizetype keyEnd = row.start.indexOf(';');
-            readReport.rowsNotRead << sheetText(keyEnd < 0 ? row.start : row.start.left(keyEnd));
+            readReport.rowsNotRead << text(keyEnd < 0 ? row.start : row.start.left(keyEnd));
         } else if (!applyRow(row.fields, number, records)) {
             qDeleteAll(records);
             records.clear();
@@ -279,6 +275,11 @@ bool dmx_sheet_reader::readHeader(QByteArray &header)
     return header.size() <= HeaderLimit;
 }
 
+QString dmx_sheet_reader::text(const QByteArray &field) const
+{
+    return local_text::decode(field, textEncoding);
+}
+
 // Takes a row's cells into the columns' records, making those it has values for; a row
 // that is not known is told and gives nothing. False when a record could not be had.
 bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<dmx_sheet_record_class *> &records)
@@ -286,14 +287,15 @@ bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<
     const QByteArray &key = fields.first();
     const row_kind rowKind = kindOfKey(key);
     const int channel = rowKind == row_kind::Channel ? channelOfKey(key) : 0;
+    const QString keyText = text(key);
     if (rowKind == row_kind::Unknown) {
-        qDebug() << sheetText(key) << ": niezinterpretowany!";
-        notRead(key);
+        qDebug() << keyText << ": niezinterpretowany!";
+        readReport.rowsNotRead << keyText;
         return true;
     }
     if (rowKind == row_kind::Channel && channel == 0) {
         qDebug() << kind.badChannelText << channelNumber(key);
-        notRead(key);
+        readReport.rowsNotRead << keyText;
         return true;
     }
     while (records.size() < fields.size() - 1) {
@@ -304,13 +306,8 @@ bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<
         records.append(record);
     }
     for (qsizetype i = 1; i < fields.size(); ++i)
-        takeCell(*records[i - 1], rowKind, channel, fields[i], kind.count(), {key, row});
+        takeCell(*records[i - 1], rowKind, channel, text(fields[i]), kind.count(), {keyText, row});
     return true;
-}
-
-void dmx_sheet_reader::notRead(const QByteArray &key)
-{
-    readReport.rowsNotRead << sheetText(key);
 }
 
 // Columns without a number go nowhere; what they hold is counted.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/description_bound.h"
+#include "model/local_text.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +26,7 @@ struct dmx_sheet_read_report {
 // sheet gives; a row the sheet lacks, a row whose key is not known (told on the debug
 // stream) and a cell that is empty, no whole number or out of range give nothing, so
 // storing leaves those fields as they are. Fields may be quoted as spreadsheets quote them.
+// The text of every field is read in the one encoding of the whole sheet (local_text).
 //
 // A row is read field by field, so its length is not bounded; each field is. A row with a
 // field longer than any the export writes is passed over whole and gives nothing.
@@ -70,11 +72,12 @@ public:
 private:
     bool readPiece(int limit, QByteArray &piece);
     bool readHeader(QByteArray &header);
+    QString text(const QByteArray &field) const;
     bool applyRow(const QList<QByteArray> &fields, int row, QList<dmx_sheet_record_class *> &records);
-    void notRead(const QByteArray &key);
     void keepNumbered(QList<dmx_sheet_record_class *> &records);
 
     QIODevice &device;
     const dmx_sheet_kind &kind;
     dmx_sheet_read_report readReport;
+    local_text::encoding textEncoding = local_text::encoding::System;
 };

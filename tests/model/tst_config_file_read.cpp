@@ -157,6 +157,7 @@ private slots:
     void oldFormatLineBreaks();
     void descriptionsMadeOnWindows_data();
     void descriptionsMadeOnWindows();
+    void oldFormatInTheWindowsCodePage();
     void ownFileSavedAgainIsTheSame_data();
     void ownFileSavedAgainIsTheSame();
     void corruptFiles_data();
@@ -650,6 +651,28 @@ void tst_config_file_read::descriptionsMadeOnWindows()
     }
     QCOMPARE(c.sceneDescs[0], windows_text::polish());
     QCOMPARE(c.maskDescs[255], windows_text::german());
+}
+
+// The description blocks of an old-format file made on Windows are read in its code page
+// throughout: also those whose Windows bytes alone would pass for UTF-8, and with them every
+// word of two of the code page's letters that would.
+void tst_config_file_read::oldFormatInTheWindowsCodePage()
+{
+    const QList<windows_text::windows_word> words = windows_text::wordsOfTheCodePage();
+    QVERIFY(words.size() <= int(SceneCount));
+    QByteArray data = oldData(emptyImage(), 0x260E00, '\0');
+    for (qsizetype i = 0; i < words.size(); ++i)
+        data.replace(OldSceneBlocksAt + 100 * int(i), words[i].windows.size(), words[i].windows);
+    data.replace(OldMaskBlocksAt, words[1].windows.size(), words[1].windows);
+    kd620_controller_class c;
+    verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
+    QStringList misread;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (c.sceneDescs[size_t(i)] != words[i].text)
+            misread << words[i].text + QLatin1String(" read as ") + c.sceneDescs[size_t(i)];
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
+    QCOMPARE(c.maskDescs[0], words[1].text);
 }
 
 void tst_config_file_read::ownFileSavedAgainIsTheSame_data()

@@ -143,6 +143,7 @@ private slots:
     void passedOverNumberRow();
     void sheetMadeOnWindows_data();
     void sheetMadeOnWindows();
+    void sheetInTheWindowsCodePage();
 };
 
 // Scenes 5 and 6: scene 5 fades up in 1 s, lasts for ever, has channel 1 at full; scene 6
@@ -457,6 +458,28 @@ void tst_dmx_sheet::sheetMadeOnWindows()
     dmx_sheet_kind::scenes().set.description(c, 0) = windows_text::polish();
     const QByteArray exported = dmxSheetText(c, dmx_sheet_kind::scenes(), 1, 1);
     QVERIFY(exported.endsWith("desc;" + windows_text::polish().toUtf8() + "\n"));
+}
+
+// A sheet made on Windows is read in its code page throughout: also the descriptions whose
+// Windows bytes alone would pass for UTF-8, and with them every word of two of the code
+// page's letters that would.
+void tst_dmx_sheet::sheetInTheWindowsCodePage()
+{
+    const QList<windows_text::windows_word> words = windows_text::wordsOfTheCodePage();
+    QByteArray descriptions = "desc";
+    for (const windows_text::windows_word &word : words)
+        descriptions += ';' + word.windows;
+    read_outcome outcome;
+    readSheet("QVR DMX sheet\n" + numberRow(1, int(words.size())) + "\n" + descriptions + "\n",
+              dmx_sheet_kind::scenes(), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(outcome.records.size(), words.size());
+    QStringList misread;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (outcome.records[i]->description != words[i].text)
+            misread << words[i].text + QLatin1String(" read as ") + outcome.records[i]->description.value_or(QString());
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
 }
 
 // Every scene of a fully populated configuration written in one sheet (rows far longer than
