@@ -9,40 +9,22 @@
 
 #include <QDebug>
 #include <QIODevice>
+#include <QScopeGuard>
 
 #include <algorithm>
-#include <array>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace {
 
 using namespace dmx_sheet_format;
 
-// A padded header of a sheet with a column a scene is about 3100 bytes; a first line far
-// longer than that is no header, and is not kept whole.
-constexpr int HeaderLimit = 16 * 1024;
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr int MaxLevel = 255;
 constexpr int MaxTime = 0xFFFF;
 // The duration the export writes for an infinite one.
 constexpr int InfiniteDuration = -1;
-
-// Removes one final LF, then one final CR; true when either was there, i.e. the line ends
-// in this piece.
-bool removeLineEnd(QByteArray &piece)
-{
-    bool removed = false;
-    if (piece.endsWith('\n')) {
-        piece.chop(1);
-        removed = true;
-    }
-    if (piece.endsWith('\r')) {
-        piece.chop(1);
-        removed = true;
-    }
-    return removed;
-}
 
 // A cell of a number, time or level row: what the string-to-integer conversion in base 10
 // accepts (sign, digits, blanks around them), else nothing.
@@ -200,13 +182,15 @@ dmx_sheet_reader::dmx_sheet_reader(QIODevice &device, const dmx_sheet_kind &kind
 {
 }
 
-bool dmx_sheet_reader::isSheetHeader(QByteArray line)
+bool dmx_sheet_reader::isSheetHeader(const dmx_sheet_field_reader::row &row)
 {
-    if (line.startsWith(ByteOrderMark))
-        line.remove(0, int(sizeof ByteOrderMark) - 1);
-    while (line.endsWith(';'))
-        line.chop(1);
-    return line == SceneHeader || line == MaskHeader;
+    if (row.passedOver || row.tooManyFields)
+        return false;
+    const QByteArray &first = row.fields.first();
+    if (first != SceneHeader && first != MaskHeader)
+        return false;
+    // The rest of the row empty, as a spreadsheet pads it.
+    return std::all_of(row.fields.begin() + 1, row.fields.end(), [](const QByteArray &f) { return f.isEmpty(); });
 }
 
 dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> &records)
@@ -215,64 +199,40 @@ dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> 
     // One encoding for the whole sheet, judged on all of it: a description whose Windows
     // bytes happen to be valid UTF-8 is read in the code page of the rest.
     textEncoding = local_text::encodingOf(device);
-    QByteArray header;
-    if (!readHeader(header) || !isSheetHeader(header))
-        return InvalidSheet;
-    qDeleteAll(records);
-    records.clear();
+    if (device.peek(qint64(sizeof ByteOrderMark) - 1) == ByteOrderMark)
+        device.skip(qint64(sizeof ByteOrderMark) - 1);
     // The key and a value a column.
     dmx_sheet_field_reader rows(device, FieldLimit, ColumnLimit + 1, KeyLimit);
     dmx_sheet_field_reader::row row;
+    if (!rows.readRow(row) || !isSheetHeader(row))
+        return InvalidSheet;
+
+    // Read aside: a sheet refused part-way leaves the records of the last one alone.
+    QList<dmx_sheet_record_class *> read;
+    const auto dropRead = qScopeGuard([&read] { qDeleteAll(read); });
     for (int number = 1; rows.readRow(row);) {
         if (row.isBlank())
             continue;
+        if (row.tooManyFields)
+            return InvalidSheet;
         if (row.passedOver) {
             qDebug() << "Row with a field longer than a sheet holds passed over:" << QString::fromLatin1(row.start);
             const qsizetype keyEnd = row.start.indexOf(';');
             readReport.rowsNotRead << text(keyEnd < 0 ? row.start : row.start.left(keyEnd));
-        } else if (!applyRow(row.fields, number, records)) {
+        } else if (!applyRow(row.fields, number, read)) {
             qDeleteAll(records);
             records.clear();
             return NoMemory;
-        } else {
-            readReport.valuesWithoutNumber += int(row.valuesDropped);
         }
         ++number;
     }
-    keepNumbered(records);
-    if (records.isEmpty())
-        return NoColumns;
-    std::stable_sort(records.begin(), records.end(),
-                     [](const dmx_sheet_record_class *a, const dmx_sheet_record_class *b) {
-                         return a->number < b->number;
-                     });
-    return Read;
-}
-
-bool dmx_sheet_reader::readPiece(int limit, QByteArray &piece)
-{
-    std::array<char, PieceLimit + 1> buffer;
-    const qint64 length = device.readLine(buffer.data(), limit + 1);
-    if (length <= 0)
-        return false;
-    piece = QByteArray(buffer.data(), qsizetype(length));
-    return true;
-}
-
-// The first line, whole: a spreadsheet pads it with a ";" a column, which for a wide sheet
-// runs past its first piece.
-bool dmx_sheet_reader::readHeader(QByteArray &header)
-{
-    if (!readPiece(FirstLineLimit, header))
-        return false;
-    bool complete = removeLineEnd(header);
-    QByteArray piece;
-    while (!complete && readPiece(PieceLimit, piece)) {
-        complete = removeLineEnd(piece);
-        if (header.size() <= HeaderLimit)
-            header += piece;
-    }
-    return header.size() <= HeaderLimit;
+    keepNumbered(read);
+    std::stable_sort(read.begin(), read.end(), [](const dmx_sheet_record_class *a, const dmx_sheet_record_class *b) {
+        return a->number < b->number;
+    });
+    qDeleteAll(records);
+    records = std::exchange(read, {});
+    return records.isEmpty() ? NoColumns : Read;
 }
 
 QString dmx_sheet_reader::text(const QByteArray &field) const
