@@ -8,6 +8,7 @@
 
 #include <QTextStream>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -18,12 +19,15 @@ namespace {
 class element_reader
 {
 public:
-    element_reader(QTextStream &stream, QString &line) : stream(stream), line(line) {}
+    element_reader(xml_element_class &document, QTextStream &stream, QString &line, xml_entry_budget &budget)
+        : document(document), stream(stream), line(line), budget(budget)
+    {
+    }
 
     // Reads one element into parent; depth 0 is the level of the caller's parent.
     bool parse(xml_element_class &parent, int depth)
     {
-        if (stream.status() != QTextStream::Ok)
+        if (stream.status() != QTextStream::Ok || budget.exceeded)
             return false;
         while (line.isEmpty() && !inputEnded())
             line += readLine(parent);
@@ -201,10 +205,12 @@ private:
     // child node, whose text (when not blank) becomes a leaf "value". False when nothing
     // was read. The parent keeps leaves and child nodes apart; readOrder tells where the
     // element stood among them.
-    static bool complete(xml_element_class &parent, xml_element_class &element)
+    bool complete(xml_element_class &parent, xml_element_class &element)
     {
         if (element.children.isEmpty() && element.leaves.isEmpty() && element.text.isEmpty()
             && element.name.isEmpty() && element.comment.isEmpty() && element.attributes.isEmpty())
+            return false;
+        if (!spend())
             return false;
         const int order = int(parent.leaves.size() + parent.children.size());
         element.hasChildren = !element.leaves.isEmpty() || !element.children.isEmpty();
@@ -243,16 +249,35 @@ private:
     }
 
     // An error leaf among the target's leaves, at the level of its leaves.
-    static void addError(xml_element_class &target, QLatin1String text)
+    void addError(xml_element_class &target, QLatin1String text)
     {
-        target.leaves.append(xml_leaf_class(xml_names::Error, text, target.level + 1));
+        if (spend())
+            target.leaves.append(xml_leaf_class(xml_names::Error, text, target.level + 1));
     }
 
-    // The input has ended when the stream has no further character, or could not be read.
-    bool inputEnded() const { return readFailed || stream.atEnd(); }
+    // Takes one entry from the budget. At the first entry past it the reading ends, and the
+    // document says why: a file far larger than any of ours is not built whole.
+    bool spend()
+    {
+        if (budget.exceeded)
+            return false;
+        if (budget.left == 0) {
+            budget.exceeded = true;
+            document.leaves.append(xml_leaf_class(xml_names::Error, xml_names::TooManyEntries, document.level + 1));
+            return false;
+        }
+        --budget.left;
+        return true;
+    }
 
+    // The input has ended when the stream has no further character, or could not be read,
+    // or the budget of entries is spent.
+    bool inputEnded() const { return readFailed || budget.exceeded || stream.atEnd(); }
+
+    xml_element_class &document;  // the parent of this reading's first level
     QTextStream &stream;
     QString &line;
+    xml_entry_budget &budget;
     bool readFailed = false;
 };
 
@@ -260,5 +285,12 @@ private:
 
 bool xml_element_class::parse(xml_element_class &parent, QTextStream &stream, QString &currentLine)
 {
-    return element_reader(stream, currentLine).parse(parent, 0);
+    xml_entry_budget unbounded(std::numeric_limits<qsizetype>::max());
+    return parse(parent, stream, currentLine, unbounded);
+}
+
+bool xml_element_class::parse(xml_element_class &parent, QTextStream &stream, QString &currentLine,
+                              xml_entry_budget &budget)
+{
+    return element_reader(parent, stream, currentLine, budget).parse(parent, 0);
 }

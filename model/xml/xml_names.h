@@ -19,6 +19,7 @@ constexpr QLatin1String NestingTooDeep("nesting too deep");
 constexpr QLatin1String LineTooLong("line too long");
 constexpr QLatin1String UnexpectedEndTag("unexpected end tag");
 constexpr QLatin1String ReadError("read error");
+constexpr QLatin1String TooManyEntries("too many entries");
 
 // Name of the leaf that keeps the text of an element that also holds child entries.
 constexpr QLatin1String TextLeaf("value");

@@ -422,6 +422,65 @@ private slots:
         QCOMPARE(stream.status(), QTextStream::ReadCorruptData);
     }
 
+    void entryBudget_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<int>("entries");  // the budget
+        QTest::addColumn<QString>("tree");
+        const QByteArray document("<r>\n<a>1</a>\n</r>\n<s>\n<b/>\n</s>\n");
+        const QString whole =
+            joinedLines({"node @root -1", "  node r 0", "    leaf a 1 \"1\"", "  node s 0", "    leaf b 1 \"\""});
+        QTest::newRow("every entry within it") << document << 4 << whole;
+        QTest::newRow("room to spare") << document << 100 << whole;
+        // The reading ends at the first entry past it, the elements still open dropped.
+        QTest::newRow("the last entry past it")
+            << document << 3
+            << joinedLines({"node @root -1", "  leaf @error 0 \"too many entries\"", "  node r 0", "    leaf a 1 \"1\""});
+        QTest::newRow("an inner entry past it")
+            << document << 1 << joinedLines({"node @root -1", "  leaf @error 0 \"too many entries\""});
+        // Error entries count as well.
+        QTest::newRow("an error entry past it")
+            << QByteArray("<r>\n<a>1</a>\n<b>2</c>\n</r>\n") << 2
+            << joinedLines({"node @root -1", "  leaf @error 0 \"too many entries\""});
+    }
+
+    // A reading within a budget of entries builds what a reading without one builds, and
+    // stops at the first entry past it, saying so in the tree.
+    void entryBudget()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(int, entries);
+        QFETCH(QString, tree);
+        for (xml_feed feed : {xml_feed::Buffer, xml_feed::Trickle, xml_feed::String}) {
+            xml_source source(document, feed);
+            xml_element_class root = makeRoot();
+            xml_entry_budget budget(entries);
+            QString currentLine;
+            while (xml_element_class::parse(root, source.stream, currentLine, budget)) {
+            }
+            QCOMPARE(describeTree(root), tree);
+            QCOMPARE(budget.exceeded, tree.contains(QLatin1String("too many entries")));
+        }
+    }
+
+    // The reading of a document far past its budget ends there, and reads no further.
+    void entryBudgetEndsTheReading()
+    {
+        QBuffer device;
+        device.setData("<r>\n" + QByteArray("<a nr=\"1\">1</a>\n").repeated(200000) + "</r>\n");
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QTextStream stream(&device);
+        xml_element_class root = makeRoot();
+        xml_entry_budget budget(64);
+        QString currentLine;
+        while (xml_element_class::parse(root, stream, currentLine, budget)) {
+        }
+        QVERIFY(budget.exceeded);
+        QVERIFY2(device.pos() < 1024 * 1024, qPrintable(QString::number(device.pos())));
+        QCOMPARE(root.leaves.size(), 1);
+        QCOMPARE(root.leaves.at(0).text, QStringLiteral("too many entries"));
+    }
+
     // The current line carries what follows an element to the next call.
     void currentLineHoldsTheRest()
     {
