@@ -24,6 +24,9 @@ constexpr int KeyCount = controller_configuration_class::RcuKeyCount;
 constexpr quint32 MaxAddress = 31;
 constexpr quint32 MaxCode = 63;
 constexpr u8 None = 0xFF;
+// The most elements our file holds: contents, swversion, sysaddress and buttons, and a
+// button with its code and description for every key.
+constexpr qsizetype EntryLimit = 4 + 3 * KeyCount;
 
 // Element and attribute names and the word of a missing address, compared exactly.
 const QLatin1String Contents("contents");
@@ -223,7 +226,8 @@ int digitValue(QChar character)
 }
 
 // Parses the file into root when its first line begins like XML; false when it does not.
-bool parseFile(QIODevice &file, xml_element_class &root)
+// The parsing stops at the first element past what our own file holds.
+bool parseFile(QIODevice &file, xml_element_class &root, xml_entry_budget &budget)
 {
     text_input input(file);
     QTextStream &in = input.stream();
@@ -234,7 +238,7 @@ bool parseFile(QIODevice &file, xml_element_class &root)
         return false;
     if (first == bounded_line::result::TooLong)
         root.leaves.append(xml_leaf_class(xml_names::Error, xml_names::LineTooLong, root.level + 1));
-    while (xml_element_class::parse(root, in, line)) {
+    while (xml_element_class::parse(root, in, line, budget)) {
     }
     return true;
 }
@@ -274,11 +278,15 @@ void read(QIODevice &file, const QString &fileName, controller_configuration_cla
     xml_element_class root(-1);
     root.name = xml_names::Root;
     rcu_settings_reader reader(c, messageParent);
-    if (parseFile(file, root) && !root.isValid()) {
+    xml_entry_budget budget(EntryLimit);
+    if (parseFile(file, root, budget) && !root.isValid()) {
         // The log is wanted but not needed: the warning comes whether it was written or not.
         writeXmlReport(root);
         reader.reportParseErrors(fileName);
     }
+    // More than our file ever holds: not read any further, and nothing of it taken.
+    if (budget.exceeded)
+        return;
     reader.takeAddress(root);
     reader.takeKeys(root);
 }

@@ -74,6 +74,9 @@ private slots:
     void lineEndsDoNotMatter();
     void parseErrorsAreLoggedAndReadOn();
     void descriptionLongerThanAConfigurationHolds();
+    void fullFileReadsBackWhole();
+    void moreEntriesThanOursAreRefused_data();
+    void moreEntriesThanOursAreRefused();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void fileMadeOnWindows_data();
@@ -452,6 +455,62 @@ void tst_rcu_settings_file::descriptionLongerThanAConfigurationHolds()
     QVERIFY2(ui->messages.isEmpty(), qPrintable(messageSummaries(*ui).join('\n')));
     QCOMPARE(c->rcuKeyDescs[1], QString(longest, QLatin1Char('a')));
     QCOMPARE(c->rcuKeyDescs[2], QStringLiteral("next"));
+}
+
+// Every key with a code and a description at its longest: the most a file of ours holds
+// reads back whole.
+void tst_rcu_settings_file::fullFileReadsBackWhole()
+{
+    controller_configuration_class full;
+    fillSettings(full);
+    for (int key = 0; key < 64; ++key)
+        full.rcuKeyDescs[size_t(key)] = QString(description_bound::MaxLength, QLatin1Char('a' + key % 26));
+    read(written(full), *c);
+    QVERIFY2(ui->messages.isEmpty(), qPrintable(messageSummaries(*ui).join('\n')));
+    QCOMPARE(int(c->rcuAddress), 9);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(c->rcuKeyCodes), 64),
+             QByteArray(reinterpret_cast<const char *>(full.rcuKeyCodes), 64));
+    QVERIFY(c->rcuKeyDescs == full.rcuKeyDescs);
+}
+
+void tst_rcu_settings_file::moreEntriesThanOursAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("entries");  // inside <buttons>
+    const QByteArray key = " <button nr=\"1\">\n  <code>3</code>\n  <description>Blue</description>\n </button>\n";
+    QByteArray everyKey;
+    for (int number = 0; number < 64; ++number)
+        everyKey += QByteArray(key).replace("\"1\"", '"' + QByteArray::number(number) + '"');
+    QTest::newRow("a key more than there are") << everyKey + key;
+    // A file of some 30 MB that a window would take minutes to build whole.
+    QTest::newRow("one key's entry 655,000 times") << key.repeated(655000);
+}
+
+// Our file holds one entry for each of the 64 keys: a file holding more is read no further
+// than its first entry too many and refused with the warning of a file that does not parse;
+// the address and the key table stay as they were.
+void tst_rcu_settings_file::moreEntriesThanOursAreRefused()
+{
+    QFETCH(QByteArray, entries);
+    fillSettings(*c);
+    const QByteArray codes(reinterpret_cast<const char *>(c->rcuKeyCodes), 64);
+    const auto descriptions = c->rcuKeyDescs;
+    QBuffer buffer;
+    buffer.setData(Head + "<sysaddress>6</sysaddress>\n<buttons>\n" + entries + "</buttons>\n");
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    rcu_settings_file::read(buffer, QStringLiteral("keys.rcu"), *c, nullptr);
+
+    QCOMPARE(messageSummaries(*ui),
+             QStringList{messageSummary(message_icon::Warning, QStringLiteral("Errors occured!"),
+                                        QStringLiteral("Errors parsing file\n\"keys.rcu\" occured!\n"
+                                                       "Refer to \"xml_report.log\"."))});
+    QFile log(QStringLiteral("xml_report.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("too many entries"));
+    QCOMPARE(int(c->rcuAddress), 9);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(c->rcuKeyCodes), 64), codes);
+    QVERIFY(c->rcuKeyDescs == descriptions);
+    // Read no further than a little past the entries of a full file.
+    QVERIFY2(buffer.pos() < 1024 * 1024, qPrintable(QString::number(buffer.pos())));
 }
 
 void tst_rcu_settings_file::failedSaveKeepsTheOldFile_data()
