@@ -236,6 +236,18 @@ void writeProjectDescription(QTextStream &out, controller_configuration_class &c
     writeLine(out, QStringLiteral("</project>"));
 }
 
+qsizetype projectDescriptionEntries()
+{
+    // project, contents, date, release, target, descriptions, events, library, devices,
+    // groups; then a group element and a line a description.
+    qsizetype entries = 10;
+    for (const description_group &group : DescriptionGroups)
+        entries += 1 + group.count;
+    for (const event_group &group : EventGroups)
+        entries += 1 + group.numbers * group.eventsPerNumber;
+    return entries;
+}
+
 void takeProjectDescription(xml_node_class &root, controller_configuration_class &c)
 {
     xml_node_class *project = root.findChild(QStringLiteral("project"));

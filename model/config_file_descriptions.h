@@ -14,6 +14,10 @@ namespace config_file_descriptions {
 // starting with an empty line; a group holds one line per description that is not empty.
 void writeProjectDescription(QTextStream &out, controller_configuration_class &c, const QByteArray &dateText);
 
+// The most entries (elements) writeProjectDescription writes: every description set. A
+// project description that holds more comes from no file of ours.
+qsizetype projectDescriptionEntries();
+
 // Takes the descriptions out of a parsed project description whose levels are fixed
 // ("project" / "descriptions" under root). Lines whose number is out of their group's
 // range, whose mode is missing or unknown for their group, or whose text is empty are

@@ -146,6 +146,7 @@ private slots:
     void overlongLeadingLine();
     void longestDescriptionsRoundTrip_data();
     void longestDescriptionsRoundTrip();
+    void fullShowOpens();
     void descriptionLongerThanAConfigurationHolds_data();
     void descriptionLongerThanAConfigurationHolds();
     void descriptionsBeyondTheReadLimit();
@@ -461,6 +462,38 @@ void tst_config_file_read::longestDescriptionsRoundTrip()
     QVERIFY(!QFileInfo::exists(QStringLiteral("xml_report.log")));
     QCOMPARE(target.sceneDescs[0].size(), description_bound::MaxLength);
     QCOMPARE(target.sceneDescs[1], QStringLiteral("second scene"));
+    const configuration_snapshot loaded = configuration_snapshot::of(target);
+    QVERIFY2(loaded == saved, qPrintable(loaded.firstDifference(saved)));
+}
+
+// Every description a configuration holds set, the last of every group at its longest: the
+// most a file of ours brings opens whole.
+void tst_config_file_read::fullShowOpens()
+{
+    kd620_controller_class source;
+    const auto fill = [](auto &texts, const QString &word) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = word + QString::number(i + 1);
+    };
+    fill(source.sceneDescs, QStringLiteral("scene "));
+    fill(source.maskDescs, QStringLiteral("mask "));
+    fill(source.programDescs, QStringLiteral("program "));
+    fill(source.stateDescs, QStringLiteral("state "));
+    fill(source.inputDescs, QStringLiteral("input "));
+    fill(source.rcuKeyDescs, QStringLiteral("key "));
+    fill(source.eventDescs, QStringLiteral("event "));
+    const QString longest = repeatedTo(QStringLiteral("<>&"), description_bound::MaxLength);
+    for (QString *text : lastDescriptionOfEveryGroup(source))
+        *text = longest;
+    save(source, QStringLiteral("full.cfg625"));
+    const configuration_snapshot saved = configuration_snapshot::of(source);
+
+    QFile::remove(QStringLiteral("xml_report.log"));
+    kd620_controller_class target;
+    const outcome o = read(target, path(QStringLiteral("full.cfg625")));
+    verifySuccess(o, QStringLiteral("full.cfg625"));
+    QCOMPARE(o.messages.size(), 1);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("xml_report.log")));
     const configuration_snapshot loaded = configuration_snapshot::of(target);
     QVERIFY2(loaded == saved, qPrintable(loaded.firstDifference(saved)));
 }
@@ -816,6 +849,11 @@ void tst_config_file_read::corruptFiles_data()
         refreshOldFormatCrc(lengthOnly);
         corrupt("old, length prefix 0xFFFFFFFF", lengthOnly);
     }
+    // A full show writes one line a description, some 9,000: a description part holding far
+    // more entries comes from no file of ours, and is refused where it goes past them.
+    corrupt("one scene line repeated past a full show",
+            currentFormatFile(image, projectText("<scenes>\n" + QByteArray("<scene nr=\"1\">s</scene>\n").repeated(20000)
+                                                 + "</scenes>\n")));
 }
 
 // Each damaged file is refused with its message, and the configuration in memory stays
