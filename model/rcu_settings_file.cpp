@@ -17,6 +17,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
@@ -108,6 +109,24 @@ public:
         c.rcuAddress = u8(*number);
     }
 
+    // Whether the key table lists one key twice, as our file never does.
+    static bool listsAKeyTwice(const xml_element_class &root)
+    {
+        const xml_node_class *buttons = firstNode(root, Buttons);
+        if (!buttons)
+            return false;
+        std::bitset<KeyCount> listed;
+        for (const key_entry &entry : keyEntries(*buttons)) {
+            const std::optional<quint32> key = rcu_settings_file::parseNumber(entry.numberText);
+            if (!key || *key >= quint32(KeyCount))
+                continue;
+            if (listed.test(*key))
+                return true;
+            listed.set(*key);
+        }
+        return false;
+    }
+
     void takeKeys(const xml_element_class &root)
     {
         const xml_node_class *buttons = firstNode(root, Buttons);
@@ -130,7 +149,7 @@ private:
 
     // The key table's entries in file order. The tree keeps entries with elements of their
     // own apart from those without (<button nr="5"/>, a key with neither a code nor a
-    // description); a key listed twice must end with its last entry, whichever kind.
+    // description), and the questions about them come in the file's order.
     static QList<key_entry> keyEntries(const xml_node_class &buttons)
     {
         QList<key_entry> entries;
@@ -279,13 +298,18 @@ void read(QIODevice &file, const QString &fileName, controller_configuration_cla
     root.name = xml_names::Root;
     rcu_settings_reader reader(c, messageParent);
     xml_entry_budget budget(EntryLimit);
-    if (parseFile(file, root, budget) && !root.isValid()) {
+    const bool parsed = parseFile(file, root, budget);
+    // A key listed again is past what our file holds, like an entry too many.
+    const bool keyRepeated = !budget.exceeded && rcu_settings_reader::listsAKeyTwice(root);
+    if (keyRepeated)
+        root.leaves.append(xml_leaf_class(xml_names::Error, xml_names::EntryRepeated, root.level + 1));
+    if (parsed && !root.isValid()) {
         // The log is wanted but not needed: the warning comes whether it was written or not.
         writeXmlReport(root);
         reader.reportParseErrors(fileName);
     }
-    // More than our file ever holds: not read any further, and nothing of it taken.
-    if (budget.exceeded)
+    // More than our file ever holds: nothing of it is taken.
+    if (budget.exceeded || keyRepeated)
         return;
     reader.takeAddress(root);
     reader.takeKeys(root);
