@@ -18,10 +18,14 @@ void writeProjectDescription(QTextStream &out, controller_configuration_class &c
 // project description that holds more comes from no file of ours.
 qsizetype projectDescriptionEntries();
 
+// Whether a parsed project description (levels as takeProjectDescription takes them) has
+// two lines that set one description: our writer writes one at most.
+bool setsADescriptionTwice(xml_node_class &root);
+
 // Takes the descriptions out of a parsed project description whose levels are fixed
 // ("project" / "descriptions" under root). Lines whose number is out of their group's
 // range, whose mode is missing or unknown for their group, or whose text is empty are
-// passed over; a later line for the same description replaces an earlier one. A text is
+// passed over. A text is
 // taken as a configuration holds it (description_bound::held): longer than a description
 // holds, it is cut to description_bound::MaxLength.
 void takeProjectDescription(xml_node_class &root, controller_configuration_class &c);

@@ -142,13 +142,14 @@ int controller_configuration_class::read_confDataFromFile(QString fileName)
     }
 
     // The description is read before anything is taken: one holding more entries than our
-    // writer ever writes is refused where it goes past that, as a corrupted file.
+    // writer ever writes is refused where it goes past that, as a corrupted file, and so is
+    // one that sets a description twice.
     xml_element_class root(-1);
     root.name = xml_names::Root;
     xml_entry_budget budget(config_file_descriptions::projectDescriptionEntries());
     const bool hasDescription =
         !contents.oldFormat && parseProjectDescription(file, contents.xmlOffset, root, budget);
-    if (budget.exceeded) {
+    if (budget.exceeded || (hasDescription && config_file_descriptions::setsADescriptionTwice(root))) {
         reportCorrupted(fileName, retitlesWindow);
         return -1;
     }

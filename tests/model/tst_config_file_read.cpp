@@ -278,8 +278,6 @@ void tst_config_file_read::projectDescriptionLines_data()
         << QByteArray("<states>\n<state nr=\"68\">s</state>\n</states>\n<inputs>\n<input nr=\"24\">i</input>\n</inputs>\n"
                       "<RCU>\n<key nr=\"64\">k</key>\n</RCU>\n")
         << "key" << 63 << "k";
-    QTest::newRow("later line wins") << QByteArray("<scenes>\n<scene nr=\"5\">a</scene>\n<scene nr=\"5\">b</scene>\n</scenes>\n")
-                                     << "scene" << 4 << "b";
     QTest::newRow("nr 0") << QByteArray("<scenes>\n<scene nr=\"0\">x</scene>\n</scenes>\n") << "scene" << 0 << "";
     QTest::newRow("nr 3073") << QByteArray("<scenes>\n<scene nr=\"3073\">x</scene>\n</scenes>\n") << "scene" << 0 << "";
     QTest::newRow("nr no number") << QByteArray("<scenes>\n<scene nr=\"one\">x</scene>\n</scenes>\n") << "scene" << 0 << "";
@@ -851,6 +849,14 @@ void tst_config_file_read::corruptFiles_data()
     }
     // A full show writes one line a description, some 9,000: a description part holding far
     // more entries comes from no file of ours, and is refused where it goes past them.
+    // Our writer writes a line a description at most.
+    corrupt("a second line for one scene",
+            currentFormatFile(image, projectText("<scenes>\n<scene nr=\"5\">a</scene>\n<scene nr=\"5\">b</scene>\n"
+                                                 "</scenes>\n")));
+    corrupt("a second line for one event",
+            currentFormatFile(image, projectText("<events>\n<RCU>\n<key nr=\"2\" mode=\"rptd\">a</key>\n"
+                                                 "<key nr=\"2\" mode=\"rlsd\">b</key>\n"
+                                                 "<key nr=\"2\" mode=\"rptd\">c</key>\n</RCU>\n</events>\n")));
     corrupt("one scene line repeated past a full show",
             currentFormatFile(image, projectText("<scenes>\n" + QByteArray("<scene nr=\"1\">s</scene>\n").repeated(20000)
                                                  + "</scenes>\n")));
