@@ -146,7 +146,6 @@ private slots:
     void overlongLeadingLine();
     void longestDescriptionsRoundTrip_data();
     void longestDescriptionsRoundTrip();
-    void fullShowOpens();
     void descriptionLongerThanAConfigurationHolds_data();
     void descriptionLongerThanAConfigurationHolds();
     void descriptionsBeyondTheReadLimit();
@@ -424,26 +423,44 @@ void tst_config_file_read::overlongLeadingLine()
 void tst_config_file_read::longestDescriptionsRoundTrip_data()
 {
     QTest::addColumn<QString>("piece");
+    QTest::addColumn<bool>("everyDescription");  // set, besides the longest ones
     // The characters written longest ("&lt;", "&gt;"), the doubled "&", and characters of
     // several bytes in the file: a character of three, and one beyond the basic plane
     // (two in a text, four bytes in the file).
-    QTest::newRow("<") << QStringLiteral("<");
-    QTest::newRow(">") << QStringLiteral(">");
-    QTest::newRow("&") << QStringLiteral("&");
-    QTest::newRow("< and > and &") << QStringLiteral("<>&");
-    QTest::newRow("three bytes each") << QString(QChar(0x20AC));
-    QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F3AD");
+    QTest::newRow("<") << QStringLiteral("<") << false;
+    QTest::newRow(">") << QStringLiteral(">") << false;
+    QTest::newRow("&") << QStringLiteral("&") << false;
+    QTest::newRow("< and > and &") << QStringLiteral("<>&") << false;
+    QTest::newRow("three bytes each") << QString(QChar(0x20AC)) << false;
+    QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F3AD") << false;
     // Held as the reader gives line breaks back; cut between the two, a carriage return
     // ends the text.
-    QTest::newRow("line breaks") << QStringLiteral("Wash <3>\r\n");
+    QTest::newRow("line breaks") << QStringLiteral("Wash <3>\r\n") << false;
+    // The most a file of ours holds: a line for every description.
+    QTest::newRow("every description set") << QStringLiteral("<>&") << true;
 }
 
 // The longest description a configuration holds, in every group on its longest line, saved
-// and opened: every description whole, the short ones among them too.
+// and opened: every description whole, the short ones among them too, also when every
+// description is set.
 void tst_config_file_read::longestDescriptionsRoundTrip()
 {
     QFETCH(QString, piece);
+    QFETCH(bool, everyDescription);
     kd620_controller_class source;
+    if (everyDescription) {
+        const auto fill = [](auto &texts, const QString &word) {
+            for (size_t i = 0; i < texts.size(); ++i)
+                texts[i] = word + QString::number(i + 1);
+        };
+        fill(source.sceneDescs, QStringLiteral("scene "));
+        fill(source.maskDescs, QStringLiteral("mask "));
+        fill(source.programDescs, QStringLiteral("program "));
+        fill(source.stateDescs, QStringLiteral("state "));
+        fill(source.inputDescs, QStringLiteral("input "));
+        fill(source.rcuKeyDescs, QStringLiteral("key "));
+        fill(source.eventDescs, QStringLiteral("event "));
+    }
     const QString longest = repeatedTo(piece, description_bound::MaxLength);
     for (QString *text : lastDescriptionOfEveryGroup(source))
         *text = longest;
@@ -460,38 +477,6 @@ void tst_config_file_read::longestDescriptionsRoundTrip()
     QVERIFY(!QFileInfo::exists(QStringLiteral("xml_report.log")));
     QCOMPARE(target.sceneDescs[0].size(), description_bound::MaxLength);
     QCOMPARE(target.sceneDescs[1], QStringLiteral("second scene"));
-    const configuration_snapshot loaded = configuration_snapshot::of(target);
-    QVERIFY2(loaded == saved, qPrintable(loaded.firstDifference(saved)));
-}
-
-// Every description a configuration holds set, the last of every group at its longest: the
-// most a file of ours brings opens whole.
-void tst_config_file_read::fullShowOpens()
-{
-    kd620_controller_class source;
-    const auto fill = [](auto &texts, const QString &word) {
-        for (size_t i = 0; i < texts.size(); ++i)
-            texts[i] = word + QString::number(i + 1);
-    };
-    fill(source.sceneDescs, QStringLiteral("scene "));
-    fill(source.maskDescs, QStringLiteral("mask "));
-    fill(source.programDescs, QStringLiteral("program "));
-    fill(source.stateDescs, QStringLiteral("state "));
-    fill(source.inputDescs, QStringLiteral("input "));
-    fill(source.rcuKeyDescs, QStringLiteral("key "));
-    fill(source.eventDescs, QStringLiteral("event "));
-    const QString longest = repeatedTo(QStringLiteral("<>&"), description_bound::MaxLength);
-    for (QString *text : lastDescriptionOfEveryGroup(source))
-        *text = longest;
-    save(source, QStringLiteral("full.cfg625"));
-    const configuration_snapshot saved = configuration_snapshot::of(source);
-
-    QFile::remove(QStringLiteral("xml_report.log"));
-    kd620_controller_class target;
-    const outcome o = read(target, path(QStringLiteral("full.cfg625")));
-    verifySuccess(o, QStringLiteral("full.cfg625"));
-    QCOMPARE(o.messages.size(), 1);
-    QVERIFY(!QFileInfo::exists(QStringLiteral("xml_report.log")));
     const configuration_snapshot loaded = configuration_snapshot::of(target);
     QVERIFY2(loaded == saved, qPrintable(loaded.firstDifference(saved)));
 }
