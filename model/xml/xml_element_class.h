@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/bounded_line.h"
+#include "model/description_bound.h"
 #include "model/xml/xml_node_class.h"
 
 #include <QString>
@@ -33,6 +34,9 @@ public:
     // Longest line the reader takes, in characters; the rest of a longer line is dropped
     // and marked with an "@error" leaf.
     static constexpr int MaxLineLength = int(bounded_line::MaxLength);
+    // Longest text the reader gathers for one element, its lines joined; the rest of a
+    // longer text is dropped up to the element's end tag and marked with an "@error" leaf.
+    static constexpr int MaxTextLength = int(description_bound::MaxTextLength);
 
     explicit xml_element_class(int level);
 

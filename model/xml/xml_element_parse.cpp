@@ -49,6 +49,7 @@ private:
     {
         bool open = false;  // a start tag was read and its end tag has not come yet
         bool markedTooDeep = false;
+        bool textCut = false;  // the element's text reached its bound and more was dropped
         for (;;) {
             if (!findStartTag(parent, element)) {
                 // The input ended. Inside an element, or before a start tag that is left
@@ -75,10 +76,10 @@ private:
                     addError(element, xml_names::NestingTooDeep);
                     markedTooDeep = true;
                 }
-                readText(element);
+                readText(element, textCut);
             }
             if (line.contains(u"</")) {
-                readEndTag(element);
+                readEndTag(element, textCut);
                 return;
             }
             // No end tag here: the search for a start tag goes on, and one found is read
@@ -152,17 +153,17 @@ private:
 
     // Gathers the element's text up to the next "<"; lines after the first are joined with
     // "\r\n", whatever ended them in the input.
-    void readText(xml_element_class &element)
+    void readText(xml_element_class &element, bool &cut)
     {
         const qsizetype open = line.indexOf(u'<');
         if (open >= 0) {
-            appendText(element, QStringView(line).left(open));
+            appendText(element, QStringView(line).left(open), cut);
             line.remove(0, open);
             return;
         }
         for (;;) {
-            element.text += line;
-            element.text += QLatin1String("\r\n");
+            appendText(element, line, cut);
+            appendText(element, u"\r\n", cut);
             if (inputEnded()) {
                 addError(element, xml_names::UnexpectedEof);
                 return;
@@ -173,10 +174,20 @@ private:
         }
     }
 
-    // Adds a piece of the current line to the element's text. Once a piece was added the
-    // text is no longer null, even when every piece was empty.
-    static void appendText(xml_element_class &element, QStringView piece)
+    // Adds a piece of the current line to the element's text, as far as the text stays
+    // within the longest an element of ours holds. What goes past it is dropped, up to the
+    // element's end, and an error leaf is added at the first piece dropped: a text of
+    // endless lines never makes an endless string. Once a piece was added the text is no
+    // longer null, even when every piece was empty.
+    void appendText(xml_element_class &element, QStringView piece, bool &cut)
     {
+        const qsizetype room = xml_element_class::MaxTextLength - element.text.size();
+        if (piece.size() > room) {
+            if (!cut)
+                addError(element, xml_names::TextTooLong);
+            cut = true;
+            piece = piece.left(room);
+        }
         if (element.text.isNull())
             element.text = piece.toString();
         else
@@ -186,9 +197,9 @@ private:
     // The line holds "</": the text before the first "<" is the element's, and an end tag
     // of another name marks the element unclosed and stays in the line for the enclosing
     // element.
-    void readEndTag(xml_element_class &element)
+    void readEndTag(xml_element_class &element, bool &textCut)
     {
-        appendText(element, QStringView(line).left(line.indexOf(u'<')));
+        appendText(element, QStringView(line).left(line.indexOf(u'<')), textCut);
         const QStringView endName = xml_endTagName(QStringView(line).mid(line.indexOf(u"</") + 2));
         if (endName != element.name) {
             element.attributes.append(xml_attribute_class(xml_names::Error, xml_names::Unclosed));

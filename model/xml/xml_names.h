@@ -17,6 +17,7 @@ constexpr QLatin1String UnexpectedEof("unexpected EOF !");
 constexpr QLatin1String Unclosed("unclosed");
 constexpr QLatin1String NestingTooDeep("nesting too deep");
 constexpr QLatin1String LineTooLong("line too long");
+constexpr QLatin1String TextTooLong("text too long");
 constexpr QLatin1String UnexpectedEndTag("unexpected end tag");
 constexpr QLatin1String ReadError("read error");
 constexpr QLatin1String TooManyEntries("too many entries");

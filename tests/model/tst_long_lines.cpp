@@ -1,6 +1,7 @@
 #include "link/kd620_controller_class.h"
 #include "model/application_identity.h"
 #include "model/image_layout.h"
+#include "model/rcu_settings_file.h"
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/dmx_sheet_reader.h"
 #include "scenes/dmx_sheet_record_class.h"
@@ -23,6 +24,8 @@ namespace {
 
 // A line of this many bytes would take twice as much as a string, and more while it grows.
 constexpr qint64 LineBytes = 8 * 1024 * 1024;
+// The text of one element over lines of ordinary length, this many bytes of them.
+constexpr qint64 TextBytes = 32 * 1024 * 1024;
 // A sheet is read in small pieces, field by field: a line of this many bytes.
 constexpr qint64 SheetLineBytes = 64 * 1024 * 1024;
 // What a reader may take beyond what it held before, whatever the length of the line.
@@ -36,20 +39,32 @@ long peakResidentKiB()
     return usage.ru_maxrss;  // KiB on Linux
 }
 
-// Writes head, then count bytes c without a line break, piece by piece so that the test
-// itself never holds the line, then tail.
-bool writeLongLine(const QString &path, const QByteArray &head, char c, qint64 count, const QByteArray &tail = {})
+// Writes head, then count bytes of piece over and over, so that the test itself never holds
+// them, then tail.
+bool writeRepeated(const QString &path, const QByteArray &head, const QByteArray &piece, qint64 count,
+                   const QByteArray &tail)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
-    const QByteArray piece(1024 * 1024, c);
     for (qint64 left = count; left > 0; left -= piece.size()) {
         const QByteArray part = piece.left(qMin(left, qint64(piece.size())));
         if (file.write(part) != part.size())
             return false;
     }
     return file.write(tail) == tail.size() && file.flush();
+}
+
+// Head, count bytes c without a line break, then tail.
+bool writeLongLine(const QString &path, const QByteArray &head, char c, qint64 count, const QByteArray &tail = {})
+{
+    return writeRepeated(path, head, QByteArray(1024 * 1024, c), count, tail);
+}
+
+// Head, count bytes of lines of a thousand characters, then tail.
+bool writeManyLines(const QString &path, const QByteArray &head, qint64 count, const QByteArray &tail)
+{
+    return writeRepeated(path, head, (QByteArray(999, 'a') + '\n').repeated(1000), count, tail);
 }
 
 } // namespace
@@ -83,6 +98,51 @@ private slots:
         QVERIFY2(grown < MemoryBoundKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
         QCOMPARE(ui.messageTitles(), (QStringList{"Errors occured!", application_identity::name()}));
         QVERIFY(readFileBytes(QStringLiteral("xml_report.log")).contains("line too long"));
+    }
+
+    void descriptionOverManyLines_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("remoteControlFile");
+        QTest::newRow("configuration file")
+            << currentFormatFile(emptyConfigurationImage(), "\n<project>\n<descriptions>\n<scenes>\n<scene nr=\"1\">")
+            << QByteArray("</scene>\n<scene nr=\"2\">kept?</scene>\n</scenes>\n</descriptions>\n</project>\n")
+            << false;
+        QTest::newRow("remote-control file")
+            << QByteArray("<contents>Settings for KD620 RCU control</contents>\n<sysaddress>6</sysaddress>\n"
+                          "<buttons>\n <button nr=\"1\">\n  <code>3</code>\n  <description>")
+            << QByteArray("</description>\n </button>\n</buttons>\n") << true;
+    }
+
+    // A description whose text runs over endless lines of ordinary length is cut where no
+    // text of ours goes, and reported as faulty as each reader reports a description it
+    // cannot read whole.
+    void descriptionOverManyLines()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, remoteControlFile);
+        QFile::remove(QStringLiteral("xml_report.log"));
+        QVERIFY(writeManyLines(path("lines"), head, TextBytes, tail));
+        scripted_interaction ui;
+        kd620_controller_class c;
+        const long before = peakResidentKiB();
+        if (remoteControlFile) {
+            QFile file(path("lines"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            rcu_settings_file::read(file, QStringLiteral("lines.rcu"), c, nullptr);
+        } else {
+            QCOMPARE(c.read_confDataFromFile(path("lines")), 0);
+        }
+        const long grown = peakResidentKiB() - before;
+        QVERIFY2(grown < MemoryBoundKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
+        QCOMPARE(ui.messageTitles().value(0), QStringLiteral("Errors occured!"));
+        QVERIFY(readFileBytes(QStringLiteral("xml_report.log")).contains("text too long"));
+        if (remoteControlFile)
+            QCOMPARE(int(c.rcuKeyCodes[1]), 3);  // the key's other entries are taken
+        else
+            QCOMPARE(c.sceneDescs[1], QString());  // the description part is passed over
     }
 
     // The line is no row: every day stays undescribed, which the reader asks about.

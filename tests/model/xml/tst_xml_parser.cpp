@@ -1,6 +1,9 @@
+#include "model/description_bound.h"
 #include "model/xml/xml_element_class.h"
+#include "model/xml/xml_escape.h"
 #include "model/xml/xml_report.h"
 #include "tests/model/xml/xml_test_support.h"
+#include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
 
 #include <QDir>
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr int MaxLineLength = xml_element_class::MaxLineLength;
+constexpr int MaxTextLength = xml_element_class::MaxTextLength;
 constexpr int MaxDepth = xml_element_class::MaxDepth;
 
 // The deepest level of an element read (a node, or a leaf other than an error or value
@@ -378,6 +382,54 @@ private slots:
         QCOMPARE(r.leaves.at(1).attribute(QStringLiteral("@error")), QStringLiteral("unclosed"));
         QCOMPARE(r.leaves.at(2).name, QStringLiteral("u"));
         QCOMPARE(r.leaves.at(2).text, QStringLiteral("1"));
+    }
+
+    void longText_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("valid");
+        // The text of t, then an element after it that is read as usual.
+        auto withText = [](const QString &text) { return "<r>\n<t>" + text.toUtf8() + "</t>\n<u>1</u>\n</r>\n"; };
+        auto whole = [](const QString &text) {
+            return joinedLines({"node @root -1", "  node r 0"}) + "\n    leaf t 1 \"" + text + "\"\n    leaf u 1 \"1\"";
+        };
+        auto cut = [](const QString &text) {
+            return joinedLines({"node @root -1", "  node r 0", "    leaf u 1 \"1\"", "    node t 1",
+                                "      leaf @error 2 \"text too long\""})
+                + "\n      leaf value 2 \"" + text + "\"";
+        };
+        // Lines of a thousand characters each, line breaks included.
+        const QString lines = QString(998, QLatin1Char('x')) + QStringLiteral("\r\n");
+        const QString atTheBound = textOfLength(MaxTextLength, lines);
+        QVERIFY(atTheBound.endsWith(QLatin1Char('x')));
+
+        // The longest texts our writers write: a description at its longest, every character
+        // escaped at its longest, on one line and over two.
+        const QString oneLine = xml_escapeText(QString(description_bound::MaxLength, QLatin1Char('<')));
+        const QString half(description_bound::MaxLength / 2 - 1, QLatin1Char('>'));
+        const QString twoLines = xml_escapeText(description_bound::held(half + QStringLiteral("\n") + half));
+        QCOMPARE(oneLine.size(), xml_LongestEscape * description_bound::MaxLength);
+        QCOMPARE(twoLines.size(), xml_LongestEscape * (description_bound::MaxLength - 2) + 2);
+        QTest::newRow("longest description") << withText(oneLine) << whole(oneLine) << true;
+        QTest::newRow("longest description over two lines") << withText(twoLines) << whole(twoLines) << true;
+        QTest::newRow("longest text over many lines") << withText(atTheBound) << whole(atTheBound) << true;
+        QTest::newRow("one character more") << withText(atTheBound + QLatin1Char('x')) << cut(atTheBound) << false;
+        // The rest of the text is dropped up to the end tag, in lines ended either way.
+        QTest::newRow("many lines more") << withText(textOfLength(4 * MaxTextLength, lines)) << cut(atTheBound) << false;
+        QString lineFeeds = textOfLength(4 * MaxTextLength, lines);
+        lineFeeds.remove(QLatin1Char('\r'));
+        QTest::newRow("many lines more, ended by line feeds")
+            << withText(lineFeeds) << cut(atTheBound) << false;
+    }
+    // The text of one element is gathered over its lines up to the longest an element of
+    // ours holds, and cut there; the reader goes on after the element's end tag.
+    void longText()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, expected);
+        QFETCH(bool, valid);
+        checkDocument(document, expected, valid, 4093);
     }
 
     // The configuration file's reader passes over empty lines itself and hands the first
