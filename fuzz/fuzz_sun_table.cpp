@@ -1,5 +1,5 @@
 // Reads the input as a sunrise/sunset text file; the question about undescribed days gets
-// its default answer, "Skip this". A read stores days 1..366 and nothing else.
+// its default answer, "Skip all". A read stores days 1..366 and nothing else.
 
 #include "model/controller_configuration_class.h"
 #include "model/image_access.h"

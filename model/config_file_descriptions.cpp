@@ -8,6 +8,7 @@
 #include "model/xml/xml_escape.h"
 #include "model/xml/xml_node_class.h"
 
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -109,28 +110,42 @@ void writeEventGroup(QTextStream &out, const event_group &group, controller_conf
     writeLine(out, QLatin1String("</") + QLatin1String(group.element) + QLatin1Char('>'));
 }
 
-// The description a line of a group sets, or null when the line is to be passed over.
-QString *plainTarget(const description_group &group, const xml_leaf_class &leaf, controller_configuration_class &c)
+// The description a line of a group sets, as an index into the group's array, or -1 when
+// the line is to be passed over.
+int plainIndex(const description_group &group, const xml_leaf_class &leaf)
 {
     const int number = leaf.attribute(QStringLiteral("nr")).toInt();
     if (number < 1 || number > group.count)
-        return nullptr;
-    return group.texts(c) + (number - 1);
+        return -1;
+    return number - 1;
 }
 
-QString *eventTarget(const event_group &group, const xml_leaf_class &leaf, controller_configuration_class &c)
+// The event whose description a line of a group sets, or -1.
+int eventIndex(const event_group &group, const xml_leaf_class &leaf)
 {
     const int number = leaf.attribute(QStringLiteral("nr")).toInt();
     if (number < 1 || number > group.numbers)
-        return nullptr;
+        return -1;
     int position = 0;
     if (group.eventsPerNumber > 1) {
         position = modePosition(leaf.attribute(QStringLiteral("mode")));
         // A third event ("rlsd") exists only for remote-control keys.
         if (position < 0 || position >= group.eventsPerNumber)
-            return nullptr;
+            return -1;
     }
-    return &c.eventDescs[group.firstCode + group.eventsPerNumber * (number - 1) + position];
+    return group.firstCode + group.eventsPerNumber * (number - 1) + position;
+}
+
+QString *plainTarget(const description_group &group, const xml_leaf_class &leaf, controller_configuration_class &c)
+{
+    const int index = plainIndex(group, leaf);
+    return index < 0 ? nullptr : group.texts(c) + index;
+}
+
+QString *eventTarget(const event_group &group, const xml_leaf_class &leaf, controller_configuration_class &c)
+{
+    const int index = eventIndex(group, leaf);
+    return index < 0 ? nullptr : &c.eventDescs[size_t(index)];
 }
 
 template <typename Group, typename Target>
@@ -155,6 +170,29 @@ const Group *groupNamed(const Group (&groups)[N], const QString &name)
             return &group;
     }
     return nullptr;
+}
+
+// Whether a group sets one description twice: a line of ours is written for each at most.
+template <typename Group, typename Index>
+bool setsADescriptionTwice(const xml_node_class &node, const Group &group, Index index)
+{
+    QSet<int> set;
+    for (const xml_leaf_class &leaf : node.leaves) {
+        const int target = leaf.text.isEmpty() ? -1 : index(group, leaf);
+        if (target < 0)
+            continue;
+        if (set.contains(target))
+            return true;
+        set.insert(target);
+    }
+    return false;
+}
+
+// The node of the descriptions in a parsed project description, or null.
+const xml_node_class *descriptionsNode(xml_node_class &root)
+{
+    xml_node_class *project = root.findChild(QStringLiteral("project"));
+    return project ? project->findChild(QStringLiteral("descriptions")) : nullptr;
 }
 
 void takeEvents(const xml_node_class &events, controller_configuration_class &c)
@@ -189,16 +227,25 @@ void appendBlocks(QByteArray &data, const QString *texts, u32 count)
     }
 }
 
-// Takes the blocks of one group when data reaches past them.
-void takeBlocks(const QByteArray &data, u32 offset, QString *texts, u32 count)
+// The blocks of one group when data reaches past them, each its text up to its first zero
+// byte; none when data ends before them.
+QList<QByteArrayView> blockTexts(const QByteArray &data, u32 offset, u32 count)
 {
+    QList<QByteArrayView> texts;
     if (u32(data.size()) < offset + DescriptionBlockSize * count)
-        return;
+        return texts;
+    texts.reserve(count);
     for (u32 i = 0; i < count; ++i) {
         const char *block = data.constData() + offset + DescriptionBlockSize * i;
-        texts[i] = description_bound::heldForm(
-            local_text::decode(QByteArrayView(block, qstrnlen(block, DescriptionBlockSize))));
+        texts.append(QByteArrayView(block, qstrnlen(block, DescriptionBlockSize)));
     }
+    return texts;
+}
+
+void takeTexts(const QList<QByteArrayView> &blocks, local_text::encoding textEncoding, QString *texts)
+{
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        texts[i] = description_bound::heldForm(local_text::decode(blocks[i], textEncoding));
 }
 
 } // namespace
@@ -227,10 +274,41 @@ void writeProjectDescription(QTextStream &out, controller_configuration_class &c
     writeLine(out, QStringLiteral("</project>"));
 }
 
+qsizetype projectDescriptionEntries()
+{
+    // project, contents, date, release, target, descriptions, events, library, devices,
+    // groups; then a group element and a line a description.
+    qsizetype entries = 10;
+    for (const description_group &group : DescriptionGroups)
+        entries += 1 + group.count;
+    for (const event_group &group : EventGroups)
+        entries += 1 + group.numbers * group.eventsPerNumber;
+    return entries;
+}
+
+bool setsADescriptionTwice(xml_node_class &root)
+{
+    const xml_node_class *descriptions = descriptionsNode(root);
+    if (!descriptions)
+        return false;
+    for (const xml_node_class &node : descriptions->children) {
+        if (node.name == QLatin1String("events")) {
+            for (const xml_node_class &events : node.children) {
+                const event_group *group = groupNamed(EventGroups, events.name);
+                if (group && setsADescriptionTwice(events, *group, eventIndex))
+                    return true;
+            }
+        } else if (const description_group *group = groupNamed(DescriptionGroups, node.name)) {
+            if (setsADescriptionTwice(node, *group, plainIndex))
+                return true;
+        }
+    }
+    return false;
+}
+
 void takeProjectDescription(xml_node_class &root, controller_configuration_class &c)
 {
-    xml_node_class *project = root.findChild(QStringLiteral("project"));
-    xml_node_class *descriptions = project ? project->findChild(QStringLiteral("descriptions")) : nullptr;
+    const xml_node_class *descriptions = descriptionsNode(root);
     if (!descriptions)
         return;
     for (const xml_node_class &node : descriptions->children) {
@@ -254,10 +332,17 @@ QByteArray oldFormatBlocks(controller_configuration_class &c)
 
 void takeOldFormatBlocks(const QByteArray &data, controller_configuration_class &c)
 {
-    takeBlocks(data, OldSceneBlocks, c.sceneDescs.data(), image_layout::SceneCount);
-    takeBlocks(data, OldProgramBlocks, c.programDescs.data(), image_layout::ProgramCount);
-    takeBlocks(data, OldSequenceBlocks, c.eventDescs.data() + EventSequence, image_layout::SequenceCount);
-    takeBlocks(data, OldMaskBlocks, c.maskDescs.data(), image_layout::MaskCount);
+    const QList<QByteArrayView> scenes = blockTexts(data, OldSceneBlocks, image_layout::SceneCount);
+    const QList<QByteArrayView> programs = blockTexts(data, OldProgramBlocks, image_layout::ProgramCount);
+    const QList<QByteArrayView> sequences = blockTexts(data, OldSequenceBlocks, image_layout::SequenceCount);
+    const QList<QByteArrayView> masks = blockTexts(data, OldMaskBlocks, image_layout::MaskCount);
+    // The blocks are one text of the file: a file made on Windows is read in its code page
+    // throughout, also where a block's bytes alone would pass for the system's.
+    const local_text::encoding textEncoding = local_text::encodingOf(scenes + programs + sequences + masks);
+    takeTexts(scenes, textEncoding, c.sceneDescs.data());
+    takeTexts(programs, textEncoding, c.programDescs.data());
+    takeTexts(sequences, textEncoding, c.eventDescs.data() + EventSequence);
+    takeTexts(masks, textEncoding, c.maskDescs.data());
 }
 
 } // namespace config_file_descriptions

@@ -14,10 +14,18 @@ namespace config_file_descriptions {
 // starting with an empty line; a group holds one line per description that is not empty.
 void writeProjectDescription(QTextStream &out, controller_configuration_class &c, const QByteArray &dateText);
 
+// The most entries (elements) writeProjectDescription writes: every description set. A
+// project description that holds more comes from no file of ours.
+qsizetype projectDescriptionEntries();
+
+// Whether a parsed project description (levels as takeProjectDescription takes them) has
+// two lines that set one description: our writer writes one at most.
+bool setsADescriptionTwice(xml_node_class &root);
+
 // Takes the descriptions out of a parsed project description whose levels are fixed
 // ("project" / "descriptions" under root). Lines whose number is out of their group's
 // range, whose mode is missing or unknown for their group, or whose text is empty are
-// passed over; a later line for the same description replaces an earlier one. A text is
+// passed over. A text is
 // taken as a configuration holds it (description_bound::held): longer than a description
 // holds, it is cut to description_bound::MaxLength.
 void takeProjectDescription(xml_node_class &root, controller_configuration_class &c);
@@ -30,7 +38,7 @@ QByteArray oldFormatBlocks(controller_configuration_class &c);
 // Old format: the descriptions held by data, the uncompressed old-format data (image
 // first, then as many whole groups of blocks as its size holds). Each block ends at its
 // first zero byte, or after 100 bytes, and its line breaks are taken as the other format
-// brings them back.
+// brings them back. The blocks are read in one encoding, judged on all of them (local_text).
 void takeOldFormatBlocks(const QByteArray &data, controller_configuration_class &c);
 
 } // namespace config_file_descriptions

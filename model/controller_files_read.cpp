@@ -61,31 +61,34 @@ description_start findDescriptionStart(QTextStream &in, xml_element_class &root,
     return description_start::Found;
 }
 
-// The XML project description from offset on, into c's descriptions. A text that does not
-// start like one is passed over; one that does not parse cleanly is logged to
-// "xml_report.log" and passed over with a warning: the image itself was read all the same.
-void readProjectDescription(QFile &file, qint64 offset, const QString &fileName, controller_configuration_class &c)
+// The XML project description from offset on, parsed into root within what our own
+// writer writes. False when the text does not start like one: it is passed over.
+bool parseProjectDescription(QFile &file, qint64 offset, xml_element_class &root, xml_entry_budget &budget)
 {
     if (!file.seek(offset))
-        return;
+        return false;
     text_input input(file);
     QTextStream &in = input.stream();
-
-    xml_element_class root(-1);
-    root.name = xml_names::Root;
     QString line;
     switch (findDescriptionStart(in, root, line)) {
     case description_start::None:
-        return;
+        return false;
     case description_start::ReadFailed:  // reported like a read the parser saw fail
         addError(root, xml_names::ReadError);
         break;
     case description_start::Found:
-        while (xml_element_class::parse(root, in, line)) {
+        while (xml_element_class::parse(root, in, line, budget)) {
         }
         break;
     }
+    return true;
+}
 
+// A parsed project description into c's descriptions. One that did not parse cleanly is
+// logged to "xml_report.log" and passed over with a warning: the image itself was read all
+// the same.
+void takeProjectDescription(xml_element_class &root, const QString &fileName, controller_configuration_class &c)
+{
     if (!root.isValid()) {
         writeXmlReport(root);
         warn(QCoreApplication::translate("kd620_controller_class", "Errors occured!"),
@@ -97,6 +100,17 @@ void readProjectDescription(QFile &file, qint64 offset, const QString &fileName,
     }
     root.fixLevels();
     config_file_descriptions::takeProjectDescription(root, c);
+}
+
+// Nothing was taken from the file: the configuration and its stores stay exactly as they
+// were, unpacked edits included. No new configuration is announced either, so the pages
+// keep what they show and an edit open on them stays open.
+void reportCorrupted(const QString &fileName, bool retitlesWindow)
+{
+    reportConfigFileOutcome(false,
+                            QCoreApplication::translate("kd620_controller_class",
+                                                        "Data read from file\n       failed!\n\nFile corrupted."),
+                            fileName, retitlesWindow);
 }
 
 } // namespace
@@ -121,24 +135,31 @@ int controller_configuration_class::read_confDataFromFile(QString fileName)
              fileName);
         return -1;
     case config_file_status::Corrupted:
-        // Nothing was taken from the file: the configuration and its stores stay exactly
-        // as they were, unpacked edits included. No new configuration is announced either,
-        // so the pages keep what they show and an edit open on them stays open.
-        reportConfigFileOutcome(false,
-                                QCoreApplication::translate("kd620_controller_class",
-                                                            "Data read from file\n       failed!\n\nFile corrupted."),
-                                fileName, retitlesWindow);
+        reportCorrupted(fileName, retitlesWindow);
         return -1;
     case config_file_status::Ok:
         break;
+    }
+
+    // The description is read before anything is taken: one holding more entries than our
+    // writer ever writes is refused where it goes past that, as a corrupted file, and so is
+    // one that sets a description twice.
+    xml_element_class root(-1);
+    root.name = xml_names::Root;
+    xml_entry_budget budget(config_file_descriptions::projectDescriptionEntries());
+    const bool hasDescription =
+        !contents.oldFormat && parseProjectDescription(file, contents.xmlOffset, root, budget);
+    if (budget.exceeded || (hasDescription && config_file_descriptions::setsADescriptionTwice(root))) {
+        reportCorrupted(fileName, retitlesWindow);
+        return -1;
     }
 
     clearCategories(ClearEverything);  // the file's configuration is announced as read, below
     std::memcpy(confData, contents.data.constData(), image_layout::ImageSize);
     if (contents.oldFormat)
         config_file_descriptions::takeOldFormatBlocks(contents.data, *this);
-    else
-        readProjectDescription(file, contents.xmlOffset, fileName, *this);
+    else if (hasDescription)
+        takeProjectDescription(root, fileName, *this);
     contents.data.clear();
 
     rebuildStores();

@@ -141,49 +141,121 @@ int timeField(QStringView field)
     return int(u32(hour) * MinutesPerHour + u32(minute));
 }
 
+// Why a day is left undescribed, as the question about them names it.
+struct day_fault {
+    enum class kind { NoRow, NoTime, NoSunset };
+    kind what = kind::NoRow;
+    QString field;  // of NoTime: the field that is no time, as the row holds it
+};
+
+using sun_rows = std::array<sun_entry, SunTableDays>;
+using day_faults = std::array<day_fault, SunTableDays>;
+
 // Takes one row of the text file into the working table when it describes a day fully:
-// "day;h:m;h:m", further fields ignored. Any other line changes nothing, and a day it meant
-// to describe is left undescribed.
-void takeRow(const QString &line, std::array<sun_entry, SunTableDays> &table)
+// "day;h:m;h:m", further fields ignored. Any other line changes nothing; a row that names
+// a day but does not describe it notes why, and the day is left as it was.
+void takeRow(const QString &line, sun_rows &table, day_faults &faults)
 {
     if (!line.contains(QLatin1Char(';')))
         return;
     const QList<QStringView> fields = QStringView(line).split(u';');
-    if (fields.size() < 3)
-        return;
     const u32 day = leadingNumber(unquoted(fields[0]));
-    const int sunrise = timeField(fields[1]);
-    const int sunset = timeField(fields[2]);
-    if (day < 1 || day > SunTableDays || sunrise < 0 || sunset < 0)
+    if (day < 1 || day > SunTableDays)
         return;
+    day_fault &fault = faults[day - 1];
+    const int sunrise = timeField(fields[1]);
+    if (sunrise < 0) {
+        fault = {day_fault::kind::NoTime, unquoted(fields[1]).toString()};
+        return;
+    }
+    if (fields.size() < 3) {
+        fault = {day_fault::kind::NoSunset, QString()};
+        return;
+    }
+    const int sunset = timeField(fields[2]);
+    if (sunset < 0) {
+        fault = {day_fault::kind::NoTime, unquoted(fields[2]).toString()};
+        return;
+    }
     table[day - 1] = {u16(sunrise), u16(sunset)};
 }
 
-enum class incomplete_answer { SkipThis = 0, Cancel = 1, SkipAll = 2 };
+// A field as the question shows it: a text of any length kept short.
+QString shownField(const QString &field)
+{
+    constexpr qsizetype ShownLength = 20;
+    return field.size() <= ShownLength ? field : field.left(ShownLength - 1) + QChar(0x2026);
+}
 
-message_request incompleteTableQuestion()
+QString faultLine(u32 day, const day_fault &fault)
+{
+    switch (fault.what) {
+    case day_fault::kind::NoTime:
+        return QCoreApplication::translate("kd620_controller_class", "Day %1: \"%2\" is no time of day.")
+            .arg(day)
+            .arg(shownField(fault.field));
+    case day_fault::kind::NoSunset:
+        return QCoreApplication::translate("kd620_controller_class", "Day %1: the sunset is missing.").arg(day);
+    case day_fault::kind::NoRow:
+        break;
+    }
+    return QCoreApplication::translate("kd620_controller_class", "Day %1: no row describes it.").arg(day);
+}
+
+// The days left undescribed, one line a day or a run of days without rows, the first few
+// of them and how many more; empty when every day is described.
+QString undescribedDays(const sun_rows &table, const day_faults &faults)
+{
+    constexpr int NamedLines = 5;
+    QStringList lines;
+    int daysLeft = 0;  // undescribed days not named in a line
+    for (u32 day = 1; day <= SunTableDays; ++day) {
+        if (table[day - 1].isComplete())
+            continue;
+        u32 last = day;
+        const bool noRow = faults[day - 1].what == day_fault::kind::NoRow;
+        while (noRow && last < SunTableDays && !table[last].isComplete() && faults[last].what == day_fault::kind::NoRow)
+            ++last;
+        if (lines.size() == NamedLines) {
+            daysLeft += int(last - day + 1);
+        } else if (last > day) {
+            lines << QCoreApplication::translate("kd620_controller_class", "Days %1 to %2: no row describes them.")
+                         .arg(day)
+                         .arg(last);
+        } else {
+            lines << faultLine(day, faults[day - 1]);
+        }
+        day = last;
+    }
+    if (daysLeft > 0)
+        lines << QCoreApplication::translate("kd620_controller_class", "And %n more day(s).", nullptr, daysLeft);
+    return lines.join(QLatin1Char('\n'));
+}
+
+enum class incomplete_answer { SkipAll = 0, Cancel = 1 };
+
+message_request incompleteTableQuestion(const QString &days)
 {
     message_request request;
     request.icon = message_icon::Question;
     request.title = QCoreApplication::translate("kd620_controller_class", "Incomplete file!");
+    // The system's own question first, then the days it is about.
     request.text = QCoreApplication::translate("kd620_controller_class",
-                                               "Not all days of year are properly described!\n\tContinue anyway?");
-    request.customButtons = {{QCoreApplication::translate("kd620_controller_class", "Skip this")},
-                             {QCoreApplication::translate("kd620_controller_class", "Cancel")},
-                             {QCoreApplication::translate("kd620_controller_class", "Skip all")}};
-    request.defaultCustomButton = int(incomplete_answer::SkipThis);
+                                               "Not all days of year are properly described!\n\tContinue anyway?")
+        + QLatin1String("\n\n") + days;
+    request.customButtons = {{QCoreApplication::translate("kd620_controller_class", "Skip all")},
+                             {QCoreApplication::translate("kd620_controller_class", "Cancel")}};
+    request.defaultCustomButton = int(incomplete_answer::SkipAll);
     request.noEscapeButton = true;
     request.parent = dialog_parent::MainWindow;
     return request;
 }
 
-incomplete_answer ask(const message_request &question)
+// One question for the whole file: go on, the days named left undefined, or store nothing.
+bool continueWithout(const QString &days)
 {
-    const int answer = userInteraction().showMessage(question);
-    if (answer == int(incomplete_answer::SkipThis) || answer == int(incomplete_answer::SkipAll))
-        return incomplete_answer(answer);
-    // Cancel, or the box closed some other way: store nothing.
-    return incomplete_answer::Cancel;
+    // Closed some other way than by a button: store nothing.
+    return userInteraction().showMessage(incompleteTableQuestion(days)) == int(incomplete_answer::SkipAll);
 }
 
 } // namespace
@@ -233,7 +305,8 @@ int controller_configuration_class::readSunTable(const QString &fileName, QStrin
             *reason = file.errorString();
         return -1;
     }
-    std::array<sun_entry, SunTableDays> table;
+    sun_rows table;
+    day_faults faults;
     text_input input(file);
     QTextStream &in = input.stream();
     // A line longer than any row is passed over like every other line that is no row;
@@ -244,7 +317,7 @@ int controller_configuration_class::readSunTable(const QString &fileName, QStrin
         if (read == bounded_line::result::Failed || line.isNull())
             break;  // the end of the file, or of what could be read of it
         if (read == bounded_line::result::Ok)
-            takeRow(line, table);
+            takeRow(line, table, faults);
     }
 
     // A table of 365 days describes a common year: day 366 repeats day 365.
@@ -254,16 +327,9 @@ int controller_configuration_class::readSunTable(const QString &fileName, QStrin
     if (lastDay.sunset == UndefinedTime)
         lastDay.sunset = table[SunTableDays - 2].sunset;
 
-    const message_request question = incompleteTableQuestion();
-    for (const sun_entry &entry : table) {
-        if (entry.isComplete())
-            continue;
-        const incomplete_answer answer = ask(question);
-        if (answer == incomplete_answer::Cancel)
-            return -2;
-        if (answer == incomplete_answer::SkipAll)
-            break;
-    }
+    const QString days = undescribedDays(table, faults);
+    if (!days.isEmpty() && !continueWithout(days))
+        return -2;
     for (u32 day = 0; day < SunTableDays; ++day)
         writeEntry(confData, day, table[day]);
     return 0;

@@ -20,6 +20,13 @@ constexpr qsizetype MaxLength = 65536;
 constexpr qsizetype LineMarkup = 64;
 // The longest line a description makes: every character escaped at its longest.
 constexpr qsizetype MaxLineLength = xml_LongestEscape * MaxLength + LineMarkup;
+// The longest text of one element the readers take, its lines joined. The longest text our
+// writers give one element is a description on one line, every character escaped at its
+// longest (xml_LongestEscape * MaxLength); over several lines a description is shorter, its
+// line breaks written as the two characters they are held as. The bound is a line's, a
+// little more: a text that one line can bring is never cut for its length, and over
+// several lines no more is taken.
+constexpr qsizetype MaxTextLength = MaxLineLength;
 // A character of a text takes up to three bytes in the local 8-bit encoding.
 constexpr qsizetype MaxBytesPerCharacter = 3;
 

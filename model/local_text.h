@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 class QIODevice;
@@ -10,16 +11,25 @@ class QIODevice;
 // the same files made on Windows. Valid text reads as it always did; a file made on
 // Windows opens with its letters instead of replacement characters, which a later save
 // would write back in place of the user's letters.
+//
+// The encoding is judged once for all the text a file brings, never piece by piece: the
+// Windows bytes of many words ("DÓŁ", D3 A3) are valid UTF-8 on their own, and only the
+// rest of the file tells that they are no UTF-8 letter. Every reader of a file takes its
+// encoding from here.
 namespace local_text {
 
-// The text of bytes that stand alone (a field of a sheet, a description block).
-QString decode(QByteArrayView bytes);
+enum class encoding { System, Windows1250 };
 
-// Whether the device's bytes from its position to its end are valid in the system's
-// encoding, or begin with a UTF-16 or UTF-32 byte-order mark that a text stream
-// recognises itself. The device is left where it was; one that cannot go back there
-// (a sequential one), or cannot be read to its end, counts as valid and is read as the
-// system's text, as before.
-bool isSystemText(QIODevice &device);
+// The encoding of the device's text from its position to its end: the system's when all
+// of it is valid there or it begins with a UTF-16 or UTF-32 byte-order mark, which a text
+// stream recognises itself. The device is left where it was; one that cannot go back
+// there (a sequential one), or cannot be read to its end, counts as the system's, as before.
+encoding encodingOf(QIODevice &device);
+
+// The encoding of a text a file holds in pieces (the descriptions of an old-format
+// configuration): the system's when every piece is valid there.
+encoding encodingOf(const QList<QByteArrayView> &pieces);
+
+QString decode(QByteArrayView bytes, encoding textEncoding);
 
 } // namespace local_text

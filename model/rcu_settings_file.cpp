@@ -17,6 +17,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
@@ -24,6 +25,9 @@ constexpr int KeyCount = controller_configuration_class::RcuKeyCount;
 constexpr quint32 MaxAddress = 31;
 constexpr quint32 MaxCode = 63;
 constexpr u8 None = 0xFF;
+// The most elements our file holds: contents, swversion, sysaddress and buttons, and a
+// button with its code and description for every key.
+constexpr qsizetype EntryLimit = 4 + 3 * KeyCount;
 
 // Element and attribute names and the word of a missing address, compared exactly.
 const QLatin1String Contents("contents");
@@ -105,6 +109,24 @@ public:
         c.rcuAddress = u8(*number);
     }
 
+    // Whether the key table lists one key twice, as our file never does.
+    static bool listsAKeyTwice(const xml_element_class &root)
+    {
+        const xml_node_class *buttons = firstNode(root, Buttons);
+        if (!buttons)
+            return false;
+        std::bitset<KeyCount> listed;
+        for (const key_entry &entry : keyEntries(*buttons)) {
+            const std::optional<quint32> key = rcu_settings_file::parseNumber(entry.numberText);
+            if (!key || *key >= quint32(KeyCount))
+                continue;
+            if (listed.test(*key))
+                return true;
+            listed.set(*key);
+        }
+        return false;
+    }
+
     void takeKeys(const xml_element_class &root)
     {
         const xml_node_class *buttons = firstNode(root, Buttons);
@@ -127,7 +149,7 @@ private:
 
     // The key table's entries in file order. The tree keeps entries with elements of their
     // own apart from those without (<button nr="5"/>, a key with neither a code nor a
-    // description); a key listed twice must end with its last entry, whichever kind.
+    // description), and the questions about them come in the file's order.
     static QList<key_entry> keyEntries(const xml_node_class &buttons)
     {
         QList<key_entry> entries;
@@ -223,7 +245,8 @@ int digitValue(QChar character)
 }
 
 // Parses the file into root when its first line begins like XML; false when it does not.
-bool parseFile(QIODevice &file, xml_element_class &root)
+// The parsing stops at the first element past what our own file holds.
+bool parseFile(QIODevice &file, xml_element_class &root, xml_entry_budget &budget)
 {
     text_input input(file);
     QTextStream &in = input.stream();
@@ -234,7 +257,7 @@ bool parseFile(QIODevice &file, xml_element_class &root)
         return false;
     if (first == bounded_line::result::TooLong)
         root.leaves.append(xml_leaf_class(xml_names::Error, xml_names::LineTooLong, root.level + 1));
-    while (xml_element_class::parse(root, in, line)) {
+    while (xml_element_class::parse(root, in, line, budget)) {
     }
     return true;
 }
@@ -274,11 +297,20 @@ void read(QIODevice &file, const QString &fileName, controller_configuration_cla
     xml_element_class root(-1);
     root.name = xml_names::Root;
     rcu_settings_reader reader(c, messageParent);
-    if (parseFile(file, root) && !root.isValid()) {
+    xml_entry_budget budget(EntryLimit);
+    const bool parsed = parseFile(file, root, budget);
+    // A key listed again is past what our file holds, like an entry too many.
+    const bool keyRepeated = !budget.exceeded && rcu_settings_reader::listsAKeyTwice(root);
+    if (keyRepeated)
+        root.leaves.append(xml_leaf_class(xml_names::Error, xml_names::EntryRepeated, root.level + 1));
+    if (parsed && !root.isValid()) {
         // The log is wanted but not needed: the warning comes whether it was written or not.
         writeXmlReport(root);
         reader.reportParseErrors(fileName);
     }
+    // More than our file ever holds: nothing of it is taken.
+    if (budget.exceeded || keyRepeated)
+        return;
     reader.takeAddress(root);
     reader.takeKeys(root);
 }

@@ -29,7 +29,9 @@ whole_file::result save(const QString &fileName, const controller_configuration_
 // Reads an opened file into c's settings: the address always, all 64 codes when the key
 // table is missing, the code and description of every key the file lists; the rest stays.
 // Parse errors go to "xml_report.log" with a warning; what is missing or out of range is
-// reported as a data error. The boxes belong to messageParent (a page).
+// reported as a data error. A file holding more elements than ours ever do is read no
+// further than the first too many and refused with the parse-error warning, as is one that
+// lists a key twice: c stays as it was. The boxes belong to messageParent (a page).
 void read(QIODevice &file, const QString &fileName, controller_configuration_class &c, QObject *messageParent);
 
 // A number as the file holds it: the whole text, blanks at either end aside, is one

@@ -7,7 +7,7 @@
 
 text_input::text_input(QIODevice &device)
 {
-    if (local_text::isSystemText(device)) {
+    if (local_text::encodingOf(device) == local_text::encoding::System) {
         textStream.setDevice(&device);
         textStream.setEncoding(QStringConverter::System);
     } else {

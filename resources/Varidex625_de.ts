@@ -2800,10 +2800,6 @@ Die erste wurde übernommen.</translation>
 	Trotzdem fortfahren?</translation>
     </message>
     <message>
-        <source>Skip this</source>
-        <translation>Diesen überspringen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3128,6 +3124,29 @@ Wollen Sie sie erneut installieren?</translation>
     <message>
         <source>Verifying firmware block %1 of %2...</source>
         <translation>Firmware-Block %1 von %2 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Day %1: &quot;%2&quot; is no time of day.</source>
+        <translation>Tag %1: „%2“ ist keine Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Day %1: the sunset is missing.</source>
+        <translation>Tag %1: Der Sonnenuntergang fehlt.</translation>
+    </message>
+    <message>
+        <source>Day %1: no row describes it.</source>
+        <translation>Tag %1: Keine Zeile beschreibt ihn.</translation>
+    </message>
+    <message>
+        <source>Days %1 to %2: no row describes them.</source>
+        <translation>Tage %1 bis %2: Keine Zeile beschreibt sie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more day(s).</source>
+        <translation>
+            <numerusform>Und %n weiterer Tag.</numerusform>
+            <numerusform>Und %n weitere Tage.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2815,10 +2815,6 @@ Przyjęto pierwszą z nich.</translation>
 	Kontynuować mimo to?</translation>
     </message>
     <message>
-        <source>Skip this</source>
-        <translation>Pomiń ten</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -3143,6 +3139,30 @@ Czy zainstalować ją ponownie?</translation>
     <message>
         <source>Verifying firmware block %1 of %2...</source>
         <translation>Weryfikacja bloku firmware %1 z %2...</translation>
+    </message>
+    <message>
+        <source>Day %1: &quot;%2&quot; is no time of day.</source>
+        <translation>Dzień %1: „%2” nie jest godziną.</translation>
+    </message>
+    <message>
+        <source>Day %1: the sunset is missing.</source>
+        <translation>Dzień %1: brak godziny zachodu słońca.</translation>
+    </message>
+    <message>
+        <source>Day %1: no row describes it.</source>
+        <translation>Dzień %1: nie opisuje go żaden wiersz.</translation>
+    </message>
+    <message>
+        <source>Days %1 to %2: no row describes them.</source>
+        <translation>Dni od %1 do %2: nie opisuje ich żaden wiersz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more day(s).</source>
+        <translation>
+            <numerusform>I jeszcze %n dzień.</numerusform>
+            <numerusform>I jeszcze %n dni.</numerusform>
+            <numerusform>I jeszcze %n dni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ constexpr char Separator = ';';
 
 bool dmx_sheet_field_reader::row::isBlank() const
 {
-    return !passedOver && valuesDropped == 0
+    return !passedOver && !tooManyFields
         && std::all_of(fields.begin(), fields.end(), [](const QByteArray &f) { return f.isEmpty(); });
 }
 
@@ -56,6 +56,7 @@ bool dmx_sheet_field_reader::readRow(row &r)
         return false;
     r = row();
     field.clear();
+    fieldsEnded = 0;
     bool atFieldStart = true;
     bool quoted = false;
     while (next(r, c)) {
@@ -79,6 +80,13 @@ bool dmx_sheet_field_reader::readRow(row &r)
         atFieldStart = false;
         if (c == Separator) {
             endField(r);
+            if (fieldsEnded == countLimit) {
+                // Another field follows: the row is wider than any sheet, and is read no
+                // further.
+                r.tooManyFields = true;
+                r.fields = QList<QByteArray>();
+                return true;
+            }
             atFieldStart = true;
         } else if (c == '\n') {
             break;
@@ -106,11 +114,8 @@ void dmx_sheet_field_reader::append(row &r, char c)
 
 void dmx_sheet_field_reader::endField(row &r)
 {
-    if (!r.passedOver) {
-        if (r.fields.size() < countLimit)
-            r.fields.append(field);
-        else if (!field.isEmpty())
-            ++r.valuesDropped;
-    }
+    ++fieldsEnded;
+    if (!r.passedOver)
+        r.fields.append(field);
     field.clear();
 }

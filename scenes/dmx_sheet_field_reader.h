@@ -13,16 +13,16 @@ class QIODevice;
 //
 // A row is read field by field and never held whole beyond what it keeps, so its length is
 // not bounded; each field is. A field longer than the limit passes the row over: its fields
-// are dropped and the rest of the row is read and dropped. Fields beyond the count limit are
-// not kept, only counted when they hold something.
+// are dropped and the rest of the row is read and dropped. A row of more fields than the
+// count limit is read no further than the separator before its first field too many.
 class dmx_sheet_field_reader
 {
 public:
     struct row {
-        QList<QByteArray> fields;     // the key first, at most countLimit fields
-        qsizetype valuesDropped = 0;  // fields beyond the count limit that are not empty
-        bool passedOver = false;      // a field was longer than the limit: no field kept
-        QByteArray start;             // the row's first bytes as they stand in the sheet
+        QList<QByteArray> fields;    // the key first, at most countLimit fields
+        bool passedOver = false;     // a field was longer than the limit: no field kept
+        bool tooManyFields = false;  // the row goes on past countLimit fields; read no further
+        QByteArray start;            // the row's first bytes as they stand in the sheet
 
         // Every field empty: a blank line, or one that a spreadsheet padded with ";".
         bool isBlank() const;
@@ -48,4 +48,5 @@ private:
     QByteArray buffer;  // read from the device, not yet taken from at `at`
     qsizetype at = 0;
     QByteArray field;   // the field being read
+    qsizetype fieldsEnded = 0;  // of the row being read
 };

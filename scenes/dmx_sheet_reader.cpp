@@ -9,54 +9,29 @@
 
 #include <QDebug>
 #include <QIODevice>
+#include <QScopeGuard>
 
 #include <algorithm>
-#include <array>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace {
 
 using namespace dmx_sheet_format;
 
-// A padded header of a sheet with a column a scene is about 3100 bytes; a first line far
-// longer than that is no header, and is not kept whole.
-constexpr int HeaderLimit = 16 * 1024;
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr int MaxLevel = 255;
 constexpr int MaxTime = 0xFFFF;
 // The duration the export writes for an infinite one.
 constexpr int InfiniteDuration = -1;
 
-// Removes one final LF, then one final CR; true when either was there, i.e. the line ends
-// in this piece.
-bool removeLineEnd(QByteArray &piece)
-{
-    bool removed = false;
-    if (piece.endsWith('\n')) {
-        piece.chop(1);
-        removed = true;
-    }
-    if (piece.endsWith('\r')) {
-        piece.chop(1);
-        removed = true;
-    }
-    return removed;
-}
-
-// The text of a field, in the encoding the sheet is written in: the system's, or the
-// Windows code page of a sheet made there.
-QString sheetText(const QByteArray &field)
-{
-    return local_text::decode(field);
-}
-
 // A cell of a number, time or level row: what the string-to-integer conversion in base 10
 // accepts (sign, digits, blanks around them), else nothing.
-std::optional<int> wholeNumber(const QByteArray &cell)
+std::optional<int> wholeNumber(const QString &cell)
 {
     bool ok = false;
-    const int value = sheetText(cell).toInt(&ok, 10);
+    const int value = cell.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -76,7 +51,7 @@ int channelOfKey(const QByteArray &key)
 }
 
 // What a cell gives a field: a whole number within the field's range, as stored.
-std::optional<u16> fadeTime(const QByteArray &cell)
+std::optional<u16> fadeTime(const QString &cell)
 {
     const std::optional<int> value = wholeNumber(cell);
     if (!value || *value < 0 || *value > MaxTime)
@@ -85,7 +60,7 @@ std::optional<u16> fadeTime(const QByteArray &cell)
 }
 
 // A duration: -1 as the export writes an infinite one, or a time (65535 is infinite too).
-std::optional<u16> duration(const QByteArray &cell)
+std::optional<u16> duration(const QString &cell)
 {
     const std::optional<int> value = wholeNumber(cell);
     if (value == InfiniteDuration)
@@ -96,15 +71,15 @@ std::optional<u16> duration(const QByteArray &cell)
 // Any text is a description, as long as a configuration holds one. A spreadsheet ends the
 // lines inside a cell as it likes: they are taken as a configuration holds them, and
 // counted so.
-std::optional<QString> description(const QByteArray &cell)
+std::optional<QString> description(const QString &cell)
 {
-    QString text = description_bound::heldForm(sheetText(cell));
+    QString text = description_bound::heldForm(cell);
     if (text.size() > dmx_sheet_reader::DescriptionLimit)
         return std::nullopt;
     return text;
 }
 
-std::optional<u8> level(const QByteArray &cell)
+std::optional<u8> level(const QString &cell)
 {
     const std::optional<int> value = wholeNumber(cell);
     if (!value || *value < 0 || *value > MaxLevel)
@@ -145,7 +120,7 @@ row_kind kindOfKey(const QByteArray &key)
 
 // Where a cell stands: its row's key and the row's place in the sheet.
 struct cell_place {
-    const QByteArray &key;
+    const QString &key;
     int row;
 };
 
@@ -153,7 +128,7 @@ struct cell_place {
 void leaveCell(dmx_sheet_record_class &record, const cell_place &place)
 {
     if (record.cellsLeft++ == 0) {
-        record.firstCellLeftKey = sheetText(place.key);
+        record.firstCellLeftKey = place.key;
         record.firstCellLeftRow = place.row;
     }
 }
@@ -161,7 +136,7 @@ void leaveCell(dmx_sheet_record_class &record, const cell_place &place)
 // Takes one cell of a known row into its column's record. A cell of the number row that
 // names no number of the kind leaves the column without one; any other cell that gives no
 // value leaves its field as it is.
-void takeCell(dmx_sheet_record_class &record, row_kind rowKind, int channel, const QByteArray &cell, int count,
+void takeCell(dmx_sheet_record_class &record, row_kind rowKind, int channel, const QString &cell, int count,
               const cell_place &place)
 {
     if (!cell.isEmpty())
@@ -207,76 +182,62 @@ dmx_sheet_reader::dmx_sheet_reader(QIODevice &device, const dmx_sheet_kind &kind
 {
 }
 
-bool dmx_sheet_reader::isSheetHeader(QByteArray line)
+bool dmx_sheet_reader::isSheetHeader(const dmx_sheet_field_reader::row &row)
 {
-    if (line.startsWith(ByteOrderMark))
-        line.remove(0, int(sizeof ByteOrderMark) - 1);
-    while (line.endsWith(';'))
-        line.chop(1);
-    return line == SceneHeader || line == MaskHeader;
+    if (row.passedOver || row.tooManyFields)
+        return false;
+    const QByteArray &first = row.fields.first();
+    if (first != SceneHeader && first != MaskHeader)
+        return false;
+    // The rest of the row empty, as a spreadsheet pads it.
+    return std::all_of(row.fields.begin() + 1, row.fields.end(), [](const QByteArray &f) { return f.isEmpty(); });
 }
 
 dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> &records)
 {
     readReport = dmx_sheet_read_report();
-    QByteArray header;
-    if (!readHeader(header) || !isSheetHeader(header))
-        return InvalidSheet;
-    qDeleteAll(records);
-    records.clear();
+    // One encoding for the whole sheet, judged on all of it: a description whose Windows
+    // bytes happen to be valid UTF-8 is read in the code page of the rest.
+    textEncoding = local_text::encodingOf(device);
+    if (device.peek(qint64(sizeof ByteOrderMark) - 1) == ByteOrderMark)
+        device.skip(qint64(sizeof ByteOrderMark) - 1);
     // The key and a value a column.
     dmx_sheet_field_reader rows(device, FieldLimit, ColumnLimit + 1, KeyLimit);
     dmx_sheet_field_reader::row row;
+    if (!rows.readRow(row) || !isSheetHeader(row))
+        return InvalidSheet;
+
+    // Read aside: a sheet refused part-way leaves the records of the last one alone.
+    QList<dmx_sheet_record_class *> read;
+    const auto dropRead = qScopeGuard([&read] { qDeleteAll(read); });
     for (int number = 1; rows.readRow(row);) {
         if (row.isBlank())
             continue;
+        if (row.tooManyFields)
+            return InvalidSheet;
         if (row.passedOver) {
             qDebug() << "Row with a field longer than a sheet holds passed over:" << QString::fromLatin1(row.start);
             const qsizetype keyEnd = row.start.indexOf(';');
-            readReport.rowsNotRead << sheetText(keyEnd < 0 ? row.start : row.start.left(keyEnd));
-        } else if (!applyRow(row.fields, number, records)) {
+            readReport.rowsNotRead << text(keyEnd < 0 ? row.start : row.start.left(keyEnd));
+        } else if (!applyRow(row.fields, number, read)) {
             qDeleteAll(records);
             records.clear();
             return NoMemory;
-        } else {
-            readReport.valuesWithoutNumber += int(row.valuesDropped);
         }
         ++number;
     }
-    keepNumbered(records);
-    if (records.isEmpty())
-        return NoColumns;
-    std::stable_sort(records.begin(), records.end(),
-                     [](const dmx_sheet_record_class *a, const dmx_sheet_record_class *b) {
-                         return a->number < b->number;
-                     });
-    return Read;
+    keepNumbered(read);
+    std::stable_sort(read.begin(), read.end(), [](const dmx_sheet_record_class *a, const dmx_sheet_record_class *b) {
+        return a->number < b->number;
+    });
+    qDeleteAll(records);
+    records = std::exchange(read, {});
+    return records.isEmpty() ? NoColumns : Read;
 }
 
-bool dmx_sheet_reader::readPiece(int limit, QByteArray &piece)
+QString dmx_sheet_reader::text(const QByteArray &field) const
 {
-    std::array<char, PieceLimit + 1> buffer;
-    const qint64 length = device.readLine(buffer.data(), limit + 1);
-    if (length <= 0)
-        return false;
-    piece = QByteArray(buffer.data(), qsizetype(length));
-    return true;
-}
-
-// The first line, whole: a spreadsheet pads it with a ";" a column, which for a wide sheet
-// runs past its first piece.
-bool dmx_sheet_reader::readHeader(QByteArray &header)
-{
-    if (!readPiece(FirstLineLimit, header))
-        return false;
-    bool complete = removeLineEnd(header);
-    QByteArray piece;
-    while (!complete && readPiece(PieceLimit, piece)) {
-        complete = removeLineEnd(piece);
-        if (header.size() <= HeaderLimit)
-            header += piece;
-    }
-    return header.size() <= HeaderLimit;
+    return local_text::decode(field, textEncoding);
 }
 
 // Takes a row's cells into the columns' records, making those it has values for; a row
@@ -286,14 +247,15 @@ bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<
     const QByteArray &key = fields.first();
     const row_kind rowKind = kindOfKey(key);
     const int channel = rowKind == row_kind::Channel ? channelOfKey(key) : 0;
+    const QString keyText = text(key);
     if (rowKind == row_kind::Unknown) {
-        qDebug() << sheetText(key) << ": niezinterpretowany!";
-        notRead(key);
+        qDebug() << keyText << ": niezinterpretowany!";
+        readReport.rowsNotRead << keyText;
         return true;
     }
     if (rowKind == row_kind::Channel && channel == 0) {
         qDebug() << kind.badChannelText << channelNumber(key);
-        notRead(key);
+        readReport.rowsNotRead << keyText;
         return true;
     }
     while (records.size() < fields.size() - 1) {
@@ -304,13 +266,8 @@ bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<
         records.append(record);
     }
     for (qsizetype i = 1; i < fields.size(); ++i)
-        takeCell(*records[i - 1], rowKind, channel, fields[i], kind.count(), {key, row});
+        takeCell(*records[i - 1], rowKind, channel, text(fields[i]), kind.count(), {keyText, row});
     return true;
-}
-
-void dmx_sheet_reader::notRead(const QByteArray &key)
-{
-    readReport.rowsNotRead << sheetText(key);
 }
 
 // Columns without a number go nowhere; what they hold is counted.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/description_bound.h"
+#include "model/local_text.h"
+#include "scenes/dmx_sheet_field_reader.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,25 +26,25 @@ struct dmx_sheet_read_report {
 // page's kind; values in other columns are stored nowhere. A record holds the fields its
 // sheet gives; a row the sheet lacks, a row whose key is not known (told on the debug
 // stream) and a cell that is empty, no whole number or out of range give nothing, so
-// storing leaves those fields as they are. Fields may be quoted as spreadsheets quote them.
+// storing leaves those fields as they are. Fields may be quoted as spreadsheets quote them,
+// the header's too. The text of every field is read in the one encoding of the whole sheet
+// (local_text).
 //
 // A row is read field by field, so its length is not bounded; each field is. A row with a
-// field longer than any the export writes is passed over whole and gives nothing.
+// field longer than any the export writes is passed over whole and gives nothing. A row of
+// more columns than there are scenes comes from no export: the sheet is refused there.
 class dmx_sheet_reader
 {
 public:
     enum result {
         Read,          // records read, sorted by number
-        InvalidSheet,  // nothing to read, or the first line is no sheet header; records untouched
+        InvalidSheet,  // nothing to read, the first line is no sheet header, or a row is wider
+                       // than any sheet; records untouched
         NoMemory,      // a record could not be had; all records deleted
         NoColumns,     // no column has a number; the list is empty
     };
 
-    // The first line is read in pieces of up to 1499 bytes, then 1999: a longer line
-    // continues in the next piece.
-    static constexpr int FirstLineLimit = 1499;
-    static constexpr int PieceLimit = 1999;
-    // More columns than there are scenes can't come from an export; values beyond are dropped.
+    // More columns than there are scenes can't come from an export.
     static constexpr int ColumnLimit = 3072;
     // The longest description a configuration holds, in characters: a sheet read here is
     // held to the bound every editor keeps. Whatever description an export writes reads
@@ -63,18 +65,18 @@ public:
     // What the last read could not take.
     const dmx_sheet_read_report &report() const { return readReport; }
 
-    // Whether a first line (its line end removed) heads a DMX sheet: either page's header,
-    // also after a UTF-8 byte-order mark or followed by the ";" a spreadsheet pads rows with.
-    static bool isSheetHeader(QByteArray line);
+    // Whether the first row heads a DMX sheet: either page's header as its first field,
+    // quoted or not (a UTF-8 byte-order mark before it is passed over), and the rest of the
+    // row empty, as a spreadsheet pads it.
+    static bool isSheetHeader(const dmx_sheet_field_reader::row &row);
 
 private:
-    bool readPiece(int limit, QByteArray &piece);
-    bool readHeader(QByteArray &header);
+    QString text(const QByteArray &field) const;
     bool applyRow(const QList<QByteArray> &fields, int row, QList<dmx_sheet_record_class *> &records);
-    void notRead(const QByteArray &key);
     void keepNumbered(QList<dmx_sheet_record_class *> &records);
 
     QIODevice &device;
     const dmx_sheet_kind &kind;
     dmx_sheet_read_report readReport;
+    local_text::encoding textEncoding = local_text::encoding::System;
 };

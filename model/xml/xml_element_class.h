@@ -1,11 +1,22 @@
 #pragma once
 
 #include "model/bounded_line.h"
+#include "model/description_bound.h"
 #include "model/xml/xml_node_class.h"
 
 #include <QString>
 
 class QTextStream;
+
+// How many entries a reading may add to a tree: every element read and every error entry
+// counts. A reader that knows the most its own writer writes stops a document that holds
+// more where it first goes past that, instead of building the whole of it.
+struct xml_entry_budget {
+    explicit xml_entry_budget(qsizetype entries) : left(entries) {}
+
+    qsizetype left;
+    bool exceeded = false;  // an entry past the budget was met; the reading stopped there
+};
 
 // The unit the reader builds for every element it reads, and the type of a document's
 // root (level -1, named "@root").
@@ -23,6 +34,9 @@ public:
     // Longest line the reader takes, in characters; the rest of a longer line is dropped
     // and marked with an "@error" leaf.
     static constexpr int MaxLineLength = int(bounded_line::MaxLength);
+    // Longest text the reader gathers for one element, its lines joined; the rest of a
+    // longer text is dropped up to the element's end tag and marked with an "@error" leaf.
+    static constexpr int MaxTextLength = int(description_bound::MaxTextLength);
 
     explicit xml_element_class(int level);
 
@@ -33,6 +47,10 @@ public:
     // what follows the element read. Faults never stop it: they become error entries in
     // the tree.
     static bool parse(xml_element_class &parent, QTextStream &stream, QString &currentLine);
+    // The same within a budget: once an entry past it is met, the reading ends as at the end
+    // of the input, an error entry "too many entries" goes to parent and budget.exceeded is
+    // set. Kept across the calls of one document.
+    static bool parse(xml_element_class &parent, QTextStream &stream, QString &currentLine, xml_entry_budget &budget);
 
     // With child entries: written as its node copy (its own text is not written);
     // otherwise as one leaf line of its level, name, attributes and text.

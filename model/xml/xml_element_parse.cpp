@@ -8,6 +8,7 @@
 
 #include <QTextStream>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -18,12 +19,15 @@ namespace {
 class element_reader
 {
 public:
-    element_reader(QTextStream &stream, QString &line) : stream(stream), line(line) {}
+    element_reader(xml_element_class &document, QTextStream &stream, QString &line, xml_entry_budget &budget)
+        : document(document), stream(stream), line(line), budget(budget)
+    {
+    }
 
     // Reads one element into parent; depth 0 is the level of the caller's parent.
     bool parse(xml_element_class &parent, int depth)
     {
-        if (stream.status() != QTextStream::Ok)
+        if (stream.status() != QTextStream::Ok || budget.exceeded)
             return false;
         while (line.isEmpty() && !inputEnded())
             line += readLine(parent);
@@ -45,6 +49,7 @@ private:
     {
         bool open = false;  // a start tag was read and its end tag has not come yet
         bool markedTooDeep = false;
+        bool textCut = false;  // the element's text reached its bound and more was dropped
         for (;;) {
             if (!findStartTag(parent, element)) {
                 // The input ended. Inside an element, or before a start tag that is left
@@ -71,10 +76,10 @@ private:
                     addError(element, xml_names::NestingTooDeep);
                     markedTooDeep = true;
                 }
-                readText(element);
+                readText(element, textCut);
             }
             if (line.contains(u"</")) {
-                readEndTag(element);
+                readEndTag(element, textCut);
                 return;
             }
             // No end tag here: the search for a start tag goes on, and one found is read
@@ -148,17 +153,17 @@ private:
 
     // Gathers the element's text up to the next "<"; lines after the first are joined with
     // "\r\n", whatever ended them in the input.
-    void readText(xml_element_class &element)
+    void readText(xml_element_class &element, bool &cut)
     {
         const qsizetype open = line.indexOf(u'<');
         if (open >= 0) {
-            appendText(element, QStringView(line).left(open));
+            appendText(element, QStringView(line).left(open), cut);
             line.remove(0, open);
             return;
         }
         for (;;) {
-            element.text += line;
-            element.text += QLatin1String("\r\n");
+            appendText(element, line, cut);
+            appendText(element, u"\r\n", cut);
             if (inputEnded()) {
                 addError(element, xml_names::UnexpectedEof);
                 return;
@@ -169,10 +174,20 @@ private:
         }
     }
 
-    // Adds a piece of the current line to the element's text. Once a piece was added the
-    // text is no longer null, even when every piece was empty.
-    static void appendText(xml_element_class &element, QStringView piece)
+    // Adds a piece of the current line to the element's text, as far as the text stays
+    // within the longest an element of ours holds. What goes past it is dropped, up to the
+    // element's end, and an error leaf is added at the first piece dropped: a text of
+    // endless lines never makes an endless string. Once a piece was added the text is no
+    // longer null, even when every piece was empty.
+    void appendText(xml_element_class &element, QStringView piece, bool &cut)
     {
+        const qsizetype room = xml_element_class::MaxTextLength - element.text.size();
+        if (piece.size() > room) {
+            if (!cut)
+                addError(element, xml_names::TextTooLong);
+            cut = true;
+            piece = piece.left(room);
+        }
         if (element.text.isNull())
             element.text = piece.toString();
         else
@@ -182,9 +197,9 @@ private:
     // The line holds "</": the text before the first "<" is the element's, and an end tag
     // of another name marks the element unclosed and stays in the line for the enclosing
     // element.
-    void readEndTag(xml_element_class &element)
+    void readEndTag(xml_element_class &element, bool &textCut)
     {
-        appendText(element, QStringView(line).left(line.indexOf(u'<')));
+        appendText(element, QStringView(line).left(line.indexOf(u'<')), textCut);
         const QStringView endName = xml_endTagName(QStringView(line).mid(line.indexOf(u"</") + 2));
         if (endName != element.name) {
             element.attributes.append(xml_attribute_class(xml_names::Error, xml_names::Unclosed));
@@ -201,10 +216,12 @@ private:
     // child node, whose text (when not blank) becomes a leaf "value". False when nothing
     // was read. The parent keeps leaves and child nodes apart; readOrder tells where the
     // element stood among them.
-    static bool complete(xml_element_class &parent, xml_element_class &element)
+    bool complete(xml_element_class &parent, xml_element_class &element)
     {
         if (element.children.isEmpty() && element.leaves.isEmpty() && element.text.isEmpty()
             && element.name.isEmpty() && element.comment.isEmpty() && element.attributes.isEmpty())
+            return false;
+        if (!spend())
             return false;
         const int order = int(parent.leaves.size() + parent.children.size());
         element.hasChildren = !element.leaves.isEmpty() || !element.children.isEmpty();
@@ -243,16 +260,35 @@ private:
     }
 
     // An error leaf among the target's leaves, at the level of its leaves.
-    static void addError(xml_element_class &target, QLatin1String text)
+    void addError(xml_element_class &target, QLatin1String text)
     {
-        target.leaves.append(xml_leaf_class(xml_names::Error, text, target.level + 1));
+        if (spend())
+            target.leaves.append(xml_leaf_class(xml_names::Error, text, target.level + 1));
     }
 
-    // The input has ended when the stream has no further character, or could not be read.
-    bool inputEnded() const { return readFailed || stream.atEnd(); }
+    // Takes one entry from the budget. At the first entry past it the reading ends, and the
+    // document says why: a file far larger than any of ours is not built whole.
+    bool spend()
+    {
+        if (budget.exceeded)
+            return false;
+        if (budget.left == 0) {
+            budget.exceeded = true;
+            document.leaves.append(xml_leaf_class(xml_names::Error, xml_names::TooManyEntries, document.level + 1));
+            return false;
+        }
+        --budget.left;
+        return true;
+    }
 
+    // The input has ended when the stream has no further character, or could not be read,
+    // or the budget of entries is spent.
+    bool inputEnded() const { return readFailed || budget.exceeded || stream.atEnd(); }
+
+    xml_element_class &document;  // the parent of this reading's first level
     QTextStream &stream;
     QString &line;
+    xml_entry_budget &budget;
     bool readFailed = false;
 };
 
@@ -260,5 +296,12 @@ private:
 
 bool xml_element_class::parse(xml_element_class &parent, QTextStream &stream, QString &currentLine)
 {
-    return element_reader(stream, currentLine).parse(parent, 0);
+    xml_entry_budget unbounded(std::numeric_limits<qsizetype>::max());
+    return parse(parent, stream, currentLine, unbounded);
+}
+
+bool xml_element_class::parse(xml_element_class &parent, QTextStream &stream, QString &currentLine,
+                              xml_entry_budget &budget)
+{
+    return element_reader(parent, stream, currentLine, budget).parse(parent, 0);
 }

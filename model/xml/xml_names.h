@@ -17,8 +17,12 @@ constexpr QLatin1String UnexpectedEof("unexpected EOF !");
 constexpr QLatin1String Unclosed("unclosed");
 constexpr QLatin1String NestingTooDeep("nesting too deep");
 constexpr QLatin1String LineTooLong("line too long");
+constexpr QLatin1String TextTooLong("text too long");
 constexpr QLatin1String UnexpectedEndTag("unexpected end tag");
 constexpr QLatin1String ReadError("read error");
+constexpr QLatin1String TooManyEntries("too many entries");
+// Left by a reader that finds one entry of its table listed twice.
+constexpr QLatin1String EntryRepeated("entry repeated");
 
 // Name of the leaf that keeps the text of an element that also holds child entries.
 constexpr QLatin1String TextLeaf("value");

@@ -157,6 +157,7 @@ private slots:
     void oldFormatLineBreaks();
     void descriptionsMadeOnWindows_data();
     void descriptionsMadeOnWindows();
+    void oldFormatInTheWindowsCodePage();
     void ownFileSavedAgainIsTheSame_data();
     void ownFileSavedAgainIsTheSame();
     void corruptFiles_data();
@@ -276,8 +277,6 @@ void tst_config_file_read::projectDescriptionLines_data()
         << QByteArray("<states>\n<state nr=\"68\">s</state>\n</states>\n<inputs>\n<input nr=\"24\">i</input>\n</inputs>\n"
                       "<RCU>\n<key nr=\"64\">k</key>\n</RCU>\n")
         << "key" << 63 << "k";
-    QTest::newRow("later line wins") << QByteArray("<scenes>\n<scene nr=\"5\">a</scene>\n<scene nr=\"5\">b</scene>\n</scenes>\n")
-                                     << "scene" << 4 << "b";
     QTest::newRow("nr 0") << QByteArray("<scenes>\n<scene nr=\"0\">x</scene>\n</scenes>\n") << "scene" << 0 << "";
     QTest::newRow("nr 3073") << QByteArray("<scenes>\n<scene nr=\"3073\">x</scene>\n</scenes>\n") << "scene" << 0 << "";
     QTest::newRow("nr no number") << QByteArray("<scenes>\n<scene nr=\"one\">x</scene>\n</scenes>\n") << "scene" << 0 << "";
@@ -424,26 +423,44 @@ void tst_config_file_read::overlongLeadingLine()
 void tst_config_file_read::longestDescriptionsRoundTrip_data()
 {
     QTest::addColumn<QString>("piece");
+    QTest::addColumn<bool>("everyDescription");  // set, besides the longest ones
     // The characters written longest ("&lt;", "&gt;"), the doubled "&", and characters of
     // several bytes in the file: a character of three, and one beyond the basic plane
     // (two in a text, four bytes in the file).
-    QTest::newRow("<") << QStringLiteral("<");
-    QTest::newRow(">") << QStringLiteral(">");
-    QTest::newRow("&") << QStringLiteral("&");
-    QTest::newRow("< and > and &") << QStringLiteral("<>&");
-    QTest::newRow("three bytes each") << QString(QChar(0x20AC));
-    QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F3AD");
+    QTest::newRow("<") << QStringLiteral("<") << false;
+    QTest::newRow(">") << QStringLiteral(">") << false;
+    QTest::newRow("&") << QStringLiteral("&") << false;
+    QTest::newRow("< and > and &") << QStringLiteral("<>&") << false;
+    QTest::newRow("three bytes each") << QString(QChar(0x20AC)) << false;
+    QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F3AD") << false;
     // Held as the reader gives line breaks back; cut between the two, a carriage return
     // ends the text.
-    QTest::newRow("line breaks") << QStringLiteral("Wash <3>\r\n");
+    QTest::newRow("line breaks") << QStringLiteral("Wash <3>\r\n") << false;
+    // The most a file of ours holds: a line for every description.
+    QTest::newRow("every description set") << QStringLiteral("<>&") << true;
 }
 
 // The longest description a configuration holds, in every group on its longest line, saved
-// and opened: every description whole, the short ones among them too.
+// and opened: every description whole, the short ones among them too, also when every
+// description is set.
 void tst_config_file_read::longestDescriptionsRoundTrip()
 {
     QFETCH(QString, piece);
+    QFETCH(bool, everyDescription);
     kd620_controller_class source;
+    if (everyDescription) {
+        const auto fill = [](auto &texts, const QString &word) {
+            for (size_t i = 0; i < texts.size(); ++i)
+                texts[i] = word + QString::number(i + 1);
+        };
+        fill(source.sceneDescs, QStringLiteral("scene "));
+        fill(source.maskDescs, QStringLiteral("mask "));
+        fill(source.programDescs, QStringLiteral("program "));
+        fill(source.stateDescs, QStringLiteral("state "));
+        fill(source.inputDescs, QStringLiteral("input "));
+        fill(source.rcuKeyDescs, QStringLiteral("key "));
+        fill(source.eventDescs, QStringLiteral("event "));
+    }
     const QString longest = repeatedTo(piece, description_bound::MaxLength);
     for (QString *text : lastDescriptionOfEveryGroup(source))
         *text = longest;
@@ -652,6 +669,28 @@ void tst_config_file_read::descriptionsMadeOnWindows()
     QCOMPARE(c.maskDescs[255], windows_text::german());
 }
 
+// The description blocks of an old-format file made on Windows are read in its code page
+// throughout: also those whose Windows bytes alone would pass for UTF-8, and with them every
+// word of two of the code page's letters that would.
+void tst_config_file_read::oldFormatInTheWindowsCodePage()
+{
+    const QList<windows_text::windows_word> words = windows_text::wordsOfTheCodePage();
+    QVERIFY(words.size() <= int(SceneCount));
+    QByteArray data = oldData(emptyImage(), 0x260E00, '\0');
+    for (qsizetype i = 0; i < words.size(); ++i)
+        data.replace(OldSceneBlocksAt + 100 * int(i), words[i].windows.size(), words[i].windows);
+    data.replace(OldMaskBlocksAt, words[1].windows.size(), words[1].windows);
+    kd620_controller_class c;
+    verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
+    QStringList misread;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (c.sceneDescs[size_t(i)] != words[i].text)
+            misread << words[i].text + QLatin1String(" read as ") + c.sceneDescs[size_t(i)];
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
+    QCOMPARE(c.maskDescs[0], words[1].text);
+}
+
 void tst_config_file_read::ownFileSavedAgainIsTheSame_data()
 {
     QTest::addColumn<bool>("oldFormat");
@@ -793,6 +832,19 @@ void tst_config_file_read::corruptFiles_data()
         refreshOldFormatCrc(lengthOnly);
         corrupt("old, length prefix 0xFFFFFFFF", lengthOnly);
     }
+    // A full show writes one line a description, some 9,000: a description part holding far
+    // more entries comes from no file of ours, and is refused where it goes past them.
+    // Our writer writes a line a description at most.
+    corrupt("a second line for one scene",
+            currentFormatFile(image, projectText("<scenes>\n<scene nr=\"5\">a</scene>\n<scene nr=\"5\">b</scene>\n"
+                                                 "</scenes>\n")));
+    corrupt("a second line for one event",
+            currentFormatFile(image, projectText("<events>\n<RCU>\n<key nr=\"2\" mode=\"rptd\">a</key>\n"
+                                                 "<key nr=\"2\" mode=\"rlsd\">b</key>\n"
+                                                 "<key nr=\"2\" mode=\"rptd\">c</key>\n</RCU>\n</events>\n")));
+    corrupt("one scene line repeated past a full show",
+            currentFormatFile(image, projectText("<scenes>\n" + QByteArray("<scene nr=\"1\">s</scene>\n").repeated(20000)
+                                                 + "</scenes>\n")));
 }
 
 // Each damaged file is refused with its message, and the configuration in memory stays

@@ -19,6 +19,8 @@ private slots:
     void decode();
     void wholeTextDecides_data();
     void wholeTextDecides();
+    void piecesDecideTogether_data();
+    void piecesDecideTogether();
     void streamReadsTheLetters_data();
     void streamReadsTheLetters();
 };
@@ -41,17 +43,27 @@ void tst_local_text::tableAgreesWithTheSystemsCodec()
     }
 }
 
+namespace {
+
+// The encoding of one text judged whole, and the text in it.
+QString decodedWhole(QByteArrayView bytes)
+{
+    return local_text::decode(bytes, local_text::encodingOf(QList<QByteArrayView>{bytes}));
+}
+
+} // namespace
+
 // No byte is ever read as a replacement character: a save writes back what was read.
 void tst_local_text::everyByteIsALetter()
 {
     QByteArray all;
     for (int byte = 1; byte < 256; ++byte)
         all += char(byte);
-    const QString text = local_text::decode(all);
+    const QString text = decodedWhole(all);
     QCOMPARE(text.size(), 255);
     QVERIFY(!text.contains(QChar::ReplacementCharacter));
     QCOMPARE(text.toUtf8(), text.toLocal8Bit());
-    QCOMPARE(local_text::decode(text.toLocal8Bit()), text);
+    QCOMPARE(decodedWhole(text.toLocal8Bit()), text);
 }
 
 void tst_local_text::decode_data()
@@ -71,7 +83,7 @@ void tst_local_text::decode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QCOMPARE(local_text::decode(bytes), expected);
+    QCOMPARE(decodedWhole(bytes), expected);
 }
 
 // One letter not valid in the system's encoding anywhere in the text, even past the first
@@ -102,8 +114,38 @@ void tst_local_text::wholeTextDecides()
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QVERIFY(buffer.seek(before.size()));
-    QCOMPARE(local_text::isSystemText(buffer), system);
+    QCOMPARE(local_text::encodingOf(buffer) == local_text::encoding::System, system);
     QCOMPARE(buffer.pos(), qint64(before.size()));
+}
+
+// A text a file holds in pieces is one text: a piece that is not valid in the system's
+// encoding makes every piece Windows text, also one whose bytes alone are valid UTF-8
+// ("D\xD3\xA3", DÓŁ, reads as a Cyrillic letter in UTF-8).
+void tst_local_text::piecesDecideTogether_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<bool>("system");
+    const QByteArray dol = "D\xD3\xA3";
+    QTest::newRow("ASCII") << QList<QByteArray>{"a", "", "b"} << true;
+    QTest::newRow("UTF-8") << QList<QByteArray>{windows_text::polish().toUtf8(), "a", windows_text::german().toUtf8()}
+                           << true;
+    QTest::newRow("valid UTF-8 alone, Windows with the others")
+        << QList<QByteArray>{dol, "a", windows_text::polishWindows()} << false;
+    QTest::newRow("Windows first") << QList<QByteArray>{windows_text::germanWindows(), dol} << false;
+    QTest::newRow("valid UTF-8 alone") << QList<QByteArray>{dol} << true;
+    QTest::newRow("a letter cut at a piece's end") << QList<QByteArray>{"a", "Gr\xC3", "b"} << false;
+    QTest::newRow("none") << QList<QByteArray>() << true;
+}
+
+void tst_local_text::piecesDecideTogether()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(bool, system);
+    const QList<QByteArrayView> views(pieces.begin(), pieces.end());
+    QCOMPARE(local_text::encodingOf(views) == local_text::encoding::System, system);
+    if (!system)
+        QCOMPARE(local_text::decode(pieces.first(), local_text::encoding::Windows1250),
+                 windows1250::decode(pieces.first()));
 }
 
 // Lines read through the stream, longer than a piece of the conversion, and the device's

@@ -1,6 +1,7 @@
 #include "link/kd620_controller_class.h"
 #include "model/application_identity.h"
 #include "model/image_layout.h"
+#include "model/rcu_settings_file.h"
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/dmx_sheet_reader.h"
 #include "scenes/dmx_sheet_record_class.h"
@@ -23,6 +24,8 @@ namespace {
 
 // A line of this many bytes would take twice as much as a string, and more while it grows.
 constexpr qint64 LineBytes = 8 * 1024 * 1024;
+// The text of one element over lines of ordinary length, this many bytes of them.
+constexpr qint64 TextBytes = 32 * 1024 * 1024;
 // A sheet is read in small pieces, field by field: a line of this many bytes.
 constexpr qint64 SheetLineBytes = 64 * 1024 * 1024;
 // What a reader may take beyond what it held before, whatever the length of the line.
@@ -36,20 +39,32 @@ long peakResidentKiB()
     return usage.ru_maxrss;  // KiB on Linux
 }
 
-// Writes head, then count bytes c without a line break, piece by piece so that the test
-// itself never holds the line, then tail.
-bool writeLongLine(const QString &path, const QByteArray &head, char c, qint64 count, const QByteArray &tail = {})
+// Writes head, then count bytes of piece over and over, so that the test itself never holds
+// them, then tail.
+bool writeRepeated(const QString &path, const QByteArray &head, const QByteArray &piece, qint64 count,
+                   const QByteArray &tail)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
-    const QByteArray piece(1024 * 1024, c);
     for (qint64 left = count; left > 0; left -= piece.size()) {
         const QByteArray part = piece.left(qMin(left, qint64(piece.size())));
         if (file.write(part) != part.size())
             return false;
     }
     return file.write(tail) == tail.size() && file.flush();
+}
+
+// Head, count bytes c without a line break, then tail.
+bool writeLongLine(const QString &path, const QByteArray &head, char c, qint64 count, const QByteArray &tail = {})
+{
+    return writeRepeated(path, head, QByteArray(1024 * 1024, c), count, tail);
+}
+
+// Head, count bytes of lines of a thousand characters, then tail.
+bool writeManyLines(const QString &path, const QByteArray &head, qint64 count, const QByteArray &tail)
+{
+    return writeRepeated(path, head, (QByteArray(999, 'a') + '\n').repeated(1000), count, tail);
 }
 
 } // namespace
@@ -85,6 +100,51 @@ private slots:
         QVERIFY(readFileBytes(QStringLiteral("xml_report.log")).contains("line too long"));
     }
 
+    void descriptionOverManyLines_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("remoteControlFile");
+        QTest::newRow("configuration file")
+            << currentFormatFile(emptyConfigurationImage(), "\n<project>\n<descriptions>\n<scenes>\n<scene nr=\"1\">")
+            << QByteArray("</scene>\n<scene nr=\"2\">kept?</scene>\n</scenes>\n</descriptions>\n</project>\n")
+            << false;
+        QTest::newRow("remote-control file")
+            << QByteArray("<contents>Settings for KD620 RCU control</contents>\n<sysaddress>6</sysaddress>\n"
+                          "<buttons>\n <button nr=\"1\">\n  <code>3</code>\n  <description>")
+            << QByteArray("</description>\n </button>\n</buttons>\n") << true;
+    }
+
+    // A description whose text runs over endless lines of ordinary length is cut where no
+    // text of ours goes, and reported as faulty as each reader reports a description it
+    // cannot read whole.
+    void descriptionOverManyLines()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, remoteControlFile);
+        QFile::remove(QStringLiteral("xml_report.log"));
+        QVERIFY(writeManyLines(path("lines"), head, TextBytes, tail));
+        scripted_interaction ui;
+        kd620_controller_class c;
+        const long before = peakResidentKiB();
+        if (remoteControlFile) {
+            QFile file(path("lines"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            rcu_settings_file::read(file, QStringLiteral("lines.rcu"), c, nullptr);
+        } else {
+            QCOMPARE(c.read_confDataFromFile(path("lines")), 0);
+        }
+        const long grown = peakResidentKiB() - before;
+        QVERIFY2(grown < MemoryBoundKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
+        QCOMPARE(ui.messageTitles().value(0), QStringLiteral("Errors occured!"));
+        QVERIFY(readFileBytes(QStringLiteral("xml_report.log")).contains("text too long"));
+        if (remoteControlFile)
+            QCOMPARE(int(c.rcuKeyCodes[1]), 3);  // the key's other entries are taken
+        else
+            QCOMPARE(c.sceneDescs[1], QString());  // the description part is passed over
+    }
+
     // The line is no row: every day stays undescribed, which the reader asks about.
     void sunTable()
     {
@@ -107,15 +167,16 @@ private slots:
         QTest::addColumn<char>("filler");
         QTest::addColumn<bool>("passedOver");
         QTest::addColumn<int>("level");  // of channel 2 after the long row; -1: none read
+        QTest::addColumn<bool>("refused");
         // A row without ";" far longer than any field of a sheet, as its key or as a
         // description, is passed over; the rows after it are read.
-        QTest::newRow("key without end") << QByteArray("C1") << '0' << true << 7;
-        QTest::newRow("description without end") << QByteArray("desc;") << 'a' << true << 7;
-        // A row of empty cells without end is read field by field: its first 3072 make
-        // columns, the rest are dropped.
-        QTest::newRow("cells without end") << QByteArray("C1") << ';' << false << 7;
+        QTest::newRow("key without end") << QByteArray("C1") << '0' << true << 7 << false;
+        QTest::newRow("description without end") << QByteArray("desc;") << 'a' << true << 7 << false;
+        // A row of empty cells without end is wider than any sheet: the sheet is refused at
+        // its first cell too many.
+        QTest::newRow("cells without end") << QByteArray("C1") << ';' << false << -1 << true;
         // A quoted description whose quote never ends runs to the end of the sheet.
-        QTest::newRow("quote without end") << QByteArray("desc;\"") << 'a' << true << -1;
+        QTest::newRow("quote without end") << QByteArray("desc;\"") << 'a' << true << -1 << false;
     }
 
     void dmxSheet()
@@ -124,6 +185,7 @@ private slots:
         QFETCH(char, filler);
         QFETCH(bool, passedOver);
         QFETCH(int, level);
+        QFETCH(bool, refused);
         QVERIFY(writeLongLine(path("long.dmx"), "QVR DMX sheet\nscene;1\n" + head, filler, SheetLineBytes, "\nC2;7\n"));
         QFile file(path("long.dmx"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -140,8 +202,8 @@ private slots:
         const int read = count > 0 && records.first()->levelsRead.test(1) ? records.first()->levels[1] : -1;
         qDeleteAll(records);
         QVERIFY2(grown < MemoryBoundKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
-        QCOMPARE(result, dmx_sheet_reader::Read);
-        QCOMPARE(count, 1);
+        QCOMPARE(result, refused ? dmx_sheet_reader::InvalidSheet : dmx_sheet_reader::Read);
+        QCOMPARE(count, refused ? 0 : 1);
         QCOMPARE(read, level);
     }
 };

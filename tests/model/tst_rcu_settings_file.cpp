@@ -74,6 +74,9 @@ private slots:
     void lineEndsDoNotMatter();
     void parseErrorsAreLoggedAndReadOn();
     void descriptionLongerThanAConfigurationHolds();
+    void fullFileReadsBackWhole();
+    void moreEntriesThanOursAreRefused_data();
+    void moreEntriesThanOursAreRefused();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void fileMadeOnWindows_data();
@@ -327,11 +330,6 @@ void tst_rcu_settings_file::validation_data()
                       " <button nr=\"1\">\n  <code>99</code>\n </button>\n</buttons>\n")
         << QList<int>{0, 0} << 4 << QList<int>{63, 0xFF, 61} << QStringList{"old 0", "", "old 2"}
         << QStringList{invalidKey, invalidCode};
-    QTest::newRow("a key listed twice ends with its last entry")
-        << QByteArray("<sysaddress>4</sysaddress>\n<buttons>\n"
-                      " <button nr=\"0\">\n  <code>1</code>\n  <description>a</description>\n </button>\n"
-                      " <button nr=\"0\">\n  <code>2</code>\n </button>\n</buttons>\n")
-        << QList<int>() << 4 << QList<int>{2, 62, 61} << QStringList{"", "old 1", "old 2"} << QStringList();
     QTest::newRow("the first code and description count; other elements passed over")
         << QByteArray("<sysaddress>4</sysaddress>\n<buttons>\n <other>1</other>\n"
                       " <button nr=\"0x1\">\n  <code>010</code>\n  <code>3</code>\n  <description>a</description>\n"
@@ -341,20 +339,11 @@ void tst_rcu_settings_file::validation_data()
         << QByteArray("<sysaddress>4</sysaddress>\n<buttons>\n <button nr=\"2\"/>\n"
                       " <button nr=\"0\">\n  <code>1</code>\n </button>\n</buttons>\n")
         << QList<int>() << 4 << QList<int>{1, 62, 0xFF} << QStringList{"", "old 1", ""} << QStringList();
-    QTest::newRow("an entry without elements, then one with a code: the last counts")
-        << QByteArray("<sysaddress>4</sysaddress>\n<buttons>\n <button nr=\"2\"/>\n"
-                      " <button nr=\"2\">\n  <code>5</code>\n </button>\n</buttons>\n")
-        << QList<int>() << 4 << QList<int>{63, 62, 5} << QStringList{"old 0", "old 1", ""} << QStringList();
-    QTest::newRow("an entry with a code, then one without elements: the last counts")
-        << QByteArray("<sysaddress>4</sysaddress>\n<buttons>\n"
-                      " <button nr=\"2\">\n  <code>5</code>\n  <description>a</description>\n </button>\n"
-                      " <button nr=\"2\"></button>\n</buttons>\n")
-        << QList<int>() << 4 << QList<int>{63, 62, 0xFF} << QStringList{"old 0", "old 1", ""} << QStringList();
     QTest::newRow("entries of both kinds asked about in file order")
         << QByteArray("<sysaddress>4</sysaddress>\n<buttons>\n <button nr=\"64\"/>\n"
                       " <button nr=\"1\">\n  <code>99</code>\n </button>\n <button nr=\"0\"/>\n"
-                      " <button nr=\"0\">\n  <code>7</code>\n </button>\n</buttons>\n")
-        << QList<int>{1} << 4 << QList<int>{7, 0xFF, 61} << QStringList{"", "", "old 2"} << QStringList{invalidKey};
+                      " <button nr=\"2\">\n  <code>7</code>\n </button>\n</buttons>\n")
+        << QList<int>{1} << 4 << QList<int>{0xFF, 0xFF, 7} << QStringList{"", "", ""} << QStringList{invalidKey};
     QTest::newRow("names compared exactly")
         << QByteArray("<SysAddress>4</SysAddress>\n<Buttons>\n <button nr=\"0\">\n  <code>1</code>\n </button>\n"
                       "</Buttons>\n")
@@ -452,6 +441,77 @@ void tst_rcu_settings_file::descriptionLongerThanAConfigurationHolds()
     QVERIFY2(ui->messages.isEmpty(), qPrintable(messageSummaries(*ui).join('\n')));
     QCOMPARE(c->rcuKeyDescs[1], QString(longest, QLatin1Char('a')));
     QCOMPARE(c->rcuKeyDescs[2], QStringLiteral("next"));
+}
+
+// Every key with a code and a description at its longest: the most a file of ours holds
+// reads back whole.
+void tst_rcu_settings_file::fullFileReadsBackWhole()
+{
+    controller_configuration_class full;
+    fillSettings(full);
+    for (int key = 0; key < 64; ++key)
+        full.rcuKeyDescs[size_t(key)] = QString(description_bound::MaxLength, QLatin1Char('a' + key % 26));
+    read(written(full), *c);
+    QVERIFY2(ui->messages.isEmpty(), qPrintable(messageSummaries(*ui).join('\n')));
+    QCOMPARE(int(c->rcuAddress), 9);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(c->rcuKeyCodes), 64),
+             QByteArray(reinterpret_cast<const char *>(full.rcuKeyCodes), 64));
+    QVERIFY(c->rcuKeyDescs == full.rcuKeyDescs);
+}
+
+void tst_rcu_settings_file::moreEntriesThanOursAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("entries");  // inside <buttons>
+    QTest::addColumn<QString>("why");         // the error entry in the log
+    const QString tooMany = QStringLiteral("too many entries");
+    const QString repeated = QStringLiteral("entry repeated");
+    const QByteArray key = " <button nr=\"1\">\n  <code>3</code>\n  <description>Blue</description>\n </button>\n";
+    QByteArray everyKey;
+    for (int number = 0; number < 64; ++number)
+        everyKey += QByteArray(key).replace("\"1\"", '"' + QByteArray::number(number) + '"');
+    QTest::newRow("a key more than there are") << everyKey + key << tooMany;
+    // A file of some 30 MB that a window would take minutes to build whole.
+    QTest::newRow("one key's entry 655,000 times") << key.repeated(655000) << tooMany;
+    // Our file lists each key once, whatever its entries hold.
+    QTest::newRow("a key listed twice") << key + key << repeated;
+    QTest::newRow("a key listed twice, among others")
+        << " <button nr=\"0\">\n  <code>1</code>\n </button>\n" + key + " <button nr=\"01\">\n </button>\n"
+        << repeated;
+    QTest::newRow("an entry without elements, then one with a code")
+        << QByteArray(" <button nr=\"2\"/>\n <button nr=\"2\">\n  <code>5</code>\n </button>\n") << repeated;
+    QTest::newRow("an entry with a code, then one without elements")
+        << QByteArray(" <button nr=\"2\">\n  <code>5</code>\n  <description>a</description>\n </button>\n"
+                      " <button nr=\"2\"></button>\n")
+        << repeated;
+}
+
+// Our file holds one entry for each of the 64 keys: a file holding more, or one for a key
+// twice, is read no further than its first entry too many and refused with the warning of
+// a file that does not parse; the address and the key table stay as they were.
+void tst_rcu_settings_file::moreEntriesThanOursAreRefused()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, why);
+    fillSettings(*c);
+    const QByteArray codes(reinterpret_cast<const char *>(c->rcuKeyCodes), 64);
+    const auto descriptions = c->rcuKeyDescs;
+    QBuffer buffer;
+    buffer.setData(Head + "<sysaddress>6</sysaddress>\n<buttons>\n" + entries + "</buttons>\n");
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    rcu_settings_file::read(buffer, QStringLiteral("keys.rcu"), *c, nullptr);
+
+    QCOMPARE(messageSummaries(*ui),
+             QStringList{messageSummary(message_icon::Warning, QStringLiteral("Errors occured!"),
+                                        QStringLiteral("Errors parsing file\n\"keys.rcu\" occured!\n"
+                                                       "Refer to \"xml_report.log\"."))});
+    QFile log(QStringLiteral("xml_report.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(why.toLatin1()));
+    QCOMPARE(int(c->rcuAddress), 9);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(c->rcuKeyCodes), 64), codes);
+    QVERIFY(c->rcuKeyDescs == descriptions);
+    // Read no further than a little past the entries of a full file.
+    QVERIFY2(buffer.pos() < 1024 * 1024, qPrintable(QString::number(buffer.pos())));
 }
 
 void tst_rcu_settings_file::failedSaveKeepsTheOldFile_data()

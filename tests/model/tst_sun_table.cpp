@@ -84,6 +84,8 @@ private slots:
     void fileOf365DaysNeedsNoQuestion();
     void incompleteFileQuestion_data();
     void incompleteFileQuestion();
+    void incompleteFileNamesTheDays_data();
+    void incompleteFileNamesTheDays();
     void missingFileLeavesTableAlone();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
@@ -390,34 +392,33 @@ void tst_sun_table::incompleteFileQuestion_data()
 {
     QTest::addColumn<int>("answer");  // index of the button pressed; -1: closed without one
     QTest::addColumn<int>("expectedResult");
-    QTest::addColumn<int>("expectedQuestions");
-    QTest::newRow("Skip this") << 0 << 0 << 2;
-    QTest::newRow("Cancel") << 1 << -2 << 1;
-    QTest::newRow("Skip all") << 2 << 0 << 1;
-    QTest::newRow("closed") << -1 << -2 << 1;
+    QTest::newRow("Skip all") << 0 << 0;
+    QTest::newRow("Cancel") << 1 << -2;
+    QTest::newRow("closed") << -1 << -2;
 }
 
+// One question for the whole file, whatever the number of days it leaves out: going on
+// stores them undefined and the others as read, cancelling stores nothing.
 void tst_sun_table::incompleteFileQuestion()
 {
     QFETCH(int, answer);
     QFETCH(int, expectedResult);
-    QFETCH(int, expectedQuestions);
     QVERIFY(writeFileBytes(path("gaps.csv"), tableFile(rowsFor(allDaysBut({10, 20}, 366)))));
     scripted_interaction ui;
-    ui.answers << answer << answer;
+    ui.answers << answer;
     kd620_controller_class c;
     const QByteArray before = sunTableBytes(c);
 
     QCOMPARE(c.readSunTable(path("gaps.csv")), expectedResult);
-    QCOMPARE(ui.messages.size(), expectedQuestions);
+    QCOMPARE(ui.messages.size(), 1);
     const message_request &question = ui.messages.first();
     QCOMPARE(question.icon, message_icon::Question);
     QCOMPARE(question.title, QStringLiteral("Incomplete file!"));
-    QCOMPARE(question.text, QStringLiteral("Not all days of year are properly described!\n\tContinue anyway?"));
-    QCOMPARE(question.customButtons.size(), 3);
-    QCOMPARE(question.customButtons[0].text, QStringLiteral("Skip this"));
+    QCOMPARE(question.text, QStringLiteral("Not all days of year are properly described!\n\tContinue anyway?\n\n"
+                                           "Day 10: no row describes it.\nDay 20: no row describes it."));
+    QCOMPARE(question.customButtons.size(), 2);
+    QCOMPARE(question.customButtons[0].text, QStringLiteral("Skip all"));
     QCOMPARE(question.customButtons[1].text, QStringLiteral("Cancel"));
-    QCOMPARE(question.customButtons[2].text, QStringLiteral("Skip all"));
     QCOMPARE(question.defaultCustomButton, 0);
     QVERIFY(question.noEscapeButton);
     QCOMPARE(question.parent, dialog_parent::MainWindow);
@@ -429,6 +430,73 @@ void tst_sun_table::incompleteFileQuestion()
         QCOMPARE(entry(c, 19), Undefined);
         QCOMPARE(int(sunrise(c, 11)), 6 * 60 + 11);
         QCOMPARE(int(sunset(c, 366)), 18 * 60 + 6);
+    }
+}
+
+void tst_sun_table::incompleteFileNamesTheDays_data()
+{
+    QTest::addColumn<QStringList>("rows");   // in the file, after ordinary rows of the other days
+    QTest::addColumn<QList<int>>("missing"); // days with no ordinary row
+    QTest::addColumn<QStringList>("named");  // what the question adds to its own text
+    const QString noTime = QStringLiteral("Day %1: \"%2\" is no time of day.");
+    QTest::newRow("days 6 to 9, no time of day in each")
+        << QStringList{"6;7h38;16:00", "7;25:00;16:00", "8;7:61;16:00", "9;x;16:00"} << QList<int>{6, 7, 8, 9}
+        << QStringList{noTime.arg(6).arg("7h38"), noTime.arg(7).arg("25:00"), noTime.arg(8).arg("7:61"),
+                       noTime.arg(9).arg("x")};
+    QTest::newRow("the sunset no time") << QStringList{"7;6:05;24:00"} << QList<int>{7}
+                                        << QStringList{noTime.arg(7).arg("24:00")};
+    QTest::newRow("quoted") << QStringList{"7;\"6:05 PM\";\"12:60\""} << QList<int>{7}
+                            << QStringList{noTime.arg(7).arg("12:60")};
+    QTest::newRow("the sunset missing") << QStringList{"7;6:05"} << QList<int>{7}
+                                        << QStringList{"Day 7: the sunset is missing."};
+    QTest::newRow("undefined, as written") << QStringList{"7;Undefined!"} << QList<int>{7}
+                                           << QStringList{noTime.arg(7).arg("Undefined!")};
+    QTest::newRow("a long field, kept short") << QStringList{"7;" + QString(500, u'9') + ";16:00"} << QList<int>{7}
+                                              << QStringList{noTime.arg(7).arg(QString(19, u'9') + QChar(0x2026))};
+    QTest::newRow("no row for a day") << QStringList() << QList<int>{12}
+                                      << QStringList{"Day 12: no row describes it."};
+    QTest::newRow("no rows for days 20 to 30") << QStringList{"25;x;1:00"} << QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}
+                                               << QStringList{"Days 20 to 24: no row describes them.",
+                                                              noTime.arg(25).arg("x"),
+                                                              "Days 26 to 30: no row describes them."};
+    QTest::newRow("the first few, and how many more")
+        << QStringList{"8;x;1:00"} << QList<int>{2, 4, 6, 8, 10, 12, 14, 15, 16, 300}
+        << QStringList{"Day 2: no row describes it.", "Day 4: no row describes it.", "Day 6: no row describes it.",
+                       noTime.arg(8).arg("x"), "Day 10: no row describes it.", "And 5 more day(s)."};
+    QTest::newRow("a bad row, then a good one") << QStringList{"7;x;1:00", "7;6:00;18:00"} << QList<int>{7}
+                                                << QStringList();
+    QTest::newRow("a good row, then a bad one") << QStringList{"7;6:00;18:00", "7;x;1:00"} << QList<int>{7}
+                                                << QStringList();
+    // Day 366 repeats day 365 in a table of 365 days, an undescribed one too.
+    QTest::newRow("day 365 no time, no day 366") << QStringList{"365;x;1:00"} << QList<int>{365, 366}
+                                                 << QStringList{noTime.arg(365).arg("x"), "Day 366: no row describes it."};
+}
+
+// The question names the days it leaves out and why: the first few, one line a day or a run
+// of days without rows, and how many more. Going on stores the days that were read.
+void tst_sun_table::incompleteFileNamesTheDays()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, missing);
+    QFETCH(QStringList, named);
+    QVERIFY(writeFileBytes(path("named.csv"), tableFile(rowsFor(allDaysBut(missing)) + rows)));
+    scripted_interaction ui;
+    kd620_controller_class c;
+
+    QCOMPARE(c.readSunTable(path("named.csv")), 0);
+    if (named.isEmpty()) {
+        QVERIFY(ui.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(ui.messages.size(), 1);
+    const QStringList text = ui.messages[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(text.mid(0, 3), QStringList({"Not all days of year are properly described!", "\tContinue anyway?", ""}));
+    QCOMPARE(text.mid(3), named);
+    for (int day = 1; day <= 366; ++day) {
+        if (missing.contains(day))
+            QCOMPARE(entry(c, u32(day - 1)), Undefined);
+        else
+            QCOMPARE(int(sunrise(c, day)), 6 * 60 + day % 60);
     }
 }
 

@@ -135,7 +135,8 @@ private slots:
     void parse_data();
     void parse();
     void wholeConfigurationRoundTrip();
-    void readingIsBounded();
+    void widerThanAnySheet_data();
+    void widerThanAnySheet();
     void rowLength_data();
     void rowLength();
     void passedOverRows_data();
@@ -143,6 +144,9 @@ private slots:
     void passedOverNumberRow();
     void sheetMadeOnWindows_data();
     void sheetMadeOnWindows();
+    void sheetInTheWindowsCodePage();
+    void everyTextCellQuoted_data();
+    void everyTextCellQuoted();
 };
 
 // Scenes 5 and 6: scene 5 fades up in 1 s, lasts for ever, has channel 1 at full; scene 6
@@ -279,6 +283,19 @@ void tst_dmx_sheet::header_data()
     QTest::newRow("empty line") << QByteArray("\n") << false;
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("endless first line") << QByteArray("QVR DMX sheet" + QByteArray(100000, ';')) << false;
+    // The header is a field like any other: a spreadsheet that quotes every text cell quotes
+    // it too.
+    QTest::newRow("quoted") << QByteArray("\"QVR DMX sheet\"\n") << true;
+    QTest::newRow("quoted, padded") << QByteArray("\"Tavrine DMX sheet\";;;\r\n") << true;
+    QTest::newRow("quoted, padded with quoted empty cells") << QByteArray("\"QVR DMX sheet\";\"\";\"\"\n") << true;
+    QTest::newRow("quoted after a byte-order mark") << QByteArray("\xEF\xBB\xBF\"QVR DMX sheet\";;\n") << true;
+    QTest::newRow("quoted, padded past the first piece")
+        << QByteArray("\"QVR DMX sheet\"" + QByteArray(3072, ';') + "\n") << true;
+    QTest::newRow("quoted, text after the quote") << QByteArray("\"QVR DMX sheet\"s\n") << false;
+    QTest::newRow("quoted, a cell after it") << QByteArray("\"QVR DMX sheet\";\"x\"\n") << false;
+    QTest::newRow("quoted, wider than any sheet") << QByteArray("\"QVR DMX sheet\"" + QByteArray(3073, ';') + "\n")
+                                                  << false;
+    QTest::newRow("quoted with the blank inside") << QByteArray("\"QVR DMX sheet \"\n") << false;
 }
 
 // A sheet whose first line is refused leaves the records of an earlier reading alone.
@@ -459,6 +476,60 @@ void tst_dmx_sheet::sheetMadeOnWindows()
     QVERIFY(exported.endsWith("desc;" + windows_text::polish().toUtf8() + "\n"));
 }
 
+// A sheet made on Windows is read in its code page throughout: also the descriptions whose
+// Windows bytes alone would pass for UTF-8, and with them every word of two of the code
+// page's letters that would.
+void tst_dmx_sheet::sheetInTheWindowsCodePage()
+{
+    const QList<windows_text::windows_word> words = windows_text::wordsOfTheCodePage();
+    QByteArray descriptions = "desc";
+    for (const windows_text::windows_word &word : words)
+        descriptions += ';' + word.windows;
+    read_outcome outcome;
+    readSheet("QVR DMX sheet\n" + numberRow(1, int(words.size())) + "\n" + descriptions + "\n",
+              dmx_sheet_kind::scenes(), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(outcome.records.size(), words.size());
+    QStringList misread;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (outcome.records[i]->description != words[i].text)
+            misread << words[i].text + QLatin1String(" read as ") + outcome.records[i]->description.value_or(QString());
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
+}
+
+void tst_dmx_sheet::everyTextCellQuoted_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("records");
+    // As a spreadsheet saves a sheet when told to quote all text cells: the header padded
+    // to the widest row, every key and description quoted, numbers as they stand.
+    QTest::newRow("scene sheet")
+        << "scenes"
+        << QByteArray("\"QVR DMX sheet\";;\n\"scene\";5;6\n\"RiseTime\";10;0\n\"LastTime\";-1;30\n"
+                      "\"FallTime\";0;20\n\"C1\";255;0\n\"C2\";0;128\n\"desc\";\"Intro\";\"Blue; wash\"\n")
+        << "5 10/inf/0 C1=255 C2=0 'Intro' | 6 0/30/20 C1=0 C2=128 'Blue; wash'";
+    QTest::newRow("mask sheet")
+        << "masks"
+        << QByteArray("\xEF\xBB\xBF\"Tavrine DMX sheet\";;\r\n\"mask\";191;192\r\n\"RiseTime\";5;0\r\n"
+                      "\"FallTime\";65535;0\r\n\"C512\";7;0\r\n\"desc\";\"two\r\nlines\";\"\"\r\n")
+        << "191 5/-/65535 C512=7 'two\r\nlines' | 192 0/-/0 C512=0 ''";
+}
+
+// A sheet with every text cell quoted is read as the same sheet unquoted.
+void tst_dmx_sheet::everyTextCellQuoted()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, records);
+    read_outcome outcome;
+    readSheet(sheet, kindNamed(kind), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(summary(outcome.records), records);
+    QCOMPARE(outcome.report.rowsNotRead, QStringList());
+}
+
 // Every scene of a fully populated configuration written in one sheet (rows far longer than
 // a piece) and read back: every level, time and description as it was.
 void tst_dmx_sheet::wholeConfigurationRoundTrip()
@@ -489,17 +560,46 @@ void tst_dmx_sheet::wholeConfigurationRoundTrip()
     }
 }
 
-// Columns beyond the scenes' count are never made, whatever a row holds; what they hold is
-// counted as standing in no numbered column.
-void tst_dmx_sheet::readingIsBounded()
+void tst_dmx_sheet::widerThanAnySheet_data()
 {
+    QTest::addColumn<QByteArray>("rows");  // after the header
+    QTest::addColumn<bool>("refused");
+    const QByteArray values3072 = QByteArray(";5").repeated(dmx_sheet_reader::ColumnLimit);
+    QTest::newRow("3072 values") << "scene;1;3072\nC1" + values3072 + "\n" << false;
+    QTest::newRow("3072 values, padded to the widest row")
+        << "scene;1;3072" + QByteArray(3070, ';') + "\nC1" + values3072 + "\n" << false;
+    QTest::newRow("3073 values") << "scene;1;3072\nC1" + values3072 + ";5\n" << true;
+    QTest::newRow("an empty field past the last column") << "scene;1;3072\nC1" + values3072 + ";\n" << true;
+    QTest::newRow("a padded row past the last column") << "scene;1\n" + QByteArray(200000, ';') + "\nC1;5\n" << true;
+    QTest::newRow("a quoted key past the last column") << "scene;1\n" + QByteArray(3073, ';') + "\"desc\"\n" << true;
+    QTest::newRow("a million columns") << numberRow(1, 1000000) + "\nC1;5\n" << true;
+}
+
+// Our sheets have no more columns than there are scenes: a wider row refuses the sheet where
+// the reading reaches its first column too many, and the records of the last sheet read stay.
+void tst_dmx_sheet::widerThanAnySheet()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, refused);
+    // Rows after a wider one are not read: a megabyte of them is left unread.
+    const QByteArray rest = refused ? QByteArray("C2;1\n").repeated(200000) : QByteArray();
+    QBuffer buffer;
+    buffer.setData("QVR DMX sheet\n" + rows + rest);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
     read_outcome outcome;
-    readSheet("QVR DMX sheet\nscene;1;3072\nC1" + QByteArray(";5").repeated(4000) + "\n" + QByteArray(200000, ';')
-                  + "\n",
-              dmx_sheet_kind::scenes(), outcome);
-    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
-    QCOMPARE(summary(outcome.records), QStringLiteral("1 -/-/- C1=5 | 3072 -/-/- C1=5"));
-    QCOMPARE(outcome.report.valuesWithoutNumber, 3998);
+    outcome.records << new dmx_sheet_record_class;
+    outcome.records.first()->number = 77;
+    dmx_sheet_reader reader(buffer, dmx_sheet_kind::scenes());
+    outcome.result = reader.read(outcome.records);
+    if (!refused) {
+        QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+        QCOMPARE(summary(outcome.records), QStringLiteral("1 -/-/- C1=5 | 3072 -/-/- C1=5"));
+        QCOMPARE(reader.report().valuesWithoutNumber, dmx_sheet_reader::ColumnLimit - 2);
+        return;
+    }
+    QCOMPARE(outcome.result, dmx_sheet_reader::InvalidSheet);
+    QCOMPARE(summary(outcome.records), QStringLiteral("77 -/-/-"));
+    QVERIFY2(buffer.pos() < buffer.size() - rest.size() / 2, qPrintable(QString::number(buffer.pos())));
 }
 
 void tst_dmx_sheet::rowLength_data()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Texts with the letters of the program's users, and their bytes as a file made on Windows
 // holds them (Windows-1250) and as one made here holds them (UTF-8). The Windows bytes are
@@ -24,6 +27,74 @@ inline QString german()
 inline QByteArray germanWindows()
 {
     return QByteArray("Gr\xF6\xDF" "e \xDC" "berma\xDF \xE4\xF6\xFC \xDF");
+}
+
+// The characters of the code page's bytes 0x80..0xFF, as its table gives them (the five
+// bytes it leaves undefined stand for the control characters of their number).
+inline QString upperHalf()
+{
+    return QString::fromUtf16(
+        u"\u20AC\u0081\u201A\u0083\u201E\u2026\u2020\u2021\u0088\u2030\u0160\u2039\u015A\u0164\u017D\u0179"
+        u"\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u0098\u2122\u0161\u203A\u015B\u0165\u017E\u017A"
+        u"\u00A0\u02C7\u02D8\u0141\u00A4\u0104\u00A6\u00A7\u00A8\u00A9\u015E\u00AB\u00AC\u00AD\u00AE\u017B"
+        u"\u00B0\u00B1\u02DB\u0142\u00B4\u00B5\u00B6\u00B7\u00B8\u0105\u015F\u00BB\u013D\u02DD\u013E\u017C"
+        u"\u0154\u00C1\u00C2\u0102\u00C4\u0139\u0106\u00C7\u010C\u00C9\u0118\u00CB\u011A\u00CD\u00CE\u010E"
+        u"\u0110\u0143\u0147\u00D3\u00D4\u0150\u00D6\u00D7\u0158\u016E\u00DA\u0170\u00DC\u00DD\u0162\u00DF"
+        u"\u0155\u00E1\u00E2\u0103\u00E4\u013A\u0107\u00E7\u010D\u00E9\u0119\u00EB\u011B\u00ED\u00EE\u010F"
+        u"\u0111\u0144\u0148\u00F3\u00F4\u0151\u00F6\u00F7\u0159\u016F\u00FA\u0171\u00FC\u00FD\u0163\u02D9",
+        128);
+}
+
+// A text and its bytes as a file made on Windows holds them.
+struct windows_word {
+    QString text;
+    QByteArray windows;
+};
+
+// A text of ASCII and the code page's letters in its bytes.
+inline windows_word inWindows(const QString &text)
+{
+    const QString upper = upperHalf();
+    windows_word word{text, QByteArray()};
+    for (const QChar c : text)
+        word.windows += c.unicode() < 0x80 ? char(c.unicode()) : char(0x80 + upper.indexOf(c));
+    return word;
+}
+
+// Every word of two of the code page's letters whose Windows bytes are valid UTF-8 on their
+// own (D3 A3, "ÓŁ", is a Cyrillic letter in UTF-8), found by trying every pair:
+// read one at a time, each would be taken for another letter.
+inline QList<windows_word> pairsValidInUtf8()
+{
+    const QString upper = upperHalf();
+    QList<windows_word> words;
+    for (int first = 0; first < 128; ++first) {
+        for (int second = 0; second < 128; ++second) {
+            if (!upper.at(first).isLetter() || !upper.at(second).isLetter())
+                continue;
+            QByteArray bytes;
+            bytes.append(char(0x80 + first)).append(char(0x80 + second));
+            if (bytes.isValidUtf8())
+                words.append({QString(upper.at(first)) + upper.at(second), bytes});
+        }
+    }
+    return words;
+}
+
+// Upper- and lower-case Polish and German words in the code page, among them words whose
+// Windows bytes pass for UTF-8 (RAMPA DÓŁ, STÓŁ) and every such pair of letters.
+inline QList<windows_word> wordsOfTheCodePage()
+{
+    QList<windows_word> words{inWindows(QStringLiteral("RAMPA D\u00D3\u0141")),
+                              {polish(), polishWindows()},
+                              inWindows(QStringLiteral("ST\u00D3\u0141")),
+                              {german(), germanWindows()},
+                              inWindows(QStringLiteral("P\u00D3\u0141")),
+                              inWindows(QStringLiteral("\u0141\u00D3D\u0179")),
+                              inWindows(QStringLiteral("ZA\u017B\u00D3\u0141\u0106 G\u0118\u015AL\u0104 JA\u0179\u0143")),
+                              inWindows(QStringLiteral("GR\u00D6\u00DFE \u00DCBERMA\u00DF"))};
+    words += pairsValidInUtf8();
+    return words;
 }
 
 } // namespace windows_text

@@ -1,6 +1,9 @@
+#include "model/description_bound.h"
 #include "model/xml/xml_element_class.h"
+#include "model/xml/xml_escape.h"
 #include "model/xml/xml_report.h"
 #include "tests/model/xml/xml_test_support.h"
+#include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
 
 #include <QDir>
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr int MaxLineLength = xml_element_class::MaxLineLength;
+constexpr int MaxTextLength = xml_element_class::MaxTextLength;
 constexpr int MaxDepth = xml_element_class::MaxDepth;
 
 // The deepest level of an element read (a node, or a leaf other than an error or value
@@ -382,6 +386,54 @@ private slots:
         QCOMPARE(r.leaves.at(2).text, QStringLiteral("1"));
     }
 
+    void longText_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("valid");
+        // The text of t, then an element after it that is read as usual.
+        auto withText = [](const QString &text) { return "<r>\n<t>" + text.toUtf8() + "</t>\n<u>1</u>\n</r>\n"; };
+        auto whole = [](const QString &text) {
+            return joinedLines({"node @root -1", "  node r 0"}) + "\n    leaf t 1 \"" + text + "\"\n    leaf u 1 \"1\"";
+        };
+        auto cut = [](const QString &text) {
+            return joinedLines({"node @root -1", "  node r 0", "    leaf u 1 \"1\"", "    node t 1",
+                                "      leaf @error 2 \"text too long\""})
+                + "\n      leaf value 2 \"" + text + "\"";
+        };
+        // Lines of a thousand characters each, line breaks included.
+        const QString lines = QString(998, QLatin1Char('x')) + QStringLiteral("\r\n");
+        const QString atTheBound = textOfLength(MaxTextLength, lines);
+        QVERIFY(atTheBound.endsWith(QLatin1Char('x')));
+
+        // The longest texts our writers write: a description at its longest, every character
+        // escaped at its longest, on one line and over two.
+        const QString oneLine = xml_escapeText(QString(description_bound::MaxLength, QLatin1Char('<')));
+        const QString half(description_bound::MaxLength / 2 - 1, QLatin1Char('>'));
+        const QString twoLines = xml_escapeText(description_bound::held(half + QStringLiteral("\n") + half));
+        QCOMPARE(oneLine.size(), xml_LongestEscape * description_bound::MaxLength);
+        QCOMPARE(twoLines.size(), xml_LongestEscape * (description_bound::MaxLength - 2) + 2);
+        QTest::newRow("longest description") << withText(oneLine) << whole(oneLine) << true;
+        QTest::newRow("longest description over two lines") << withText(twoLines) << whole(twoLines) << true;
+        QTest::newRow("longest text over many lines") << withText(atTheBound) << whole(atTheBound) << true;
+        QTest::newRow("one character more") << withText(atTheBound + QLatin1Char('x')) << cut(atTheBound) << false;
+        // The rest of the text is dropped up to the end tag, in lines ended either way.
+        QTest::newRow("many lines more") << withText(textOfLength(4 * MaxTextLength, lines)) << cut(atTheBound) << false;
+        QString lineFeeds = textOfLength(4 * MaxTextLength, lines);
+        lineFeeds.remove(QLatin1Char('\r'));
+        QTest::newRow("many lines more, ended by line feeds")
+            << withText(lineFeeds) << cut(atTheBound) << false;
+    }
+    // The text of one element is gathered over its lines up to the longest an element of
+    // ours holds, and cut there; the reader goes on after the element's end tag.
+    void longText()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, expected);
+        QFETCH(bool, valid);
+        checkDocument(document, expected, valid, 4093);
+    }
+
     // The configuration file's reader passes over empty lines itself and hands the first
     // line in; reading goes on from it as if the parser had read it.
     void handedInFirstLine()
@@ -422,6 +474,65 @@ private slots:
                                                   "    leaf a 1 \"1\"",
                                                   "    leaf @error 1 \"read error\""}));
         QCOMPARE(stream.status(), QTextStream::ReadCorruptData);
+    }
+
+    void entryBudget_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<int>("entries");  // the budget
+        QTest::addColumn<QString>("tree");
+        const QByteArray document("<r>\n<a>1</a>\n</r>\n<s>\n<b/>\n</s>\n");
+        const QString whole =
+            joinedLines({"node @root -1", "  node r 0", "    leaf a 1 \"1\"", "  node s 0", "    leaf b 1 \"\""});
+        QTest::newRow("every entry within it") << document << 4 << whole;
+        QTest::newRow("room to spare") << document << 100 << whole;
+        // The reading ends at the first entry past it, the elements still open dropped.
+        QTest::newRow("the last entry past it")
+            << document << 3
+            << joinedLines({"node @root -1", "  leaf @error 0 \"too many entries\"", "  node r 0", "    leaf a 1 \"1\""});
+        QTest::newRow("an inner entry past it")
+            << document << 1 << joinedLines({"node @root -1", "  leaf @error 0 \"too many entries\""});
+        // Error entries count as well.
+        QTest::newRow("an error entry past it")
+            << QByteArray("<r>\n<a>1</a>\n<b>2</c>\n</r>\n") << 2
+            << joinedLines({"node @root -1", "  leaf @error 0 \"too many entries\""});
+    }
+
+    // A reading within a budget of entries builds what a reading without one builds, and
+    // stops at the first entry past it, saying so in the tree.
+    void entryBudget()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(int, entries);
+        QFETCH(QString, tree);
+        for (xml_feed feed : {xml_feed::Buffer, xml_feed::Trickle, xml_feed::String}) {
+            xml_source source(document, feed);
+            xml_element_class root = makeRoot();
+            xml_entry_budget budget(entries);
+            QString currentLine;
+            while (xml_element_class::parse(root, source.stream, currentLine, budget)) {
+            }
+            QCOMPARE(describeTree(root), tree);
+            QCOMPARE(budget.exceeded, tree.contains(QLatin1String("too many entries")));
+        }
+    }
+
+    // The reading of a document far past its budget ends there, and reads no further.
+    void entryBudgetEndsTheReading()
+    {
+        QBuffer device;
+        device.setData("<r>\n" + QByteArray("<a nr=\"1\">1</a>\n").repeated(200000) + "</r>\n");
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QTextStream stream(&device);
+        xml_element_class root = makeRoot();
+        xml_entry_budget budget(64);
+        QString currentLine;
+        while (xml_element_class::parse(root, stream, currentLine, budget)) {
+        }
+        QVERIFY(budget.exceeded);
+        QVERIFY2(device.pos() < 1024 * 1024, qPrintable(QString::number(device.pos())));
+        QCOMPARE(root.leaves.size(), 1);
+        QCOMPARE(root.leaves.at(0).text, QStringLiteral("too many entries"));
     }
 
     // The current line carries what follows an element to the next call.
