@@ -2,6 +2,7 @@
 
 #include "link/kd620_controller_class.h"
 #include "programs/aprogram_settings_widget.h"
+#include "widgets/stored_value_spin_box.h"
 
 #include <QSpinBox>
 
@@ -57,7 +58,9 @@ QWidget *aprogram_entry_delegate::createEditor(QWidget *parent, const QStyleOpti
         return spin;
     }
     case aprogram_settings_widget::EntryStepColumn: {
-        auto *spin = new QSpinBox(parent);
+        // The steps offered follow the source; a start its source no longer has ("Invalid
+        // step") still shows as stored.
+        auto *spin = new stored_value_spin_box(parent);
         spin->setRange(FirstStartStep, qMax(FirstStartStep, page->entrySourceSteps(*entry)));
         readAsCell(spin, stepFormat());
         return spin;
@@ -73,8 +76,12 @@ void aprogram_entry_delegate::setEditorData(QWidget *editor, const QModelIndex &
     if (!spin || !entry)
         return;
     const QSignalBlocker quiet(spin);  // loading is no choice of the user's
-    spin->setValue(index.column() == aprogram_settings_widget::EntrySourceColumn ? entry->source + 1
-                                                                                 : entry->start + 1);
+    auto *start = qobject_cast<stored_value_spin_box *>(spin);
+    if (start && page->entrySourceSteps(*entry) > 0)
+        start->showStoredValue(entry->start + 1);
+    else
+        spin->setValue(index.column() == aprogram_settings_widget::EntrySourceColumn ? entry->source + 1
+                                                                                     : entry->start + 1);
 }
 
 void aprogram_entry_delegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
