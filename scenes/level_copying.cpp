@@ -134,9 +134,23 @@ void level_settings_page::copyScene()
 
 void level_settings_page::sourceDesc(int value)
 {
-    if (kind.contains(value - 1))
-        sourceDescEdit->showDescription(kind.description(*currentController, value - 1));
+    shownSource = CurrentSource;
+    showSourceDescription();
     copyTo->setMinimum(value);
+}
+
+void level_settings_page::showSourceDescription()
+{
+    if (shownSource == CurrentSource) {
+        const int first = copyFrom->value() - 1;
+        if (kind.contains(first))
+            sourceDescEdit->showDescription(description(first));
+        return;
+    }
+    // A file released keeps its last text: nothing holds it to show again.
+    const int first = altFrom->value() - 1;
+    if (tmpDev && kind.contains(first))
+        sourceDescEdit->showDescription(kind.description(*tmpDev, first));
 }
 
 // --- Another configuration ----------------------------------------------------------------
@@ -173,8 +187,10 @@ void level_settings_page::readFile()
 void level_settings_page::lowLimit_2(int value)
 {
     altTo->setMinimum(value);
-    if (tmpDev && kind.contains(altFrom->value() - 1))
-        sourceDescEdit->showDescription(kind.description(*tmpDev, altFrom->value() - 1));
+    if (!tmpDev)
+        return;
+    shownSource = OtherSource;
+    showSourceDescription();
 }
 
 // The other configuration is another file: no destination can be its own source.
@@ -200,7 +216,8 @@ void level_settings_page::clrCfg()
         return;
     tmpDev->ClearConfig(controller_configuration_class::ClearEverything);
     altCopyButton->setEnabled(false);
-    sourceDescEdit->clear();
+    shownSource = OtherSource;
+    sourceDescEdit->showDescription(QString());
 }
 
 // --- Copying channels with relocation -----------------------------------------------------
