@@ -1,5 +1,6 @@
 #include "scenes/level_settings_page.h"
 
+#include "link/configuration_load.h"
 #include "link/kd620_controller_class.h"
 #include "model/image_layout.h"
 #include "model/level_copy_batch.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 // Copying scenes (masks) within the configuration and from another configuration file,
 // and copying the checked channels of one with relocation.
@@ -198,6 +200,10 @@ void level_settings_page::copyAltScene()
 {
     if (!tmpDev)
         return;
+    // Scenes of another file in Live: the stage shows them once the page has shown them.
+    std::optional<configuration_load> load;
+    if (kind.live)
+        load.emplace(*currentController);
     copyRange(*tmpDev, altFrom->value() - 1, altTo->value() - 1);
 }
 
