@@ -10,6 +10,7 @@
 #include "tests/support/action_cell_edit.h"
 #include "tests/support/page_fixture.h"
 #include "tests/support/window_activation.h"
+#include "widgets/stored_value_spin_box.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+
 #include <QtTest>
 
 // The action delegate: the editor of each cell, what each edit stores, and the rules it
@@ -42,6 +44,7 @@ private slots:
     void operationLists_data();
     void operationLists();
     void editorShowsTheStoredAction();
+    void numberBeyondTheTypeShowsAsStored();
     void typeEdits_data();
     void typeEdits();
     void enablingRefusalTexts_data();
@@ -239,7 +242,7 @@ void tst_aevents_tableview_delegate::editorsByColumn_data()
     QTest::addColumn<QString>("editorClass");
 
     QTest::newRow("type") << int(InternalEventsPageKind) << int(ActionScene) << 0 << "QComboBox";
-    QTest::newRow("scene number") << int(InternalEventsPageKind) << int(ActionScene) << 1 << "QSpinBox";
+    QTest::newRow("scene number") << int(InternalEventsPageKind) << int(ActionScene) << 1 << "stored_value_spin_box";
     QTest::newRow("state number") << int(InternalEventsPageKind) << int(ActionSetStatus) << 1 << "QComboBox";
     QTest::newRow("operation") << int(InternalEventsPageKind) << int(ActionMask) << 2 << "QComboBox";
     QTest::newRow("daytime") << int(InternalEventsPageKind) << int(ActionScene) << 3 << "DTL_widget";
@@ -420,6 +423,33 @@ void tst_aevents_tableview_delegate::editorShowsTheStoredAction()
     auto *scene = qobject_cast<QSpinBox *>(open(4, aevents_tableview_widget::NoColumn));
     QCOMPARE(scene->value(), 3072);
     QCOMPARE(scene->maximum(), 3072);
+}
+
+// A number beyond the objects of its type (a mask 301 from a file made elsewhere): the
+// editor shows it, marked; untouched it stores nothing else; a step goes into the masks.
+void tst_aevents_tableview_delegate::numberBeyondTheTypeShowsAsStored()
+{
+    add(InternalEvent, ActionMask, 300, OperationToggle);
+    table(InternalEventsPageKind, InternalEvent);
+    const QList<event_action_class> before = actionsOf(InternalEvent);
+
+    auto *spin = qobject_cast<QSpinBox *>(open(0, aevents_tableview_widget::NoColumn));
+    QVERIFY(spin);
+    QCOMPARE(spin->text(), QStringLiteral("301"));
+    commit(spin);
+    QCOMPARE(actionsOf(InternalEvent), before);
+    QCOMPARE(t->model()->index(0, aevents_tableview_widget::NoColumn).data().toString(), QStringLiteral("301"));
+
+    auto *marked = qobject_cast<stored_value_spin_box *>(open(0, aevents_tableview_widget::NoColumn));
+    QVERIFY(marked);
+    QVERIFY(marked->showsValueOutsideRange());
+    QCOMPARE(marked->offeredMaximum(), 256);
+    QTest::keyClick(marked, Qt::Key_Down);
+    QCOMPARE(marked->value(), 256);
+    QVERIFY(!marked->showsValueOutsideRange());
+    commit(marked);
+    QCOMPARE(int(store().action(InternalEvent, 0)->no), 255);
+    QCOMPARE(store().operation(InternalEvent, 0), int(OperationToggle));
 }
 
 void tst_aevents_tableview_delegate::typeEdits_data()
