@@ -209,6 +209,9 @@ private:
     // Selects exactly `rows`, with `current` as the current row (-1: none).
     void select(const QList<int> &rows, int current);
     void checkBoxes(const QString &title, const QString &text);
+    // Three steps of 10 s on the page shown, the editor of the second step's end open and
+    // holding the focus.
+    void openSecondEndShown(program_time_edit *&end);
 
     std::unique_ptr<page_fixture> f;
     aprogram_settings_widget *page = nullptr;
@@ -777,6 +780,16 @@ void tst_program_step_editing::overMidnightRefusesTheGap()
 // under it, moving the stored end before, to either end of and beyond those ends. The editor
 // shows the stored end; left untouched it stores nothing; an edit is held to the ends the
 // stored end allows (the step to nothing, the next step to nothing).
+void tst_program_step_editing::openSecondEndShown(program_time_edit *&end)
+{
+    putProgram(c(), 0, step_list(3, {0, 0, 100, 0}));
+    makePage();
+    showPage();
+    end = qobject_cast<program_time_edit *>(openEditor(1, aprogram_conf_widget::ProgramTimeColumn));
+    QVERIFY(end);
+    QTRY_VERIFY(end->hasFocus());
+}
+
 void tst_program_step_editing::endMovedUnderTheEditor_data()
 {
     QTest::addColumn<QList<int>>("moved");  // the durations put under the editor
@@ -814,15 +827,13 @@ void tst_program_step_editing::endMovedUnderTheEditor()
     QFETCH(QList<int>, moved);
     QFETCH(QString, how);
     QFETCH(QList<int>, stored);
-    putProgram(c(), 0, step_list(3, {0, 0, 100, 0}));
-    makePage();
-    showPage();
+    program_time_edit *end = nullptr;
+    openSecondEndShown(end);
+    if (QTest::currentTestFailed())
+        return;
     const QModelIndex index = cell(1, aprogram_conf_widget::ProgramTimeColumn);
-    auto *end = qobject_cast<program_time_edit *>(openEditor(1, aprogram_conf_widget::ProgramTimeColumn));
-    QVERIFY(end);
     QCOMPARE(end->earliestEnd(), qint64(100));
     QCOMPARE(end->latestEnd(), qint64(300));
-    QTRY_VERIFY(end->hasFocus());
 
     for (int step = 0; step < moved.size(); ++step)
         c().programList.setLastTime(0, step, tenthsToTime(u32(moved[step])));
@@ -869,13 +880,11 @@ void tst_program_step_editing::endMovedUnderTheEditor()
 // stands for it, so the editor closes and stores nothing.
 void tst_program_step_editing::endUndeterminedUnderTheEditor()
 {
-    putProgram(c(), 0, step_list(3, {0, 0, 100, 0}));
-    makePage();
-    showPage();
+    program_time_edit *end = nullptr;
+    openSecondEndShown(end);
+    if (QTest::currentTestFailed())
+        return;
     const QModelIndex index = cell(1, aprogram_conf_widget::ProgramTimeColumn);
-    auto *end = qobject_cast<program_time_edit *>(openEditor(1, aprogram_conf_widget::ProgramTimeColumn));
-    QVERIFY(end);
-    QTRY_VERIFY(end->hasFocus());
     c().programList.setLastTimeInf(0, 0);
     table()->refresh();
     QVERIFY(!table()->indexWidget(index));
