@@ -489,7 +489,9 @@ void aevents_tableview_delegate::setEditorData(QWidget *editor, const QModelInde
                 daytime->modeBox->setCurrentIndex(DTL_widget::SetManually);
                 daytime->setCheckState(Qt::Checked);
                 daytime->fromBox->setValue(from);
-                daytime->toBox->setValue(qMin(to, int(DTL_Box::EndOfDay)));
+                // An end beyond the day shows as its end, as the cell shows it, and stays
+                // stored unless the user changes it.
+                daytime->toBox->setValue(to);
             } else {
                 daytime->setCheckState(Qt::Unchecked);
                 const int mode = from == 0xFE && to == 0xFE ? DTL_widget::NightTimeOnly

@@ -62,6 +62,8 @@ private slots:
     void daytimeEditorLoads();
     void daytimeEdits_data();
     void daytimeEdits();
+    void endBeyondTheDayIsKept_data();
+    void endBeyondTheDayIsKept();
     void leavingTheDaytimeEditorStoresIt();
     void typedTimesAreStoredAsShown();
     void stateLimitWindow();
@@ -950,7 +952,9 @@ void tst_aevents_tableview_delegate::daytimeEditorLoads_data()
     QTest::newRow("night-time only") << 0xFE << 0xFE << int(DTL_widget::NightTimeOnly) << false << 0 << 144;
     QTest::newRow("a from byte above 144 reads as not set") << 0xA0 << 0x10 << int(DTL_widget::NotSet) << false << 0
                                                              << 144;
-    QTest::newRow("2:40 to the end of the day") << 0x10 << 0xA0 << int(DTL_widget::SetManually) << true << 16 << 144;
+    QTest::newRow("2:40 to the end of the day") << 0x10 << 0x90 << int(DTL_widget::SetManually) << true << 16 << 144;
+    QTest::newRow("2:40 to an end beyond the day") << 0x10 << 0xA0 << int(DTL_widget::SetManually) << true << 16
+                                                   << 0xA0;
     QTest::newRow("8:00 to 17:00") << 48 << 102 << int(DTL_widget::SetManually) << true << 48 << 102;
 }
 
@@ -967,7 +971,7 @@ void tst_aevents_tableview_delegate::daytimeEditorLoads()
     QTEST(editor->manualBox->isChecked(), "checked");
     QTEST(int(editor->fromBox->value), "fromValue");
     QTEST(int(editor->toBox->value), "toValue");
-    if (editor->toBox->value == 144)
+    if (editor->toBox->value >= 144)
         QCOMPARE(editor->toBox->text(), QStringLiteral("23:59"));
     // Loading stores nothing.
     QCOMPARE(store().daytimeLimitFrom(InternalEvent, 0), from);
@@ -1015,6 +1019,69 @@ void tst_aevents_tableview_delegate::daytimeEdits()
     QTEST(store().daytimeLimitFrom(InternalEvent, 0), "from");
     QTEST(store().daytimeLimitTo(InternalEvent, 0), "to");
     QTEST(t->item(0, aevents_tableview_widget::DaytimeColumn)->text(), "cell");
+}
+
+void tst_aevents_tableview_delegate::endBeyondTheDayIsKept_data()
+{
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("edit");  // "", "from" or "to"
+    QTest::addColumn<QString>("close");
+
+    for (int to : {145, 200, 0xFD}) {
+        for (const char *close : {"commit", "return", "tab", "click elsewhere", "pointer leaves"})
+            QTest::addRow("%d, untouched, %s", to, close) << to << QString() << QString::fromLatin1(close);
+        QTest::addRow("%d, from edited", to) << to << "from" << "commit";
+        QTest::addRow("%d, to edited", to) << to << "to" << "commit";
+    }
+}
+
+// A range whose end lies beyond the day (from a file made elsewhere): the cell reads it as
+// the end of the day, and so does the editor, which keeps the stored end however the edit
+// ends unless the user changes the end itself.
+void tst_aevents_tableview_delegate::endBeyondTheDayIsKept()
+{
+    QFETCH(int, to);
+    QFETCH(QString, edit);
+    QFETCH(QString, close);
+    DTL_widget *editor = openShownDaytimeEditor(48, to);
+    QVERIFY(editor);
+    const QModelIndex cell = t->model()->index(0, aevents_tableview_widget::DaytimeColumn);
+    QCOMPARE(t->item(0, aevents_tableview_widget::DaytimeColumn)->text(), QStringLiteral("8:00 - 24:00"));
+    QCOMPARE(editor->toBox->text(), QStringLiteral("23:59"));
+    QCOMPARE(editor->text(), QStringLiteral("8:00 - 24:00 "));
+
+    int storedFrom = 48;
+    int storedTo = to;
+    if (edit == QLatin1String("from")) {
+        editor->fromBox->setValue(54);
+        storedFrom = 54;
+    } else if (edit == QLatin1String("to")) {
+        // One step down from the end of the day, in the box's minutes.
+        editor->toBox->setFocus();
+        editor->toBox->setSelectedSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(editor->toBox, Qt::Key_Down);
+        QCOMPARE(editor->toBox->text(), QStringLiteral("23:50"));
+        storedTo = 143;
+    }
+
+    if (close == QLatin1String("commit")) {
+        commit(editor);
+    } else if (close == QLatin1String("return")) {
+        editor->toBox->setFocus();
+        QTest::keyClick(editor->toBox, Qt::Key_Return);
+    } else if (close == QLatin1String("tab")) {
+        QTest::keyClick(editor, Qt::Key_Tab);
+    } else if (close == QLatin1String("click elsewhere")) {
+        editor->toBox->setFocus();
+        t->setFocus(Qt::MouseFocusReason);
+    } else {
+        QCursor::setPos(editor->mapToGlobal(QPoint(-50, -50)));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(editor, &leave);
+    }
+    QTRY_VERIFY(!t->indexWidget(cell));  // the view ends an edit on Return when back in its loop
+    QCOMPARE(store().daytimeLimitFrom(InternalEvent, 0), storedFrom);
+    QCOMPARE(store().daytimeLimitTo(InternalEvent, 0), storedTo);
 }
 
 void tst_aevents_tableview_delegate::leavingTheDaytimeEditorStoresIt()
