@@ -11,6 +11,7 @@
 #include "events/aevents_inputs_widget.h"
 #include "events/aevents_ired_widget.h"
 #include "events/aevents_vkeys_widget.h"
+#include "link/configuration_load.h"
 #include "link/kd620_controller_class.h"
 #include "link/usb_protocol.h"
 #include "model/image_access.h"
@@ -111,8 +112,11 @@ void gui_class::turnOnLiveButton()
         emit currentTabChanged();
 }
 
+// A file opened or a clear (which ends here too, also when cancelled): in Live the stage
+// shows the outcome once, when every page has shown it.
 void gui_class::fileRead()
 {
+    const configuration_load load(*controller);
     scenePage->relabel();
     reloadAfterRead();
 }
@@ -130,6 +134,7 @@ void gui_class::reloadAfterRead()
 
 void gui_class::deviceRead()
 {
+    const configuration_load load(*controller);
     // The window now holds the controller's configuration, no file's: the file's name leaves
     // the title, and the next save starts in its folder without offering to replace it.
     userInteraction().setMainWindowTitle(QCoreApplication::translate("kd620_controller_class", application_identity::Name));

@@ -37,8 +37,9 @@ void DTL_Box::updateValue(QTime t)
         showValue();
         return;
     }
-    // 23:59 is how the end of the day shows; it is no step away from it.
-    if (value == EndOfDay && t == LastMinute)
+    // 23:59 is how the end of the day shows, and a stored end beyond it; showing it is no
+    // step away from it.
+    if (value >= EndOfDay && t == LastMinute)
         return;
     const int m = t.hour() * 60 + t.minute();
     const int d = m - MinutesPerUnit * value;

@@ -17,10 +17,11 @@ public:
 
     explicit DTL_Box(QWidget *parent);
 
-    // Stores the value and shows it: 0..143 as their time, 144 and above as 23:59.
+    // Stores the value and shows it: 0..143 as their time, 144 and above as 23:59. A value
+    // above 144 (an end from a file made elsewhere) is kept until the user changes the time.
     void setValue(int units);
 
-    // The time in units, 0..144; 0xFF until a value is set.
+    // The time in units, 0..144, or the value set above it; 0xFF until a value is set.
     u8 value = 0xFF;
 
 public slots:

@@ -79,38 +79,52 @@ void aevents_clock_set_widget::loadFields()
     const QSignalBlocker blockHour(spinBoxHour);
     const QSignalBlocker blockMinute(spinBoxMin);
 
-    showAny(checkBoxYAny, spinBoxY, timer->year == timer_entry_class::Any);
-    if (timer->year != timer_entry_class::Any)
-        spinBoxY->setValue(FirstYear + fromBcd(timer->year));
-    showAny(checkBoxMAny, spinBoxM, timer->month == timer_entry_class::Any);
-    if (timer->month != timer_entry_class::Any)
-        spinBoxM->setValue(fromBcd(timer->month));
-
+    showField(spinBoxY, checkBoxYAny, timer->year, FirstYear);
+    showField(spinBoxM, checkBoxMAny, timer->month);
     // The day range of the timer shown before must not cut this timer's day.
-    spinBoxDm->setMaximum(daysInShownMonth());
-    showAny(checkBoxDmAny, spinBoxDm, timer->day == timer_entry_class::Any);
-    if (timer->day != timer_entry_class::Any)
-        spinBoxDm->setValue(fromBcd(timer->day));
+    spinBoxDm->setOfferedMaximum(daysInShownMonth());
+    showField(spinBoxDm, checkBoxDmAny, timer->day);
 
     showAny(checkBoxDwAny, comboBoxDw, timer->weekDay == timer_entry_class::Any);
     if (timer->weekDay != timer_entry_class::Any)
         comboBoxDw->setCurrentIndex(timer->weekDay >= 1 && timer->weekDay <= DaysOfWeek ? timer->weekDay - 1 : 0);
 
-    showAny(checkBoxHourAny, spinBoxHour, timer->hour == timer_entry_class::Any);
-    if (timer->hour != timer_entry_class::Any)
-        spinBoxHour->setValue(fromBcd(timer->hour));
-    showAny(checkBoxMinAny, spinBoxMin, timer->minute == timer_entry_class::Any);
-    if (timer->minute != timer_entry_class::Any)
-        spinBoxMin->setValue(fromBcd(timer->minute));
+    showField(spinBoxHour, checkBoxHourAny, timer->hour);
+    showField(spinBoxMin, checkBoxMinAny, timer->minute);
 
     show();
+}
+
+// A field shows its stored number as it is, also one its editor does not offer (a day
+// beyond the month, hour 24, a file made elsewhere): showing it must not change it, nor
+// may the user's next step start from another number.
+void aevents_clock_set_widget::showField(stored_value_spin_box *editor, QCheckBox *any, u8 byte, int offset)
+{
+    const bool isAny = byte == timer_entry_class::Any;
+    showAny(any, editor, isAny);
+    if (isAny)
+        editor->keepWithinOfferedRange();  // not a number of the timer shown before
+    else
+        editor->showStoredValue(offset + fromBcd(byte));
+}
+
+// What unchecking "Any" stores: the number the editor shows, one it offers. A number
+// beyond the range that a record once held is no choice the editor makes for the user; it
+// goes to the range's nearest end first.
+int aevents_clock_set_widget::offeredValue(stored_value_spin_box *editor)
+{
+    const QSignalBlocker quiet(editor);
+    editor->keepWithinOfferedRange();
+    return editor->value();
 }
 
 int aevents_clock_set_widget::daysInShownMonth() const
 {
     const int year = checkBoxYAny->isChecked() ? AnyYearForDays : spinBoxY->value();
     const int month = checkBoxMAny->isChecked() ? AnyMonthForDays : spinBoxM->value();
-    return QDate(year, month, 1).daysInMonth();
+    // A month no calendar has (a stored 13) limits the day no more than "Any" does.
+    const QDate first(year, month, 1);
+    return first.isValid() ? first.daysInMonth() : QDate(AnyYearForDays, AnyMonthForDays, 1).daysInMonth();
 }
 
 void aevents_clock_set_widget::fixDayRange()
@@ -122,7 +136,7 @@ void aevents_clock_set_widget::fixDayRange()
         spinBoxDm->setValue(days);
         lowered = true;
     }
-    spinBoxDm->setMaximum(days);
+    spinBoxDm->setOfferedMaximum(days);
     // An "Any" day stays any; only its editor follows the range.
     timer_entry_class *timer = record();
     if (lowered && timer && !checkBoxDmAny->isChecked())
@@ -131,7 +145,7 @@ void aevents_clock_set_widget::fixDayRange()
 
 void aevents_clock_set_widget::hourAnyChange(bool any)
 {
-    hourChange(any ? AnyValue : spinBoxHour->value());
+    hourChange(any ? AnyValue : offeredValue(spinBoxHour));
 }
 
 void aevents_clock_set_widget::hourChange(int hour)
@@ -144,7 +158,7 @@ void aevents_clock_set_widget::hourChange(int hour)
 
 void aevents_clock_set_widget::minAnyChange(bool any)
 {
-    minChange(any ? AnyValue : spinBoxMin->value());
+    minChange(any ? AnyValue : offeredValue(spinBoxMin));
 }
 
 void aevents_clock_set_widget::minChange(int minute)
@@ -174,7 +188,7 @@ void aevents_clock_set_widget::dOWChange(int index)
 
 void aevents_clock_set_widget::dOMAnyChange(bool any)
 {
-    dOMChange(any ? AnyValue : spinBoxDm->value());
+    dOMChange(any ? AnyValue : offeredValue(spinBoxDm));
 }
 
 void aevents_clock_set_widget::dOMChange(int day)
@@ -187,7 +201,7 @@ void aevents_clock_set_widget::dOMChange(int day)
 
 void aevents_clock_set_widget::mAnyChange(bool any)
 {
-    mChange(any ? AnyValue : spinBoxM->value());
+    mChange(any ? AnyValue : offeredValue(spinBoxM));
 }
 
 void aevents_clock_set_widget::mChange(int month)
@@ -202,7 +216,7 @@ void aevents_clock_set_widget::mChange(int month)
 
 void aevents_clock_set_widget::yAnyChange(bool any)
 {
-    yChange(any ? AnyValue : spinBoxY->value());
+    yChange(any ? AnyValue : offeredValue(spinBoxY));
 }
 
 void aevents_clock_set_widget::yChange(int year)

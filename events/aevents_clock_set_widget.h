@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/types.h"
 #include "ui_timerEventSet.h"
 
 #include <QWidget>
@@ -63,6 +64,9 @@ private:
 
     // Shows one field: a byte 0xFF checks its "Any" box and disables its editor.
     void showAny(QCheckBox *any, QWidget *editor, bool isAny);
+    // Shows a BCD field (offset + its number) or its "Any".
+    void showField(stored_value_spin_box *editor, QCheckBox *any, u8 byte, int offset = 0);
+    static int offeredValue(stored_value_spin_box *editor);
 
     static constexpr int AnyValue = 255;
 

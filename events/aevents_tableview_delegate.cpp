@@ -12,6 +12,7 @@
 #include "link/kd620_controller_class.h"
 #include "model/event_code.h"
 #include "model/user_interaction.h"
+#include "widgets/stored_value_spin_box.h"
 #include "widgets/window_services.h"
 
 #include <QCheckBox>
@@ -396,12 +397,16 @@ QWidget *aevents_tableview_delegate::createNumberEditor(QWidget *parent, int typ
                 [self, box](int i) { emit self->actionNoChgd(box->itemData(i).toInt()); });
         return box;
     }
-    auto *spin = new QSpinBox(parent);
+    QSpinBox *spin = nullptr;
     if (type == ActionEnabling || type == ActionSaveShow || type < 0 || type >= TypeCount) {
         // No object to name.
+        spin = new QSpinBox(parent);
         spin->setRange(1, 1);
         spin->setSpecialValueText(QStringLiteral("- -"));
     } else {
+        // The objects offered are the type's; a number beyond them (from a file made
+        // elsewhere) still shows as stored.
+        spin = new stored_value_spin_box(parent);
         spin->setRange(0, actionObjectCount(type));
         spin->setSpecialValueText(tr("All"));
     }
@@ -462,6 +467,8 @@ void aevents_tableview_delegate::setEditorData(QWidget *editor, const QModelInde
         if (auto *box = qobject_cast<QComboBox *>(editor)) {
             const int item = box->findData(number + 1);
             box->setCurrentIndex(item >= 0 && !isAll(number) ? item : StateCount);
+        } else if (auto *stored = qobject_cast<stored_value_spin_box *>(editor)) {
+            stored->showStoredValue(editorNumber(number));
         } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
             spin->setValue(editorNumber(number));
         }
@@ -482,7 +489,9 @@ void aevents_tableview_delegate::setEditorData(QWidget *editor, const QModelInde
                 daytime->modeBox->setCurrentIndex(DTL_widget::SetManually);
                 daytime->setCheckState(Qt::Checked);
                 daytime->fromBox->setValue(from);
-                daytime->toBox->setValue(qMin(to, int(DTL_Box::EndOfDay)));
+                // An end beyond the day shows as its end, as the cell shows it, and stays
+                // stored unless the user changes it.
+                daytime->toBox->setValue(to);
             } else {
                 daytime->setCheckState(Qt::Unchecked);
                 const int mode = from == 0xFE && to == 0xFE ? DTL_widget::NightTimeOnly

@@ -31,11 +31,12 @@ void dropOnce(kd620_controller_class &controller)
 
 } // namespace
 
-bool kd620_controller_class::liveSceneWaitsForTransfer(int scene_number)
+bool kd620_controller_class::liveSceneWaits(int scene_number)
 {
     // Even a send's pauses between block cycles are closed to live requests: a live scene
-    // switches the controller out of the configuration mode that the next block needs.
-    if (transfersRunning == 0)
+    // switches the controller out of the configuration mode that the next block needs. A
+    // load sends the outcome once, when the pages have all shown it.
+    if (transfersRunning == 0 && loadsRunning == 0)
         return false;
     deferredLiveScene = scene_number;
     return true;
@@ -43,8 +44,15 @@ bool kd620_controller_class::liveSceneWaitsForTransfer(int scene_number)
 
 void kd620_controller_class::sendDeferredLiveScene()
 {
-    const int scene = deferredLiveScene;
+    if (transfersRunning > 0 || loadsRunning > 0)
+        return;
+    int scene = deferredLiveScene;
     deferredLiveScene = NoDeferredLiveScene;
+    // A load that no page asked a scene of: the stage keeps its scene, with the levels the
+    // configuration holds now.
+    if (scene == NoDeferredLiveScene && stageOutdated && controllerMode == MODE_LIVE)
+        scene = stageScene;
+    stageOutdated = false;
     // Live may have been left, or the connection lost, during the transfer: send_sc_prep
     // looks at that again.
     if (scene != NoDeferredLiveScene)
@@ -68,8 +76,8 @@ void kd620_controller_class::send_new_val(int sc, int ch)
     // Until the first scene has put the controller into live mode, levels are not sent.
     if (uiMode != UiModeLive || controllerMode != MODE_LIVE || !validScene(sc) || !validChannel(ch))
         return;
-    // The whole scene, this level included, goes out once the transfer is over.
-    if (liveSceneWaitsForTransfer(sc))
+    // The whole scene, this level included, goes out once the transfer or load is over.
+    if (liveSceneWaits(sc))
         return;
     if (waitStatusClear(STATUS_BUSY, BusyPolls) != 0) {
         dropOnce(*this);
@@ -84,7 +92,7 @@ void kd620_controller_class::send_sc_prep(int scene_number)
 {
     if (uiMode != UiModeLive || !validScene(scene_number))
         return;
-    if (liveSceneWaitsForTransfer(scene_number))
+    if (liveSceneWaits(scene_number))
         return;
     if (controllerMode != MODE_LIVE && setWorkingMode(MODE_LIVE) != MODE_LIVE) {
         dropOnce(*this);

@@ -220,8 +220,9 @@ public slots:
     void read_alldata();
     // While Live is chosen: shows one scene (0-based) on the controller, entering live mode
     // first when needed; sends one channel's level of the scene. While a transfer runs
-    // (its pauses between block cycles included) neither asks anything of the controller:
-    // the scene is shown when the transfer is over, if Live is still chosen then.
+    // (its pauses between block cycles included) or a load (configuration_load) neither
+    // asks anything of the controller: the scene is shown when the last of them is over, if
+    // Live is still chosen then.
     void send_sc_prep(int scene_number);
     void send_new_val(int sc, int ch);
 
@@ -263,11 +264,18 @@ private:
     friend class transfer_hold;
     int transfersRunning = 0;
     bool betweenBlockCycles = false;
-    // The live scene asked for while a transfer ran, shown when the last one ends.
+    // Loads running now (configuration_load), and whether one has ended since the stage
+    // was last sent: the scene on it may then show levels the configuration no longer holds.
+    friend class configuration_load;
+    int loadsRunning = 0;
+    bool stageOutdated = false;
+    // The live scene asked for while a transfer or a load ran, shown when the last ends.
     static constexpr int NoDeferredLiveScene = -1;
     int deferredLiveScene = NoDeferredLiveScene;
-    // True, with the scene kept for later, while a transfer runs.
-    bool liveSceneWaitsForTransfer(int scene_number);
+    // True, with the scene kept for later, while a transfer or a load runs.
+    bool liveSceneWaits(int scene_number);
+    // Once no transfer or load runs any more: the scene asked for meanwhile, or after a
+    // load that no page asked for, the scene on the stage, as the configuration holds it.
     void sendDeferredLiveScene();
     // The scene the controller last confirmed showing live; -1 none.
     int stageScene = NoDeferredLiveScene;

@@ -16,6 +16,6 @@ transfer_hold::~transfer_hold()
 {
     userInteraction().releaseUserInput();
     controller.betweenBlockCycles = openedBetweenBlockCycles;
-    if (--controller.transfersRunning == 0)
-        controller.sendDeferredLiveScene();
+    --controller.transfersRunning;
+    controller.sendDeferredLiveScene();
 }

@@ -190,7 +190,7 @@ void aprogram_conf_delegate::setEditorData(QWidget *editor, const QModelIndex &i
         inf->editEnable(inf->checkBox->checkState());
         inf->timeEdit->setTime(infinite ? QTime(0, 0) : list.lastTime(programNumber, row));
     } else if (auto *end = qobject_cast<program_time_edit *>(editor)) {
-        end->setEnd(endOf(index));
+        loadProgramTime(end, index);
     } else if (auto *time = qobject_cast<MyTimeEdit *>(editor)) {
         time->setTime(index.column() == aprogram_conf_widget::FadeUpColumn ? list.riseTime(programNumber, row)
                                                                             : list.fallTime(programNumber, row));
@@ -203,6 +203,24 @@ void aprogram_conf_delegate::setEditorData(QWidget *editor, const QModelIndex &i
             spin->setValue(code == NoEvent ? 0 : code - InternalEventBase);
         }
     }
+}
+
+void aprogram_conf_delegate::loadProgramTime(program_time_edit *editor, const QModelIndex &index) const
+{
+    // The table rewrites its cells with the editor open (a refresh after the store changed)
+    // and the view loads the editor again: the end may have moved, and the ends it may move
+    // to with it. The editor takes both, so it shows the stored end and holds the user to
+    // what that end allows, never to what the end it opened on allowed.
+    const qint64 end = endOf(index);
+    if (end < 0) {
+        // Undetermined now: no time the editor can show stands for it, and none is stored.
+        emit const_cast<aprogram_conf_delegate *>(this)->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
+    // The range holds the end (an end that can no longer move is its only end).
+    const end_range range = endRange(index.row(), end);
+    editor->setWindow(range.earliest, range.latest);
+    editor->setEnd(end);
 }
 
 void aprogram_conf_delegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const

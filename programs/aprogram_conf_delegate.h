@@ -67,6 +67,9 @@ private:
     program_time_edit *createProgramTimeEditor(QWidget *parent, const QModelIndex &index) const;
     QWidget *createEventEditor(QWidget *parent) const;
 
+    // Shows the row's stored end, with the ends it may move to; closes the editor when the
+    // end became undetermined.
+    void loadProgramTime(program_time_edit *editor, const QModelIndex &index) const;
     void storeProgramTime(const program_time_edit *editor, const QModelIndex &index) const;
     // The edited row's end in tenths, -1 while undetermined.
     static qint64 endOf(const QModelIndex &index);

@@ -2,6 +2,7 @@
 
 #include "link/kd620_controller_class.h"
 #include "programs/aprogram_settings_widget.h"
+#include "widgets/stored_value_spin_box.h"
 
 #include <QSpinBox>
 
@@ -50,14 +51,18 @@ QWidget *aprogram_entry_delegate::createEditor(QWidget *parent, const QStyleOpti
         return nullptr;
     switch (index.column()) {
     case aprogram_settings_widget::EntrySourceColumn: {
-        auto *spin = new QSpinBox(parent);
+        // The programs offered are the ordinary ones, fewer with every entry added; a source
+        // among the entries' programs ("Program too short") still shows as stored.
+        auto *spin = new stored_value_spin_box(parent);
         spin->setRange(1, qMax(1, page->ordinaryPrograms));
         readAsCell(spin, programFormat());
         connect(spin, &QSpinBox::valueChanged, this, &aprogram_entry_delegate::changeDesc);
         return spin;
     }
     case aprogram_settings_widget::EntryStepColumn: {
-        auto *spin = new QSpinBox(parent);
+        // The steps offered follow the source; a start its source no longer has ("Invalid
+        // step") still shows as stored.
+        auto *spin = new stored_value_spin_box(parent);
         spin->setRange(FirstStartStep, qMax(FirstStartStep, page->entrySourceSteps(*entry)));
         readAsCell(spin, stepFormat());
         return spin;
@@ -73,8 +78,18 @@ void aprogram_entry_delegate::setEditorData(QWidget *editor, const QModelIndex &
     if (!spin || !entry)
         return;
     const QSignalBlocker quiet(spin);  // loading is no choice of the user's
-    spin->setValue(index.column() == aprogram_settings_widget::EntrySourceColumn ? entry->source + 1
-                                                                                 : entry->start + 1);
+    auto *stored = qobject_cast<stored_value_spin_box *>(spin);
+    if (index.column() == aprogram_settings_widget::EntrySourceColumn) {
+        // A hole has no program to show: its editor offers the programs from the last one.
+        if (stored && !entry->isHole())
+            stored->showStoredValue(entry->source + 1);
+        else
+            spin->setValue(entry->source + 1);
+    } else if (stored && page->entrySourceSteps(*entry) > 0) {
+        stored->showStoredValue(entry->start + 1);
+    } else {
+        spin->setValue(entry->start + 1);
+    }
 }
 
 void aprogram_entry_delegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const

@@ -1,5 +1,6 @@
 #include "programs/aprogram_settings_copying.h"
 
+#include "link/configuration_load.h"
 #include "link/kd620_controller_class.h"
 #include "model/image_layout.h"
 #include "model/user_interaction.h"
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -280,6 +282,12 @@ void aprogram_settings_copying::finish(program_copy_run &run, int from, int to, 
 {
     run.firstPoolScene = scenePoolSpin->value() - 1;
     run.reverse = reverseBox->isChecked();
-    if (run.run(from, to, dest) == program_copy_run::Completed)
-        emit programsCopied();
+    if (run.run(from, to, dest) != program_copy_run::Completed)
+        return;
+    // The copied scenes may have taken the place of the scene on the stage: in Live it shows
+    // what the configuration holds now, once the page has shown it.
+    std::optional<configuration_load> load;
+    if (!run.keepScenes)
+        load.emplace(*currentController);
+    emit programsCopied();
 }

@@ -4,15 +4,20 @@
 
 program_time_edit::program_time_edit(qint64 earliest, qint64 latest, QWidget *parent)
     : MyTimeEdit(parent)
-    , earliest(earliest)
-    , latest(latest)
-    , twoDays(earliest / TenthsPerDay != latest / TenthsPerDay)
 {
+    setWindow(earliest, latest);
+}
+
+void program_time_edit::setWindow(qint64 from, qint64 to)
+{
+    earliest = from;
+    latest = qMax(from, to);
+    twoDays = earliest / TenthsPerDay != latest / TenthsPerDay;
+    setWrapping(twoDays);
     if (twoDays) {
         // Stepping over midnight turns the hours from 23 to 0: the sections wrap, and
         // stepBy keeps the result within the allowed ends.
         setTimeRange(QTime(0, 0), QTime(23, 59, 59, 999));
-        setWrapping(true);
     } else {
         setTimeRange(timeOfDay(earliest), timeOfDay(latest));
     }
@@ -25,7 +30,7 @@ QTime program_time_edit::timeOfDay(qint64 tenths)
 
 void program_time_edit::setEnd(qint64 tenths)
 {
-    setTime(timeOfDay(qBound(earliest, tenths, latest)));
+    setTime(timeOfDay(tenths));
 }
 
 qint64 program_time_edit::end() const

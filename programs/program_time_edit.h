@@ -3,7 +3,10 @@
 #include "widgets/my_time_edit.h"
 
 // The editor of a step's end on the step table: a time of day between the earliest and the
-// latest end that moving the step's end allows.
+// latest end that moving the step's end allows. Those ends are measured from the step's
+// stored end and the durations around it, so they change with them: whoever shows an end
+// gives the editor the ends that go with it (setWindow()), and the stored end always lies
+// between them.
 //
 // Program times count on past midnight, so the allowed ends may lie on two days (from
 // 23:50:00.0 of one day to 00:15:00.0 of the next). A time editor cannot hold such a range:
@@ -17,16 +20,19 @@ class program_time_edit : public MyTimeEdit
 public:
     static constexpr qint64 TenthsPerDay = 864000;
 
-    // Ends in tenths of a second from the program's start, earliest < latest, less than a
+    // Ends in tenths of a second from the program's start, earliest <= latest, less than a
     // day apart.
     program_time_edit(qint64 earliest, qint64 latest, QWidget *parent);
+
+    // The ends the user may choose from now on (as for the constructor).
+    void setWindow(qint64 earliest, qint64 latest);
 
     qint64 earliestEnd() const { return earliest; }
     qint64 latestEnd() const { return latest; }
     // True when the allowed ends lie on two days.
     bool overMidnight() const { return twoDays; }
 
-    // Shows the end `tenths` (held within the allowed ends) as its time of day.
+    // Shows the end `tenths`, one of the allowed ends, as its time of day.
     void setEnd(qint64 tenths);
     // The end the time shown stands for.
     qint64 end() const;
@@ -42,7 +48,7 @@ protected:
 private:
     static QTime timeOfDay(qint64 tenths);
 
-    qint64 earliest;
-    qint64 latest;
-    bool twoDays;
+    qint64 earliest = 0;
+    qint64 latest = 0;
+    bool twoDays = false;
 };

@@ -1,5 +1,6 @@
 #include "scenes/dmx_sheet_group.h"
 
+#include "link/configuration_load.h"
 #include "link/kd620_controller_class.h"
 #include "model/user_interaction.h"
 #include "scenes/dmx_sheet_kind.h"
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -312,16 +314,22 @@ void dmx_sheet_group::storeSheet()
     const int to = sheetTo->value();
     const int relocation = sheetRelocation->value();
     QList<const dmx_sheet_record_class *> stored;
-    for (const dmx_sheet_record_class *record : std::as_const(sheetRecords)) {
-        if (record->number < from || record->number > to)
-            continue;
-        const int target = record->number - 1 + relocation;
-        if (!kind.set.contains(target))
-            continue;  // the relocation's range keeps every record in; never write past it
-        storeRecord(*record, target);
-        stored.append(record);
+    {
+        // Scenes imported in Live: the stage shows them once the page has shown them.
+        std::optional<configuration_load> load;
+        if (kind.set.live)
+            load.emplace(*currentController);
+        for (const dmx_sheet_record_class *record : std::as_const(sheetRecords)) {
+            if (record->number < from || record->number > to)
+                continue;
+            const int target = record->number - 1 + relocation;
+            if (!kind.set.contains(target))
+                continue;  // the relocation's range keeps every record in; never write past it
+            storeRecord(*record, target);
+            stored.append(record);
+        }
+        emit sheetStored();
     }
-    emit sheetStored();
     const int count = int(stored.size());
     tell(message_icon::Information, importTitle(),
          withSheetNotes(kind.ofMasks ? tr("%n mask(s) imported!", nullptr, count)

@@ -1,5 +1,6 @@
 #include "scenes/level_settings_page.h"
 
+#include "link/configuration_load.h"
 #include "link/kd620_controller_class.h"
 #include "model/image_layout.h"
 #include "model/level_copy_batch.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 // Copying scenes (masks) within the configuration and from another configuration file,
 // and copying the checked channels of one with relocation.
@@ -134,9 +136,23 @@ void level_settings_page::copyScene()
 
 void level_settings_page::sourceDesc(int value)
 {
-    if (kind.contains(value - 1))
-        sourceDescEdit->showDescription(kind.description(*currentController, value - 1));
+    shownSource = CurrentSource;
+    showSourceDescription();
     copyTo->setMinimum(value);
+}
+
+void level_settings_page::showSourceDescription()
+{
+    if (shownSource == CurrentSource) {
+        const int first = copyFrom->value() - 1;
+        if (kind.contains(first))
+            sourceDescEdit->showDescription(description(first));
+        return;
+    }
+    // A file released keeps its last text: nothing holds it to show again.
+    const int first = altFrom->value() - 1;
+    if (tmpDev && kind.contains(first))
+        sourceDescEdit->showDescription(kind.description(*tmpDev, first));
 }
 
 // --- Another configuration ----------------------------------------------------------------
@@ -173,8 +189,10 @@ void level_settings_page::readFile()
 void level_settings_page::lowLimit_2(int value)
 {
     altTo->setMinimum(value);
-    if (tmpDev && kind.contains(altFrom->value() - 1))
-        sourceDescEdit->showDescription(kind.description(*tmpDev, altFrom->value() - 1));
+    if (!tmpDev)
+        return;
+    shownSource = OtherSource;
+    showSourceDescription();
 }
 
 // The other configuration is another file: no destination can be its own source.
@@ -182,6 +200,10 @@ void level_settings_page::copyAltScene()
 {
     if (!tmpDev)
         return;
+    // Scenes of another file in Live: the stage shows them once the page has shown them.
+    std::optional<configuration_load> load;
+    if (kind.live)
+        load.emplace(*currentController);
     copyRange(*tmpDev, altFrom->value() - 1, altTo->value() - 1);
 }
 
@@ -200,7 +222,8 @@ void level_settings_page::clrCfg()
         return;
     tmpDev->ClearConfig(controller_configuration_class::ClearEverything);
     altCopyButton->setEnabled(false);
-    sourceDescEdit->clear();
+    shownSource = OtherSource;
+    sourceDescEdit->showDescription(QString());
 }
 
 // --- Copying channels with relocation -----------------------------------------------------

@@ -361,6 +361,7 @@ void level_settings_page::showCurrent()
     showTimes();
     showRows();
     descEdit->showDescription(description(currentScene));
+    showSourceDescription();
     sliders->setSliders(sliders->firstStripChannel);
     // Showing the times stored nothing; a scene whose times break its rule is still
     // repaired. A mask's times stay as stored: its rule guards only the setting of its
@@ -438,12 +439,14 @@ void level_settings_page::keepCurrentRow()
 
 void level_settings_page::tabChanged(int index)
 {
-    if (index == SingleChannelsTab)
+    if (index == SingleChannelsTab) {
         refresh();
-    else if (index == CopyingTab)
-        sourceDescEdit->showDescription(description(copyFrom->value() - 1));
-    else if (index != GrouppedChannelsTab)
+    } else if (index == CopyingTab) {
+        shownSource = CurrentSource;
+        showSourceDescription();
+    } else if (index != GrouppedChannelsTab) {
         ownTabChosen(index);
+    }
 }
 
 void level_settings_page::riseTimeChange(QTime)

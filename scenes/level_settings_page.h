@@ -217,6 +217,13 @@ private:
     // Puts the list's current row back on the current number.
     void keepCurrentRow();
 
+    // The line under the Copy buttons shows the first source of the range changed last: of
+    // this configuration or of the other one. A refresh shows that description again, as
+    // the configuration now holds it (after a clear, a load, an import).
+    enum copy_source { CurrentSource, OtherSource };
+    copy_source shownSource = CurrentSource;
+    void showSourceDescription();
+
     const level_page_texts texts;
     // Set while the list's current row is put back: that row change is no new number.
     bool restoringRow = false;

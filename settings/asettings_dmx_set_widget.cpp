@@ -151,15 +151,25 @@ void asettings_dmx_set_widget::setMax(int v)
     emit changed();
 }
 
+// A level shows as stored while the channel is triggered; otherwise its byte is no level
+// and the box shows its blank.
+void asettings_dmx_set_widget::showLevel(stored_value_spin_box *box, int v)
+{
+    if (radioButtonTriggered->isChecked())
+        box->showStoredValue(v);
+    else
+        box->setValue(v);
+}
+
 void asettings_dmx_set_widget::setHistUp(int v)
 {
     {
         const QSignalBlocker block(spinBoxHUp);
-        spinBoxHUp->setValue(v);
+        showLevel(spinBoxHUp, v);
     }
     {
         const QSignalBlocker block(spinBoxHDown);
-        spinBoxHDown->setMaximum(spinBoxHUp->value() - 1);
+        spinBoxHDown->setOfferedMaximum(qMin(spinBoxHUp->value(), HighestUp) - 1);
     }
     dmx_out_channel_settings settings = channel();
     settings.hysteresisUp = u8(v);
@@ -171,11 +181,11 @@ void asettings_dmx_set_widget::setHistDown(int v)
 {
     {
         const QSignalBlocker block(spinBoxHDown);
-        spinBoxHDown->setValue(v);
+        showLevel(spinBoxHDown, v);
     }
     {
         const QSignalBlocker block(spinBoxHUp);
-        spinBoxHUp->setMinimum(spinBoxHDown->value() + 1);
+        spinBoxHUp->setOfferedMinimum(qMax(spinBoxHDown->value(), LowestDown) + 1);
     }
     dmx_out_channel_settings settings = channel();
     settings.hysteresisDown = u8(v);
@@ -204,10 +214,12 @@ void asettings_dmx_set_widget::setUntriggered(u8 characteristic)
     settings.hysteresisUp = characteristic;
     settings.hysteresisDown = dmx_out_channel_settings::NotTriggered;
     store(settings);
-    // A one-value range at its special (blank) text: the boxes show nothing.
-    for (QSpinBox *level : {spinBoxHUp, spinBoxHDown}) {
+    // A one-value range at its special (blank) text: the boxes show nothing, not even a
+    // level a triggered channel shown before had beyond the range.
+    for (stored_value_spin_box *level : {spinBoxHUp, spinBoxHDown}) {
         level->setSpecialValueText(QStringLiteral(" "));
-        level->setRange(1, 1);
+        level->setOfferedRange(1, 1);
+        level->keepWithinOfferedRange();
     }
     emit changed();
 }
@@ -218,8 +230,8 @@ void asettings_dmx_set_widget::setTriggered(bool on)
         return;
     for (QSpinBox *level : {spinBoxHUp, spinBoxHDown})
         level->setSpecialValueText(QString());
-    spinBoxHUp->setRange(StartDown + 1, HighestUp);
-    spinBoxHDown->setRange(LowestDown, StartUp - 1);
+    spinBoxHUp->setOfferedRange(StartDown + 1, HighestUp);
+    spinBoxHDown->setOfferedRange(LowestDown, StartUp - 1);
     connectHysteresis();
     setHistUp(StartUp);
     setHistDown(StartDown);
@@ -286,11 +298,12 @@ void asettings_dmx_set_widget::showLevels(u8 down, u8 up)
 {
     if (radioButtonTriggered->isChecked()) {
         // Widest ranges first, so the boxes show the stored levels and not the limits the
-        // set-up left; a level outside them (DOWN 0, UP 255) shows as the nearest value.
+        // set-up left; a level outside them (DOWN 0, UP 255) shows as it is stored, marked,
+        // until the user changes it.
         const QSignalBlocker blockDown(spinBoxHDown);
         const QSignalBlocker blockUp(spinBoxHUp);
-        spinBoxHDown->setRange(LowestDown, HighestUp - 1);
-        spinBoxHUp->setRange(LowestDown + 1, HighestUp);
+        spinBoxHDown->setOfferedRange(LowestDown, HighestUp - 1);
+        spinBoxHUp->setOfferedRange(LowestDown + 1, HighestUp);
     }
     setHistDown(down);
     setHistUp(up);

@@ -79,6 +79,7 @@ private:
     void showMinMax(u8 minimal, u8 maximal);
     void selectCharacteristic(QRadioButton *button, void (asettings_dmx_set_widget::*setUp)(bool));
     void showLevels(u8 down, u8 up);
+    void showLevel(stored_value_spin_box *box, int v);
     void loadEventRange();
     void loadMbft();
     // The settings of the current channel, read and written in the image.

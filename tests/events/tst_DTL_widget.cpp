@@ -108,6 +108,9 @@ void tst_DTL_widget::setValueShowsUnits_data()
     QTest::newRow("16") << 16 << QTime(2, 40);
     QTest::newRow("143") << 143 << QTime(23, 50);
     QTest::newRow("144") << 144 << QTime(23, 59);
+    // An end beyond the day, from a file made elsewhere: shown as the end, kept as it is.
+    QTest::newRow("145") << 145 << QTime(23, 59);
+    QTest::newRow("253") << 253 << QTime(23, 59);
 }
 
 void tst_DTL_widget::setValueShowsUnits()

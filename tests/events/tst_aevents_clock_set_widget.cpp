@@ -1,11 +1,13 @@
 #include "events/aevents_clock_set_widget.h"
 #include "link/kd620_controller_class.h"
 #include "tests/support/page_fixture.h"
+#include "widgets/stored_value_spin_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The timer field editor on its own, with the real widgets of its form: what each field
@@ -30,6 +32,10 @@ private slots:
     void loadingShowsTheFields();
     void clearAll();
     void clearOnAnAnyTimerDoesNothing();
+    void storedValueBeyondTheRangeShows_data();
+    void storedValueBeyondTheRangeShows();
+    void shownBeyondTheRangeSavesAsStored();
+    void anyUncheckedStoresAnOfferedNumber();
 
 private:
     std::unique_ptr<page_fixture> f;
@@ -315,6 +321,113 @@ void tst_aevents_clock_set_widget::clearOnAnAnyTimerDoesNothing()
     editor->clearAll(false);
     QCOMPARE(changed.count(), 0);
     QVERIFY(timer(8) == timer_entry_class());
+}
+
+// Fields a file made elsewhere (or a controller) may hold beyond what the editor offers.
+// byte: the field's index in fields() order (0 year .. 5 minute).
+void tst_aevents_clock_set_widget::storedValueBeyondTheRangeShows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // year, month, day, week day, hour, minute
+    QTest::addColumn<QString>("editorName");
+    QTest::addColumn<int>("byteIndex");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("stepUp");    // shown and stored after one step up from it
+    QTest::addColumn<int>("stepDown");  // after one step down
+    auto record = [](u8 year, u8 month, u8 day, u8 hour, u8 minute) {
+        const char bytes[] = {char(year), char(month), char(day), char(3), char(hour), char(minute)};
+        return QByteArray(bytes, sizeof bytes);
+    };
+    QTest::newRow("29.02.2027") << record(0x27, 0x02, 0x29, 0x12, 0x00) << "spinBoxDm" << 2 << 29 << 1 << 28;
+    QTest::newRow("30.02.2024") << record(0x24, 0x02, 0x30, 0x12, 0x00) << "spinBoxDm" << 2 << 30 << 1 << 29;
+    QTest::newRow("31.04.2026") << record(0x26, 0x04, 0x31, 0x12, 0x00) << "spinBoxDm" << 2 << 31 << 1 << 30;
+    QTest::newRow("31.02, any year") << record(0xFF, 0x02, 0x31, 0x12, 0x00) << "spinBoxDm" << 2 << 31 << 1 << 29;
+    QTest::newRow("month 13") << record(0x27, 0x13, 0x05, 0x12, 0x00) << "spinBoxM" << 1 << 13 << 1 << 12;
+    QTest::newRow("hour 24") << record(0x27, 0x05, 0x05, 0x24, 0x00) << "spinBoxHour" << 4 << 24 << 0 << 23;
+    QTest::newRow("minute 60") << record(0x27, 0x05, 0x05, 0x12, 0x60) << "spinBoxMin" << 5 << 60 << 0 << 59;
+    QTest::newRow("minute 99") << record(0x27, 0x05, 0x05, 0x12, 0x99) << "spinBoxMin" << 5 << 99 << 0 << 59;
+}
+
+// The editor shows the stored number, marked, and writes nothing for it; a step of the
+// arrows goes on from the number shown, as it would from the range's end.
+void tst_aevents_clock_set_widget::storedValueBeyondTheRangeShows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, editorName);
+    QFETCH(int, byteIndex);
+    QFETCH(int, shown);
+    QFETCH(int, stepUp);
+    QFETCH(int, stepDown);
+    const timer_entry_class stored =
+        fields(u8(bytes[0]), u8(bytes[1]), u8(bytes[2]), u8(bytes[3]), u8(bytes[4]), u8(bytes[5]));
+    auto *box = qobject_cast<stored_value_spin_box *>(spin(editorName.toLatin1().constData()));
+    QVERIFY(box);
+    auto byte = [this, byteIndex] {
+        const timer_entry_class &t = timer(7);
+        const u8 field[] = {t.year, t.month, t.day, t.weekDay, t.hour, t.minute};
+        return int(field[byteIndex]);
+    };
+    auto bcd = [](int v) { return v / 10 * 16 + v % 10; };
+
+    for (int step : {1, -1}) {
+        // After an ordinary timer, whose range the box had.
+        showTimer(6, fields(0x26, 0x01, 0x15, 1, 0x10, 0x10));
+        QSignalSpy changed(editor, &aevents_clock_set_widget::changed);
+        showTimer(7, stored);
+        QCOMPARE(box->value(), shown);
+        QCOMPARE(box->text(), QString::number(shown));
+        QVERIFY(box->showsValueOutsideRange());
+        QCOMPARE(box->palette().color(QPalette::Base), stored_value_spin_box::warningColour());
+        QVERIFY(timer(7) == stored);
+        QCOMPARE(changed.count(), 0);
+
+        QTest::keyClick(box, step > 0 ? Qt::Key_Up : Qt::Key_Down);
+        const int expected = step > 0 ? stepUp : stepDown;
+        QCOMPARE(box->value(), expected);
+        QCOMPARE(byte(), bcd(expected));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!box->showsValueOutsideRange());
+        QVERIFY(box->palette().color(QPalette::Base) != stored_value_spin_box::warningColour());
+        // Back within the range the box offers what it offered before.
+        QVERIFY(box->maximum() < shown);
+        timer(7) = stored;
+    }
+}
+
+// Showing every such timer leaves the saved file as it was.
+void tst_aevents_clock_set_widget::shownBeyondTheRangeSavesAsStored()
+{
+    timer(2) = fields(0x27, 0x02, 0x29, 3, 0x24, 0x60);
+    timer(3) = fields(0xFF, 0x13, 0x31, 0xFF, 0x99, 0x59);
+    timer(4) = fields(0x26, 0x04, 0x31, 1, 0xFF, 0x00);
+    timer(5) = fields(0xAB, 0x02, 0x30, 7, 0x23, 0xFF);
+    QTemporaryDir dir;
+    auto save = [this, &dir](const QString &name) {
+        const QString file = dir.filePath(name);
+        f->controller->write_confDataToFile(file, false);
+        QFile saved(file);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    };
+    const QByteArray before = save(QStringLiteral("before.cfg625"));
+    QVERIFY(!before.isEmpty());
+    for (int code : {0x802, 0x803, 0x804, 0x805, 0x803, 0x802})
+        editor->setTimer(code);
+    QCOMPARE(save(QStringLiteral("after.cfg625")), before);
+}
+
+// Hour 24 shown, "Any" checked and unchecked again: what is stored then is a number the
+// editor offers, the one it shows.
+void tst_aevents_clock_set_widget::anyUncheckedStoresAnOfferedNumber()
+{
+    showTimer(2, fields(0x27, 0x13, 0x05, 3, 0x24, 0x60));
+    for (const char *name : {"checkBoxHourAny", "checkBoxMAny", "checkBoxMinAny"}) {
+        any(name)->click();
+        any(name)->click();
+    }
+    QCOMPARE(timer(2).hour, u8(0x23));
+    QCOMPARE(timer(2).month, u8(0x12));
+    QCOMPARE(timer(2).minute, u8(0x59));
+    QCOMPARE(spin("spinBoxHour")->value(), 23);
+    QVERIFY(!qobject_cast<stored_value_spin_box *>(spin("spinBoxHour"))->showsValueOutsideRange());
 }
 
 QTEST_MAIN(tst_aevents_clock_set_widget)

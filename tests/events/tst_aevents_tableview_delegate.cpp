@@ -10,6 +10,7 @@
 #include "tests/support/action_cell_edit.h"
 #include "tests/support/page_fixture.h"
 #include "tests/support/window_activation.h"
+#include "widgets/stored_value_spin_box.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+
 #include <QtTest>
 
 // The action delegate: the editor of each cell, what each edit stores, and the rules it
@@ -42,6 +44,7 @@ private slots:
     void operationLists_data();
     void operationLists();
     void editorShowsTheStoredAction();
+    void numberBeyondTheTypeShowsAsStored();
     void typeEdits_data();
     void typeEdits();
     void enablingRefusalTexts_data();
@@ -59,6 +62,8 @@ private slots:
     void daytimeEditorLoads();
     void daytimeEdits_data();
     void daytimeEdits();
+    void endBeyondTheDayIsKept_data();
+    void endBeyondTheDayIsKept();
     void leavingTheDaytimeEditorStoresIt();
     void typedTimesAreStoredAsShown();
     void stateLimitWindow();
@@ -239,7 +244,7 @@ void tst_aevents_tableview_delegate::editorsByColumn_data()
     QTest::addColumn<QString>("editorClass");
 
     QTest::newRow("type") << int(InternalEventsPageKind) << int(ActionScene) << 0 << "QComboBox";
-    QTest::newRow("scene number") << int(InternalEventsPageKind) << int(ActionScene) << 1 << "QSpinBox";
+    QTest::newRow("scene number") << int(InternalEventsPageKind) << int(ActionScene) << 1 << "stored_value_spin_box";
     QTest::newRow("state number") << int(InternalEventsPageKind) << int(ActionSetStatus) << 1 << "QComboBox";
     QTest::newRow("operation") << int(InternalEventsPageKind) << int(ActionMask) << 2 << "QComboBox";
     QTest::newRow("daytime") << int(InternalEventsPageKind) << int(ActionScene) << 3 << "DTL_widget";
@@ -420,6 +425,33 @@ void tst_aevents_tableview_delegate::editorShowsTheStoredAction()
     auto *scene = qobject_cast<QSpinBox *>(open(4, aevents_tableview_widget::NoColumn));
     QCOMPARE(scene->value(), 3072);
     QCOMPARE(scene->maximum(), 3072);
+}
+
+// A number beyond the objects of its type (a mask 301 from a file made elsewhere): the
+// editor shows it, marked; untouched it stores nothing else; a step goes into the masks.
+void tst_aevents_tableview_delegate::numberBeyondTheTypeShowsAsStored()
+{
+    add(InternalEvent, ActionMask, 300, OperationToggle);
+    table(InternalEventsPageKind, InternalEvent);
+    const QList<event_action_class> before = actionsOf(InternalEvent);
+
+    auto *spin = qobject_cast<QSpinBox *>(open(0, aevents_tableview_widget::NoColumn));
+    QVERIFY(spin);
+    QCOMPARE(spin->text(), QStringLiteral("301"));
+    commit(spin);
+    QCOMPARE(actionsOf(InternalEvent), before);
+    QCOMPARE(t->model()->index(0, aevents_tableview_widget::NoColumn).data().toString(), QStringLiteral("301"));
+
+    auto *marked = qobject_cast<stored_value_spin_box *>(open(0, aevents_tableview_widget::NoColumn));
+    QVERIFY(marked);
+    QVERIFY(marked->showsValueOutsideRange());
+    QCOMPARE(marked->offeredMaximum(), 256);
+    QTest::keyClick(marked, Qt::Key_Down);
+    QCOMPARE(marked->value(), 256);
+    QVERIFY(!marked->showsValueOutsideRange());
+    commit(marked);
+    QCOMPARE(int(store().action(InternalEvent, 0)->no), 255);
+    QCOMPARE(store().operation(InternalEvent, 0), int(OperationToggle));
 }
 
 void tst_aevents_tableview_delegate::typeEdits_data()
@@ -920,7 +952,9 @@ void tst_aevents_tableview_delegate::daytimeEditorLoads_data()
     QTest::newRow("night-time only") << 0xFE << 0xFE << int(DTL_widget::NightTimeOnly) << false << 0 << 144;
     QTest::newRow("a from byte above 144 reads as not set") << 0xA0 << 0x10 << int(DTL_widget::NotSet) << false << 0
                                                              << 144;
-    QTest::newRow("2:40 to the end of the day") << 0x10 << 0xA0 << int(DTL_widget::SetManually) << true << 16 << 144;
+    QTest::newRow("2:40 to the end of the day") << 0x10 << 0x90 << int(DTL_widget::SetManually) << true << 16 << 144;
+    QTest::newRow("2:40 to an end beyond the day") << 0x10 << 0xA0 << int(DTL_widget::SetManually) << true << 16
+                                                   << 0xA0;
     QTest::newRow("8:00 to 17:00") << 48 << 102 << int(DTL_widget::SetManually) << true << 48 << 102;
 }
 
@@ -937,7 +971,7 @@ void tst_aevents_tableview_delegate::daytimeEditorLoads()
     QTEST(editor->manualBox->isChecked(), "checked");
     QTEST(int(editor->fromBox->value), "fromValue");
     QTEST(int(editor->toBox->value), "toValue");
-    if (editor->toBox->value == 144)
+    if (editor->toBox->value >= 144)
         QCOMPARE(editor->toBox->text(), QStringLiteral("23:59"));
     // Loading stores nothing.
     QCOMPARE(store().daytimeLimitFrom(InternalEvent, 0), from);
@@ -985,6 +1019,69 @@ void tst_aevents_tableview_delegate::daytimeEdits()
     QTEST(store().daytimeLimitFrom(InternalEvent, 0), "from");
     QTEST(store().daytimeLimitTo(InternalEvent, 0), "to");
     QTEST(t->item(0, aevents_tableview_widget::DaytimeColumn)->text(), "cell");
+}
+
+void tst_aevents_tableview_delegate::endBeyondTheDayIsKept_data()
+{
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("edit");  // "", "from" or "to"
+    QTest::addColumn<QString>("close");
+
+    for (int to : {145, 200, 0xFD}) {
+        for (const char *close : {"commit", "return", "tab", "click elsewhere", "pointer leaves"})
+            QTest::addRow("%d, untouched, %s", to, close) << to << QString() << QString::fromLatin1(close);
+        QTest::addRow("%d, from edited", to) << to << "from" << "commit";
+        QTest::addRow("%d, to edited", to) << to << "to" << "commit";
+    }
+}
+
+// A range whose end lies beyond the day (from a file made elsewhere): the cell reads it as
+// the end of the day, and so does the editor, which keeps the stored end however the edit
+// ends unless the user changes the end itself.
+void tst_aevents_tableview_delegate::endBeyondTheDayIsKept()
+{
+    QFETCH(int, to);
+    QFETCH(QString, edit);
+    QFETCH(QString, close);
+    DTL_widget *editor = openShownDaytimeEditor(48, to);
+    QVERIFY(editor);
+    const QModelIndex cell = t->model()->index(0, aevents_tableview_widget::DaytimeColumn);
+    QCOMPARE(t->item(0, aevents_tableview_widget::DaytimeColumn)->text(), QStringLiteral("8:00 - 24:00"));
+    QCOMPARE(editor->toBox->text(), QStringLiteral("23:59"));
+    QCOMPARE(editor->text(), QStringLiteral("8:00 - 24:00 "));
+
+    int storedFrom = 48;
+    int storedTo = to;
+    if (edit == QLatin1String("from")) {
+        editor->fromBox->setValue(54);
+        storedFrom = 54;
+    } else if (edit == QLatin1String("to")) {
+        // One step down from the end of the day, in the box's minutes.
+        editor->toBox->setFocus();
+        editor->toBox->setSelectedSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(editor->toBox, Qt::Key_Down);
+        QCOMPARE(editor->toBox->text(), QStringLiteral("23:50"));
+        storedTo = 143;
+    }
+
+    if (close == QLatin1String("commit")) {
+        commit(editor);
+    } else if (close == QLatin1String("return")) {
+        editor->toBox->setFocus();
+        QTest::keyClick(editor->toBox, Qt::Key_Return);
+    } else if (close == QLatin1String("tab")) {
+        QTest::keyClick(editor, Qt::Key_Tab);
+    } else if (close == QLatin1String("click elsewhere")) {
+        editor->toBox->setFocus();
+        t->setFocus(Qt::MouseFocusReason);
+    } else {
+        QCursor::setPos(editor->mapToGlobal(QPoint(-50, -50)));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(editor, &leave);
+    }
+    QTRY_VERIFY(!t->indexWidget(cell));  // the view ends an edit on Return when back in its loop
+    QCOMPARE(store().daytimeLimitFrom(InternalEvent, 0), storedFrom);
+    QCOMPARE(store().daytimeLimitTo(InternalEvent, 0), storedTo);
 }
 
 void tst_aevents_tableview_delegate::leavingTheDaytimeEditorStoresIt()

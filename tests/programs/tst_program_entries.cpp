@@ -388,10 +388,39 @@ void tst_program_entries::editingAnEntry()
     QCOMPARE(entries()[1]->start, u16(8));
     QCOMPARE(row(1), (row_texts{"Program 7", "Step 9", "511"}));
 
-    // The source loses steps: the start is no longer one of them.
+    // The source loses steps: the start is no longer one of them. Its editor shows it as
+    // stored, and Return leaves it so.
     c().programList.setStepCount(6u, 8);
     page->refresh();
     QCOMPARE(row(1), (row_texts{"Program 7", "Invalid step", "---"}));
+    spin = editCell(1, aprogram_settings_widget::EntryStepColumn);
+    QVERIFY(spin);
+    QCOMPARE(spin->text(), QStringLiteral("Step 9"));
+    commit(spin);
+    QCOMPARE(entries()[1]->start, u16(8));
+    spin = editCell(1, aprogram_settings_widget::EntryStepColumn);
+    QTest::keyClick(spin, Qt::Key_Down);
+    commit(spin);
+    QCOMPARE(entries()[1]->start, u16(7));
+    QCOMPARE(row(1), (row_texts{"Program 7", "Step 8", "511"}));
+
+    // A source the ordinary programs no longer reach (an entry added since takes its slot):
+    // its editor shows it as stored, Return leaves it so, a step goes on from it.
+    entries()[1]->source = 509;
+    add();
+    QCOMPARE(page->ordinaryPrograms, 509);
+    QCOMPARE(row(1), (row_texts{"Program 510", "Program too short", "---"}));
+    spin = editCell(1, aprogram_settings_widget::EntrySourceColumn);
+    QVERIFY(spin);
+    QCOMPARE(spin->text(), QStringLiteral("Program 510"));
+    commit(spin);
+    QCOMPARE(entries()[1]->source, u16(509));
+    QCOMPARE(row(1), (row_texts{"Program 510", "Program too short", "---"}));
+    spin = editCell(1, aprogram_settings_widget::EntrySourceColumn);
+    QTest::keyClick(spin, Qt::Key_Down);
+    QCOMPARE(spin->text(), QStringLiteral("Program 509"));
+    QTest::keyClick(spin, Qt::Key_Escape);
+    QCOMPARE(entries()[1]->source, u16(509));
 
     // A source too short offers only step 2; the program column has no editor.
     spin = editCell(0, aprogram_settings_widget::EntryStepColumn);

@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -158,6 +159,9 @@ private slots:
     void durationsStayFinite();
     void programTimeOverMidnight();
     void overMidnightRefusesTheGap();
+    void endMovedUnderTheEditor_data();
+    void endMovedUnderTheEditor();
+    void endUndeterminedUnderTheEditor();
 
     // The editors on the real table: opening, committing, cancelling.
     void editorOpens_data();
@@ -205,6 +209,9 @@ private:
     // Selects exactly `rows`, with `current` as the current row (-1: none).
     void select(const QList<int> &rows, int current);
     void checkBoxes(const QString &title, const QString &text);
+    // Three steps of 10 s on the page shown, the editor of the second step's end open and
+    // holding the focus.
+    void openSecondEndShown(program_time_edit *&end);
 
     std::unique_ptr<page_fixture> f;
     aprogram_settings_widget *page = nullptr;
@@ -765,6 +772,126 @@ void tst_program_step_editing::overMidnightRefusesTheGap()
     end->setCurrentSection(QDateTimeEdit::MinuteSection);
     end->stepBy(1);  // the minutes wrap to 23:00, which is no allowed end
     QCOMPARE(end->time(), QTime(0, 15));
+}
+
+// The table rewrites its cells with an end's editor open, after the store changed: the view
+// loads the editor again. Three steps of 10 s; the editor opens on the second step's end
+// (20 s), which may then move from 10 s to 30 s. The durations of the first two steps change
+// under it, moving the stored end before, to either end of and beyond those ends. The editor
+// shows the stored end; left untouched it stores nothing; an edit is held to the ends the
+// stored end allows (the step to nothing, the next step to nothing).
+void tst_program_step_editing::openSecondEndShown(program_time_edit *&end)
+{
+    putProgram(c(), 0, step_list(3, {0, 0, 100, 0}));
+    makePage();
+    showPage();
+    end = qobject_cast<program_time_edit *>(openEditor(1, aprogram_conf_widget::ProgramTimeColumn));
+    QVERIFY(end);
+    QTRY_VERIFY(end->hasFocus());
+}
+
+void tst_program_step_editing::endMovedUnderTheEditor_data()
+{
+    QTest::addColumn<QList<int>>("moved");  // the durations put under the editor
+    QTest::addColumn<QString>("how");       // how the edit ends, or the seconds typed
+    QTest::addColumn<QList<int>>("stored"); // the durations after it
+
+    const struct {
+        const char *name;
+        QList<int> durations;
+    } ends[] = {
+        {"before the ends it opened on", {30, 40, 100}},
+        {"at the earliest end it opened on", {50, 50, 100}},
+        {"at the latest end it opened on", {150, 150, 100}},
+        {"beyond the ends it opened on", {200, 150, 100}},
+    };
+    for (const auto &end : ends) {
+        for (const char *how : {"Return", "Tab", "a click elsewhere"})
+            QTest::addRow("%s, %s", end.name, how) << end.durations << QString::fromLatin1(how) << end.durations;
+        // Typed: the ends the stored end allows are taken (the step left with no time at all
+        // gets its second back), a second beyond them is refused.
+        const QList<int> &d = end.durations;
+        const int earliest = d[0] / 10;
+        const int latest = (d[0] + d[1] + d[2]) / 10;
+        QTest::addRow("%s, typed its earliest end", end.name)
+            << d << QString::number(earliest) << QList<int>{d[0], 10, d[2] + d[1]};
+        QTest::addRow("%s, typed its latest end", end.name)
+            << d << QString::number(latest) << QList<int>{d[0], d[1] + d[2], 10};
+        QTest::addRow("%s, typed before its earliest end", end.name) << d << QString::number(earliest - 1) << d;
+        QTest::addRow("%s, typed past its latest end", end.name) << d << QString::number(latest + 1) << d;
+    }
+}
+
+void tst_program_step_editing::endMovedUnderTheEditor()
+{
+    QFETCH(QList<int>, moved);
+    QFETCH(QString, how);
+    QFETCH(QList<int>, stored);
+    program_time_edit *end = nullptr;
+    openSecondEndShown(end);
+    if (QTest::currentTestFailed())
+        return;
+    const QModelIndex index = cell(1, aprogram_conf_widget::ProgramTimeColumn);
+    QCOMPARE(end->earliestEnd(), qint64(100));
+    QCOMPARE(end->latestEnd(), qint64(300));
+
+    for (int step = 0; step < moved.size(); ++step)
+        c().programList.setLastTime(0, step, tenthsToTime(u32(moved[step])));
+    table()->refresh();
+    QCOMPARE(table()->indexWidget(index), end);
+    const int storedEnd = moved[0] + moved[1];
+    QCOMPARE(index.data(aprogram_conf_widget::ProgramTenthsRole).toLongLong(), qint64(storedEnd));
+    QCOMPARE(end->time(), tenthsToTime(u32(storedEnd)));
+    QCOMPARE(end->end(), qint64(storedEnd));
+    QCOMPARE(end->earliestEnd(), qint64(moved[0]));
+    QCOMPARE(end->latestEnd(), qint64(storedEnd + moved[2]));
+
+    QVERIFY(f->ui.messages.isEmpty());
+    QTemporaryDir dir;
+    auto save = [this, &dir](const QString &name) {
+        const QString file = dir.filePath(name);
+        c().write_confDataToFile(file, false);
+        QFile saved(file);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    };
+    const QByteArray before = save(QStringLiteral("before.cfg625"));
+    QVERIFY(!before.isEmpty());
+
+    if (how == QLatin1String("Return")) {
+        QTest::keyClick(end, Qt::Key_Return);
+    } else if (how == QLatin1String("Tab")) {
+        QTest::keyClick(end, Qt::Key_Tab);
+    } else if (how == QLatin1String("a click elsewhere")) {
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                          table()->visualRect(cell(0, aprogram_conf_widget::SceneColumn)).center());
+    } else {
+        // The seconds typed (all the ends here are whole seconds within the first minute).
+        end->setSelectedSection(QDateTimeEdit::SecondSection);
+        QTest::keyClicks(end, QStringLiteral("%1").arg(how.toInt(), 2, 10, QLatin1Char('0')));
+        QTest::keyClick(end, Qt::Key_Return);
+    }
+    QTRY_VERIFY(!table()->indexWidget(index));
+    QCOMPARE(durationsOf(c(), 0), stored);
+    if (stored == moved)
+        QCOMPARE(save(QStringLiteral("after.cfg625")), before);
+}
+
+// The end became undetermined under its editor (an earlier step became infinite): no time
+// stands for it, so the editor closes and stores nothing.
+void tst_program_step_editing::endUndeterminedUnderTheEditor()
+{
+    program_time_edit *end = nullptr;
+    openSecondEndShown(end);
+    if (QTest::currentTestFailed())
+        return;
+    const QModelIndex index = cell(1, aprogram_conf_widget::ProgramTimeColumn);
+    c().programList.setLastTimeInf(0, 0);
+    table()->refresh();
+    QVERIFY(!table()->indexWidget(index));
+    QCOMPARE(index.data().toString(), tr("undetermined"));
+    QCOMPARE(durationsOf(c(), 0), QList<int>({100, 100, 100}));
+    QVERIFY(c().programList.isLastTimeInf(0, 0));
+    QVERIFY(f->ui.messages.isEmpty());
 }
 
 // --- the editors on the real table ----------------------------------------------------------

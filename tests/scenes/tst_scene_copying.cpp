@@ -90,6 +90,8 @@ private slots:
     void sourcesAsTheyWere();
     void rangesStayOrdered();
     void copyingTabShowsTheSource();
+    void sourceLineFollowsClearsAndLoads_data();
+    void sourceLineFollowsClearsAndLoads();
     void anotherConfiguration_data();
     void anotherConfiguration();
     void failedOpenLeavesNothingToCopy();
@@ -353,6 +355,63 @@ void tst_scene_copying::copyingTabShowsTheSource()
     QCOMPARE(page->sourceDescEdit->text(), QString());
     page->sceneTabs->setCurrentIndex(level_settings_page::CopyingTab);
     QCOMPARE(page->sourceDescEdit->text(), QStringLiteral("changed since"));
+}
+
+void tst_scene_copying::sourceLineFollowsClearsAndLoads_data()
+{
+    QTest::addColumn<bool>("masks");
+    QTest::newRow("scenes") << false;
+    QTest::newRow("masks") << true;
+}
+
+// The line under Copy shows the stored description of the range's first source after the
+// refresh that follows each kind of clear and a file opened; one of another file follows
+// that file, which the current configuration's clear leaves alone.
+void tst_scene_copying::sourceLineFollowsClearsAndLoads()
+{
+    QFETCH(bool, masks);
+    using c = controller_configuration_class;
+    // The categories of the clear dialog, as it clears them.
+    const std::pair<const char *, u32> clears[] = {
+        {"All", c::ClearEverything},
+        {"Scenes", c::ClearScenes | c::ClearSceneDescs},
+        {"Programs", c::ClearPrograms | c::ClearChains | c::ClearProgramDescs},
+        {"Chained Events", c::ClearChains},
+        {"Descriptions", c::ClearSceneDescs | c::ClearProgramDescs | c::ClearMaskDescs | c::ClearAllDescs},
+        {"Timers", c::ClearTimers},
+        {"Inputs", c::ClearInputs},
+        {"DMX Output", c::ClearDmxOutputs | c::ClearDmxOutEvents},
+        {"Internal Events", c::ClearInternalEvents},
+        {"Limits", c::ClearLimits},
+        {"Delays", c::ClearDelays},
+        {"Masks", c::ClearMasks | c::ClearMaskDescs},
+        {"Sun", c::ClearSun},
+    };
+    const QString path = writeOtherFile(masks);
+    kd620_controller_class &current = *f->controller;
+    makePage(masks);
+    page->sceneTabs->setCurrentIndex(level_settings_page::CopyingTab);
+    page->copyFrom->setValue(3);
+    auto stored = [&current, masks] { return stateOf(current, masks, 2).description; };
+    for (const auto &[name, bits] : clears) {
+        markAll(current, masks);
+        page->refresh();
+        QCOMPARE(page->sourceDescEdit->text(), stored());
+        current.ClearConfig(bits);
+        page->refresh();
+        QVERIFY2(page->sourceDescEdit->text() == stored(), name);
+    }
+    QVERIFY(current.read_confDataFromFile(path) == 0);
+    page->refresh();
+    QCOMPARE(page->sourceDescEdit->text(), QStringLiteral("%1 503").arg(masks ? "mask" : "scene"));
+
+    // The range of the other file changed last: its description stays.
+    page->altFileEdit->setText(path);
+    page->altOpenButton->click();
+    page->altFrom->setValue(6);
+    current.ClearConfig(c::ClearEverything);
+    page->refresh();
+    QCOMPARE(page->sourceDescEdit->text(), QStringLiteral("%1 506").arg(masks ? "mask" : "scene"));
 }
 
 void tst_scene_copying::anotherConfiguration_data()

@@ -5,6 +5,7 @@
 #include "settings/asettings_dmx_set_widget.h"
 #include "tests/support/page_fixture.h"
 #include "tests/support/window_activation.h"
+#include "widgets/stored_value_spin_box.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void loadingRepairsAndShows_data();
     void loadingRepairsAndShows();
     void characteristicEdits();
+    void levelsBeyondTheRangesStepFromTheShown();
     void valuesLimitEachOther();
     void limitsOfTheChannelShownBeforeDoNotStick();
     void selectingBeyondTheChannelsKeepsTheChannel();
@@ -153,8 +155,8 @@ void tst_asettings_dmx_set_widget::loadingRepairsAndShows_data()
                                     << QList<int>{0, 255, 250, 254};
     QTest::newRow("triggered low") << QList<int>{0, 255, 1, 2} << "Triggered" << QList<int>{0, 255, 1, 2}
                                    << QList<int>{0, 255, 1, 2};
-    // Outside the boxes' ranges: the nearest value shows, the stored level stays.
-    QTest::newRow("triggered 0 and 255") << QList<int>{0, 255, 0, 255} << "Triggered" << QList<int>{0, 255, 1, 254}
+    // Outside the boxes' ranges: shown as stored (marked), and stored unchanged.
+    QTest::newRow("triggered 0 and 255") << QList<int>{0, 255, 0, 255} << "Triggered" << QList<int>{0, 255, 0, 255}
                                          << QList<int>{0, 255, 0, 255};
 }
 
@@ -182,6 +184,40 @@ void tst_asettings_dmx_set_widget::loadingRepairsAndShows()
     // Loading it again changes nothing more.
     editor->loadChannel();
     QCOMPARE(storedBytes(9), storedAfter);
+}
+
+// DOWN 0 and UP 255 are shown as stored and marked, and a step of the arrows goes on from
+// them into the ranges; then the boxes limit each other as ever, and the marks are gone.
+// Another triggered channel shown after them shows its own levels unmarked.
+void tst_asettings_dmx_set_widget::levelsBeyondTheRangesStepFromTheShown()
+{
+    storeBytes(3, {0, 255, 0, 255});
+    storeBytes(5, {0, 255, 30, 40});
+    editor->selectChannel(3);
+    QVERIFY(editor->spinBoxHDown->showsValueOutsideRange());
+    QVERIFY(editor->spinBoxHUp->showsValueOutsideRange());
+    QCOMPARE(editor->spinBoxHDown->text(), QStringLiteral("0"));
+    QCOMPARE(editor->spinBoxHUp->text(), QStringLiteral("255"));
+    QCOMPARE(editor->spinBoxHUp->palette().color(QPalette::Base), stored_value_spin_box::warningColour());
+
+    QTest::keyClick(editor->spinBoxHDown, Qt::Key_Up);
+    QCOMPARE(storedBytes(3), QList<int>({0, 255, 1, 255}));
+    QTest::keyClick(editor->spinBoxHUp, Qt::Key_Down);
+    QCOMPARE(storedBytes(3), QList<int>({0, 255, 1, 254}));
+    QVERIFY(!editor->spinBoxHDown->showsValueOutsideRange());
+    QVERIFY(!editor->spinBoxHUp->showsValueOutsideRange());
+    QCOMPARE(range(editor->spinBoxHDown), QList<int>({1, 253}));
+    QCOMPARE(range(editor->spinBoxHUp), QList<int>({2, 254}));
+
+    storeBytes(3, {0, 255, 0, 255});
+    editor->selectChannel(3);
+    editor->selectChannel(5);
+    QCOMPARE(editor->spinBoxHDown->value(), 30);
+    QCOMPARE(editor->spinBoxHUp->value(), 40);
+    QVERIFY(!editor->spinBoxHDown->showsValueOutsideRange());
+    QVERIFY(!editor->spinBoxHUp->showsValueOutsideRange());
+    QCOMPARE(range(editor->spinBoxHUp), QList<int>({31, 254}));
+    QCOMPARE(storedBytes(3), QList<int>({0, 255, 0, 255}));
 }
 
 void tst_asettings_dmx_set_widget::characteristicEdits()

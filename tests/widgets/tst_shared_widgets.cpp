@@ -5,6 +5,7 @@
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
 #include "widgets/self_destructive_message.h"
+#include "widgets/stored_value_spin_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,6 +73,10 @@ private slots:
     void spinBoxAccepts_data();
     void spinBoxAccepts();
     void spinBoxFocusOut();
+
+    void storedValueKeptUntilEdited();
+    void storedValueSteps_data();
+    void storedValueSteps();
 
     void messageClosesItself();
     void messageClosedByOk();
@@ -317,6 +322,94 @@ void tst_shared_widgets::spinBoxFocusOut()
     QApplication::sendEvent(&box, &out);
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(0).toInt(), 42);
+}
+
+// A stored number beyond the offered range is shown as it is and stays through a change of
+// the range that still leaves it out; typing offers only the range; a number in the range
+// shows the plain way.
+void tst_shared_widgets::storedValueKeptUntilEdited()
+{
+    stored_value_spin_box box;
+    box.setRange(1, 28);
+    box.setKeyboardTracking(false);
+    QSignalSpy changed(&box, &QSpinBox::valueChanged);
+    box.showStoredValue(31);
+    QCOMPARE(box.value(), 31);
+    QCOMPARE(box.text(), QStringLiteral("31"));
+    QVERIFY(box.showsValueOutsideRange());
+    QCOMPARE(box.offeredMaximum(), 28);
+    QCOMPARE(changed.count(), 1);  // the number shown
+
+    // Typed: a number beyond the range is refused, one within it is taken.
+    auto type = [&box](const QString &text) {
+        box.findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    type(QStringLiteral("30"));
+    QCOMPARE(box.value(), 31);
+    QVERIFY(box.showsValueOutsideRange());
+    QCOMPARE(changed.count(), 1);
+    type(QStringLiteral("27"));
+    QCOMPARE(box.value(), 27);
+    QVERIFY(!box.showsValueOutsideRange());
+    QCOMPARE(box.maximum(), 28);
+
+    // A range that still leaves it out keeps it; a wider one takes it in.
+    box.showStoredValue(31);
+    box.setOfferedMaximum(30);
+    QCOMPARE(box.value(), 31);
+    QVERIFY(box.showsValueOutsideRange());
+    box.setOfferedMaximum(31);
+    QVERIFY(!box.showsValueOutsideRange());
+    QCOMPARE(box.maximum(), 31);
+
+    // Kept for a field that became "any": a number the user could choose.
+    box.showStoredValue(40);
+    box.keepWithinOfferedRange();
+    QCOMPARE(box.value(), 31);
+    QVERIFY(!box.showsValueOutsideRange());
+    box.showStoredValue(5);
+    QVERIFY(!box.showsValueOutsideRange());
+    QCOMPARE(box.minimum(), 1);
+    QCOMPARE(box.maximum(), 31);
+}
+
+void tst_shared_widgets::storedValueSteps_data()
+{
+    QTest::addColumn<bool>("wrapping");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("after");
+    // Offered: 1..28.
+    QTest::newRow("above, towards the range") << true << 29 << -1 << 28;
+    QTest::newRow("far above, towards the range") << true << 60 << -1 << 28;
+    QTest::newRow("above, away from it, wrapping") << true << 29 << 1 << 1;
+    QTest::newRow("above, away from it, not wrapping") << false << 29 << 1 << 28;
+    QTest::newRow("below, towards the range") << true << 0 << 1 << 1;
+    QTest::newRow("below, away from it, wrapping") << true << 0 << -1 << 28;
+    QTest::newRow("below, away from it, not wrapping") << false << -1 << -1 << 1;
+}
+
+void tst_shared_widgets::storedValueSteps()
+{
+    QFETCH(bool, wrapping);
+    QFETCH(int, stored);
+    QFETCH(int, steps);
+    QFETCH(int, after);
+    stored_value_spin_box box;
+    box.setRange(1, 28);
+    box.setWrapping(wrapping);
+    box.showStoredValue(stored);
+    QVERIFY(box.showsValueOutsideRange());
+    QSignalSpy changed(&box, &QSpinBox::valueChanged);
+    QTest::keyClick(&box, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(box.value(), after);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toInt(), after);
+    QVERIFY(!box.showsValueOutsideRange());
+    QCOMPARE(box.minimum(), 1);
+    QCOMPARE(box.maximum(), 28);
 }
 
 // The constructor returns only once the box has closed. A watchdog closes a box that
