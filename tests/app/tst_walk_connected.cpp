@@ -50,8 +50,7 @@ void tst_walk_connected::prepare()
     QVERIFY(f->controller->isConnected());
     // A configuration file holds no remote-control settings and an open clears them: after
     // every open they are read from the controller again, as a user would.
-    walk->afterOpen = [&w] { w.tab_settings_ired->readDeviceButton->click(); };
-    walk->reset();
+    walk->setAfterOpen([&w] { w.tab_settings_ired->readDeviceButton->click(); });
     QVERIFY(w.tabWidget_events->isTabEnabled(4));
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -34,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace image_layout;
 
@@ -405,8 +407,7 @@ window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::ma
         return;
     }
     referenceBytes = fileBytes(referenceFile);
-    referenceSnapshot = std::make_unique<configuration_snapshot>(configuration_snapshot::of(*f.controller));
-    referencePrint = packedFingerprint();
+    takeReference();
 }
 
 window_walk::~window_walk()
@@ -434,6 +435,7 @@ void window_walk::note(const QString &text)
 
 void window_walk::showPage(const walk_page &p)
 {
+    walkedSinceOpen = true;
     page = &p;
     for (int i = 0; i < pageTabCount; ++i) {
         if (QLatin1String(pageTabs[i].name) == QLatin1String(p.name))
@@ -607,6 +609,7 @@ void window_walk::walkRows(walk_place place, int depth, const std::function<void
 
 void window_walk::show(const walk_place &place)
 {
+    walkedSinceOpen = true;
     gui_class &w = window();
     if (page) {
         for (int i = 0; i < pageTabCount; ++i) {
@@ -1026,19 +1029,62 @@ QString window_walk::shownText(const opened_editor &editor)
 
 // ---------------------------------------------------------- the configuration
 
-bool walk_fingerprint::operator==(const walk_fingerprint &o) const
+namespace {
+
+// Feeds a digest through a buffer of a few kilobytes: the many small values of the stores
+// in few calls, and no copy made of the large pieces (the image alone is 2 MB).
+class digest_feed
 {
-    return image == o.image && descriptions == o.descriptions && stores == o.stores;
-}
+public:
+    void put(const void *data, std::size_t size)
+    {
+        if (used + size > sizeof buffer) {
+            flush();
+            if (size > sizeof buffer) {
+                hash.addData(QByteArrayView(static_cast<const char *>(data), qsizetype(size)));
+                return;
+            }
+        }
+        std::memcpy(buffer + used, data, size);
+        used += size;
+    }
+    template <typename T>
+    void value(T v)
+    {
+        put(&v, sizeof v);
+    }
+    void text(const QString &t)
+    {
+        value(t.size());
+        put(t.constData(), std::size_t(t.size()) * sizeof(QChar));
+    }
+    QByteArray result()
+    {
+        flush();
+        return hash.result();
+    }
+
+private:
+    void flush()
+    {
+        hash.addData(QByteArrayView(buffer, qsizetype(used)));
+        used = 0;
+    }
+    QCryptographicHash hash{QCryptographicHash::Md5};
+    char buffer[16384];
+    std::size_t used = 0;
+};
+
+} // namespace
 
 walk_fingerprint window_walk::fingerprint() const
 {
     const controller_configuration_class &c = *f.controller;
-    walk_fingerprint print;
-    print.image = QByteArray(reinterpret_cast<const char *>(c.confData), int(ImageSize));
-    auto texts = [&print](const auto &array) {
+    digest_feed out;
+    out.put(c.confData, ImageSize);
+    auto texts = [&out](const auto &array) {
         for (const QString &t : array)
-            print.descriptions << t;
+            out.text(t);
     };
     texts(c.sceneDescs);
     texts(c.maskDescs);
@@ -1047,63 +1093,60 @@ walk_fingerprint window_walk::fingerprint() const
     texts(c.stateDescs);
     texts(c.inputDescs);
     texts(c.rcuKeyDescs);
-    QByteArray &out = print.stores;
-    auto put = [&out](auto value) { out.append(reinterpret_cast<const char *>(&value), sizeof value); };
-    out.reserve(1 << 20);
     for (int n = 0; n < int(ProgramCount); ++n) {
         const program_class *p = c.programList.find(n);
         if (!p)
             continue;
-        put(n);
-        put(p->recurrences);
-        put(p->stepCount());
+        out.value(n);
+        out.value(p->recurrences);
+        out.value(p->stepCount());
         for (const program_step_class *step : p->steps) {
-            put(step->scene);
-            put(step->event);
-            put(step->infinite);
-            put(step->fadeUp.msecsSinceStartOfDay());
-            put(step->duration.msecsSinceStartOfDay());
-            put(step->fadeDown.msecsSinceStartOfDay());
+            out.value(step->scene);
+            out.value(step->event);
+            out.value(step->infinite);
+            out.value(step->fadeUp.msecsSinceStartOfDay());
+            out.value(step->duration.msecsSinceStartOfDay());
+            out.value(step->fadeDown.msecsSinceStartOfDay());
         }
     }
     for (const extra_entry_class *e : c.extraEntries) {
-        put(e->source);
-        put(e->start);
-        put(e->asProgram);
+        out.value(e->source);
+        out.value(e->start);
+        out.value(e->asProgram);
     }
-    put(c.eventActions.enablingInput);
+    out.value(c.eventActions.enablingInput);
     for (u32 code = 0; code < EventCount; ++code) {
         // An event whose list was emptied writes as one that never had a list.
         const int n = qMax(c.eventActions.count(code), 0);
-        put(n);
+        out.value(n);
         for (int j = 0; j < n; ++j) {
             u8 record[event_action_class::RecordSize];
             c.eventActions.action(code, j)->write(record, 0);
-            out.append(reinterpret_cast<const char *>(record), int(sizeof record));
+            out.put(record, sizeof record);
         }
     }
     for (const timer_entry_class &t : c.timerTable) {
         u8 bytes[TimerEntrySize];
         t.write(bytes, 0);
-        out.append(reinterpret_cast<const char *>(bytes), int(sizeof bytes));
+        out.put(bytes, sizeof bytes);
     }
     for (const QList<u16> &g : c.couplingGroups) {
-        put(int(g.size()));
+        out.value(int(g.size()));
         for (u16 scene : g)
-            put(scene);
+            out.value(scene);
     }
     for (const QList<u16> &d : c.sequenceDelays) {
-        put(int(d.size()));
+        out.value(int(d.size()));
         for (u16 delay : d)
-            put(delay);
+            out.value(delay);
     }
-    put(int(c.delaysInUse.size()));
+    out.value(int(c.delaysInUse.size()));
     for (u16 delay : c.delaysInUse)
-        put(delay);
-    out.append(reinterpret_cast<const char *>(c.rcuKeyCodes), controller_configuration_class::RcuKeyCount);
-    put(c.rcuAddress);
-    put(c.clockCalibration);
-    return print;
+        out.value(delay);
+    out.put(c.rcuKeyCodes, controller_configuration_class::RcuKeyCount);
+    out.value(c.rcuAddress);
+    out.value(c.clockCalibration);
+    return {out.result()};
 }
 
 QString readableText(const QString &text)
@@ -1183,8 +1226,26 @@ void window_walk::reset()
 {
     closeLeftovers();
     openFile(referenceFile);
+    walkedSinceOpen = false;
+}
+
+void window_walk::startOver()
+{
+    closeLeftovers();
+    if (walkedSinceOpen)
+        reset();
+}
+
+void window_walk::setAfterOpen(std::function<void()> run)
+{
+    afterOpen = std::move(run);
+    reset();
+    takeReference();
+}
+
+void window_walk::takeReference()
+{
     referencePrint = packedFingerprint();
-    // What the reference file holds once opened, with what afterOpen brings back.
     referenceSnapshot = std::make_unique<configuration_snapshot>(configuration_snapshot::of(*f.controller));
 }
 

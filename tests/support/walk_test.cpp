@@ -21,7 +21,7 @@ void walk_test::initTestCase()
 
 void walk_test::init()
 {
-    walk->reset();
+    walk->startOver();
     walk->unreachable.clear();
     walk->notes.clear();
 }
