@@ -7,6 +7,7 @@
 #include "model/image_layout.h"
 #include "settings/asettings_descs_widget.h"
 #include "tests/support/configuration_fixture.h"
+#include "tests/support/image_fields.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/page_tabs.h"
 #include "tests/support/walk_configuration.h"
@@ -374,6 +375,10 @@ const way_out *findWay(const QString &name)
 
 // ============================================================ the walk
 
+namespace {
+QString readableDifference(const configuration_snapshot &before, const configuration_snapshot &now);
+} // namespace
+
 window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::make_unique<QTemporaryDir>())
 {
     walkConfiguration(*f.controller);
@@ -384,6 +389,8 @@ window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::ma
         startProblem = QStringLiteral("the walk configuration could not be written");
         return;
     }
+    // What the file holds: the save packed the stores into the image.
+    const configuration_snapshot written = configuration_snapshot::of(*f.controller);
     f.controller->ClearConfig(0xFFFFFFFF);
     gui_class &w = window();
     w.resize(1100, 800);
@@ -408,6 +415,9 @@ window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::ma
     }
     referenceBytes = fileBytes(referenceFile);
     takeReference();
+    if (!(*referenceSnapshot == written))
+        openProblem = QStringLiteral("walk.cfg625: File > Open did not bring back what the walk wrote: ")
+            + readableDifference(written, *referenceSnapshot);
 }
 
 window_walk::~window_walk()
@@ -1160,25 +1170,22 @@ QString readableText(const QString &text)
 
 namespace {
 
-// Where two configurations part, readably: the image offset and its bytes, or the first
-// line of their dumps that differs.
+// Where two configurations part, readably: the field of the image and its values, or the
+// first line of their dumps that differs (with the item it belongs to).
 QString readableDifference(const configuration_snapshot &before, const configuration_snapshot &now)
 {
-    if (before.image != now.image) {
-        qsizetype at = 0;
-        while (at < before.image.size() && before.image[at] == now.image[at])
-            ++at;
-        qsizetype end = at;
-        while (end < before.image.size() && end < at + 8 && before.image[end] != now.image[end])
-            ++end;
-        return QStringLiteral("image at 0x%1: %2 became %3")
-            .arg(at, 0, 16)
-            .arg(QString::fromLatin1(before.image.mid(at, qMax<qsizetype>(end - at, 1)).toHex(' ')),
-                 QString::fromLatin1(now.image.mid(at, qMax<qsizetype>(end - at, 1)).toHex(' ')));
-    }
+    if (before.image != now.image)
+        return imageDifference(before.image, now.image);
     for (qsizetype i = 0; i < qMin(before.dump.size(), now.dump.size()); ++i) {
-        if (before.dump[i] != now.dump[i])
-            return QStringLiteral("\"%1\" became \"%2\"").arg(readableText(before.dump[i]), readableText(now.dump[i]));
+        if (before.dump[i] == now.dump[i])
+            continue;
+        QString text = QStringLiteral("\"%1\" became \"%2\"").arg(readableText(before.dump[i]), readableText(now.dump[i]));
+        // An indented line (a program's step, an event's action) belongs to the item above it.
+        for (qsizetype item = i; before.dump[i].startsWith(QLatin1Char(' ')) && item-- > 0;) {
+            if (!before.dump[item].startsWith(QLatin1Char(' ')))
+                return text + QStringLiteral(" in \"%1\"").arg(readableText(before.dump[item]));
+        }
+        return text;
     }
     return QStringLiteral("%1 items became %2").arg(before.dump.size()).arg(now.dump.size());
 }

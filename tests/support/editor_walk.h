@@ -150,6 +150,10 @@ public:
     ~window_walk();
     // Empty when the start went well, else what failed.
     QString startProblem;
+    // Empty when what the open of the walk configuration brought back (image, descriptions,
+    // stores) is what the walk wrote, else the first field that differs: a value the open
+    // itself changes would stand in the reference file every row compares with.
+    QString openProblem;
 
     gui_class &window();
     controller_configuration_class &configuration();

@@ -33,6 +33,14 @@ void walk_test::cleanupTestCase()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
+// What File > Open brought back of the walk configuration is what the walk wrote: every row
+// compares with the file saved after that open, where a value the open changed would stand
+// unseen.
+void walk_test::openedAsWritten()
+{
+    QVERIFY2(walk->openProblem.isEmpty(), qPrintable(walk->openProblem));
+}
+
 void walk_test::untouched_data()
 {
     QTest::addColumn<QString>("page");
