@@ -1,10 +1,14 @@
 // The refresh of every page of the main window, and the window's reload after a file was
-// opened, with a fully populated configuration. Budgets: 50 ms median a page, 150 ms for
-// the reload. Then a paste and a delete of 2048 Delay Start actions on the Delayed Events
-// and Clock pages, beside the same with Scene actions: 500 ms median each, however many
-// delays the operation starts or gives back. Run from a Release build (see
-// CMakeLists.txt); exits 1 when a budget is missed, a refresh did not show the
-// configuration or an operation did not leave the actions it should.
+// opened, with a fully populated configuration: once with short descriptions, and once with
+// every description as long as a configuration holds one (65,536 characters, on one line or
+// on many lines), of which a list shows a few words. Each refresh is timed together with
+// the paint of the window that follows it: a view lays out the texts it shows when it
+// paints. Budgets: 50 ms median a page, 150 ms for the reload, with either configuration.
+// Then a paste and a delete of 2048 Delay Start actions on the Delayed Events and Clock
+// pages, beside the same with Scene actions: 500 ms median each, however many delays the
+// operation starts or gives back. Run from a Release build (see CMakeLists.txt); exits 1
+// when a budget is missed, a refresh did not show the configuration or an operation did
+// not leave the actions it should.
 //
 // What each refresh produced is checked, so a refresh that does nothing cannot look fast:
 // every page has a probe, one cell of its list (or, on Settings/Other, the latitude spin
@@ -26,6 +30,7 @@
 #include "events/aevents_vkeys_widget.h"
 #include "link/kd620_controller_class.h"
 #include "model/event_action_class.h"
+#include "model/description_bound.h"
 #include "model/event_code.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
@@ -52,6 +57,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -248,6 +254,79 @@ bool timedActionOperations(gui_class &window, const char *page, aevents_page_bas
     return kept;
 }
 
+// Every description of c as long as a configuration holds one. A few dozen texts are taken
+// in turn, so that neighbouring rows never show the same one: words on one line, and words
+// on short lines (their line breaks as a configuration holds them).
+void describeAtTheBound(controller_configuration_class &c)
+{
+    constexpr int Texts = 32;
+    std::vector<QString> texts;
+    for (int i = 0; i < Texts; ++i) {
+        const QString words =
+            QStringLiteral(" za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144, <A&B> \"q\"");
+        const QString piece = i % 2 ? words + QStringLiteral("\r\n") : words;
+        const QString head = QStringLiteral("Description %1:").arg(i + 1);
+        texts.push_back(description_bound::held(textOfLength(description_bound::MaxLength, piece, head)));
+    }
+    std::size_t next = 0;
+    const auto describe = [&](auto &descriptions) {
+        for (QString &text : descriptions)
+            text = texts[next++ % texts.size()];
+    };
+    describe(c.sceneDescs);
+    describe(c.maskDescs);
+    describe(c.programDescs);
+    describe(c.eventDescs);
+    describe(c.stateDescs);
+    describe(c.inputDescs);
+    describe(c.rcuKeyDescs);
+}
+
+// The work, then the paint of the window it changed: what a user waits for. (The window is
+// drawn into a picture, which paints it whatever the platform does with a repaint.)
+std::function<void()> painted(gui_class &window, const std::function<void()> &work)
+{
+    return [&window, work] {
+        work();
+        window.grab();
+    };
+}
+
+// The refresh of every page, of the program page's other tabs and the reload after an open,
+// over the configuration the controller holds; says whether every budget was kept.
+bool timedPages(gui_class &window, const char *configuration)
+{
+    std::printf("Refresh and paint of each page, %s; %d rounds after %d warm-up rounds, "
+                "median [lowest .. highest]\n",
+                configuration, Rounds, WarmUpRounds);
+    const auto refresh = painted(window, [&window] { window.refresh(); });
+    bool kept = true;
+    for (int i = 0; i < pageTabCount; ++i) {
+        showPage(window, pageTabs[i]);
+        kept &= timed(pageTabs[i].name, PageBudgetMs, probeOf(pageTabs[i].name, window), refresh);
+    }
+    // The program page's grouped steps and extra entries, on the page's own tabs; its list
+    // of programs is refreshed on every tab.
+    for (int i = 0; i < pageTabCount; ++i) {
+        if (QLatin1String(pageTabs[i].name) == QLatin1String("programs"))
+            showPage(window, pageTabs[i]);
+    }
+    aprogram_settings_widget *programs = window.programPage;
+    const page_probe programList = probeOf("programs", window);
+    programs->showEntriesTab(true);
+    programs->programTabs->setCurrentIndex(aprogram_settings_widget::GroupedStepsTab);
+    kept &= timed("programs-grid", PageBudgetMs, programList, refresh);
+    programs->programTabs->setCurrentIndex(aprogram_settings_widget::EntriesTab);
+    kept &= timed("programs-entries", PageBudgetMs, programList, refresh);
+    programs->programTabs->setCurrentIndex(aprogram_settings_widget::SingleStepsTab);
+
+    // What the window does after a file was opened (the reader has rebuilt the stores).
+    showPage(window, pageTabs[0]);
+    kept &= timed("reload after an open", ReloadBudgetMs, probeOf("scenes", window),
+                  painted(window, [&window] { window.fileRead(); }));
+    return kept;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -266,32 +345,10 @@ int main(int argc, char **argv)
     gui_class window(&controller);
     window.show();
 
-    std::printf("Refresh of each page with a fully populated configuration; %d rounds after %d warm-up rounds, "
-                "median [lowest .. highest]\n",
-                Rounds, WarmUpRounds);
-    bool kept = true;
-    for (int i = 0; i < pageTabCount; ++i) {
-        showPage(window, pageTabs[i]);
-        kept &= timed(pageTabs[i].name, PageBudgetMs, probeOf(pageTabs[i].name, window), [&window] { window.refresh(); });
-    }
-    // The program page's grouped steps and extra entries, on the page's own tabs; its list
-    // of programs is refreshed on every tab.
-    for (int i = 0; i < pageTabCount; ++i) {
-        if (QLatin1String(pageTabs[i].name) == QLatin1String("programs"))
-            showPage(window, pageTabs[i]);
-    }
-    aprogram_settings_widget *programs = window.programPage;
-    const page_probe programList = probeOf("programs", window);
-    programs->showEntriesTab(true);
-    programs->programTabs->setCurrentIndex(aprogram_settings_widget::GroupedStepsTab);
-    kept &= timed("programs-grid", PageBudgetMs, programList, [&window] { window.refresh(); });
-    programs->programTabs->setCurrentIndex(aprogram_settings_widget::EntriesTab);
-    kept &= timed("programs-entries", PageBudgetMs, programList, [&window] { window.refresh(); });
-    programs->programTabs->setCurrentIndex(aprogram_settings_widget::SingleStepsTab);
-
-    // What the window does after a file was opened (the reader has rebuilt the stores).
-    showPage(window, pageTabs[0]);
-    kept &= timed("reload after an open", ReloadBudgetMs, probeOf("scenes", window), [&window] { window.fileRead(); });
+    bool kept = timedPages(window, "short descriptions");
+    describeAtTheBound(controller);
+    window.fileRead();
+    kept &= timedPages(window, "every description 65,536 characters long");
 
     // Many actions pasted and deleted at once, on an empty configuration: the action table
     // has room for them, and no delay belongs to a sequence.

@@ -4,6 +4,7 @@
 #include "events/setStateClass.h"
 #include "link/kd620_controller_class.h"
 #include "model/controller_configuration_class.h"
+#include "widgets/long_text_delegate.h"
 #include "widgets/return_key.h"
 
 #include <QHeaderView>
@@ -35,6 +36,7 @@ StL_widget::StL_widget(QWidget *parent)
     twStates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // One line a row: a long description is cut with an ellipsis at its end, not by words.
     twStates->setWordWrap(false);
+    twStates->setItemDelegateForColumn(DescriptionColumn, new long_text_delegate(twStates));
     for (int i = 0; i < StateCount; ++i)
         fillRow(i);
 

@@ -6,6 +6,7 @@
 #include "programs/aprogram_conf_delegate.h"
 #include "programs/aprogram_conf_widget.h"
 #include "programs/aprogram_settings_copying.h"
+#include "widgets/long_text_delegate.h"
 #include "widgets/table_first_fill.h"
 #include "widgets/table_setup.h"
 
@@ -87,6 +88,7 @@ void aprogram_settings_widget::createFrame()
     programTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Program")));
     programTable->setColumnWidth(0, ProgramColumnWidth);
     programTable->setFont(listFont());
+    programTable->setItemDelegate(new long_text_delegate(programTable));
     programTable->setRowCount(ProgramCount);
     // Selected before the list is connected: choosing the first program runs nothing.
     programTable->selectRow(0);
@@ -391,7 +393,7 @@ void aprogram_settings_widget::relabel()
     // Rows the list does not have yet get their texts at its next refresh.
     const int rows = qMin(ordinaryPrograms, programTable->rowCount());
     for (int row = 0; row < rows; ++row)
-        setCellText(programTable, row, 0, descriptionText(currentController->programDescs[size_t(row)], metrics, width));
+        setDescriptionCellText(programTable, row, 0, currentController->programDescs[size_t(row)], metrics, width);
 }
 
 // --- refreshing -----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "model/event_code.h"
 #include "model/image_layout.h"
 #include "programs/aseq_conf_widget.h"
+#include "widgets/long_text_delegate.h"
 #include "widgets/table_setup.h"
 
 #include <QGuiApplication>
@@ -118,6 +119,7 @@ void aseq_settings_widget::createSequenceTable()
     setup.selectionBehavior = QAbstractItemView::SelectRows;
     setUpTable(sequenceTable, setup);
     sequenceTable->setColumnWidth(0, ListColumnWidth);
+    sequenceTable->setItemDelegate(new long_text_delegate(sequenceTable));
     sequenceTable->setRowCount(int(SequenceCount));
     sequenceTable->setGeometry(ListX, ListY, tableWidth(sequenceTable, ListColumnWidth), ListHeight);
     sequenceTable->setCurrentCell(0, 0);

@@ -2,6 +2,7 @@
 
 #include "link/kd620_controller_class.h"
 #include "model/user_interaction.h"
+#include "widgets/long_text_delegate.h"
 #include "widgets/page_base.h"
 #include "widgets/table_setup.h"
 
@@ -79,6 +80,7 @@ void ascene_groups_widget::createWidgets()
     memberTable->setHorizontalHeaderItem(DescriptionColumn, new QTableWidgetItem(tr("Description")));
     memberTable->setColumnWidth(SceneColumn, SceneColumnWidth);
     memberTable->setColumnWidth(DescriptionColumn, DescriptionColumnWidth);
+    memberTable->setItemDelegateForColumn(DescriptionColumn, new long_text_delegate(memberTable));
     memberTable->setRowCount(MaxCoupledScenes);
     for (int row = 0; row < MaxCoupledScenes; ++row) {
         memberTable->setItem(row, SceneColumn, new QTableWidgetItem);

@@ -11,6 +11,7 @@
 #include "scenes/admx_slider_widget.h"
 #include "scenes/level_set.h"
 #include "widgets/guarded_spin_box.h"
+#include "widgets/long_text_delegate.h"
 #include "widgets/my_time_edit.h"
 #include "widgets/row_numbers.h"
 #include "widgets/table_first_fill.h"
@@ -133,6 +134,7 @@ void level_settings_page::createSceneList()
     setUpTable(sceneTable, setup);
     sceneTable->setFont(listFont());
     sceneTable->setWordWrap(false);  // one line a row, elided at its right end
+    sceneTable->setItemDelegateForColumn(DescriptionColumn, new long_text_delegate(sceneTable));
     sceneTable->setHorizontalHeaderItem(DescriptionColumn, new QTableWidgetItem(texts.listHeader));
     // Where the font in use draws "no description" wider, the column and the list grow by
     // as much.
@@ -409,7 +411,7 @@ void level_settings_page::relabel()
     const QFontMetrics metrics(sceneTable->font());
     const int width = sceneTable->columnWidth(DescriptionColumn) - 8;
     for (int number = 0; number < kind.count; ++number)
-        setCellText(sceneTable, number, DescriptionColumn, descriptionText(description(number), metrics, width));
+        setDescriptionCellText(sceneTable, number, DescriptionColumn, description(number), metrics, width);
 }
 
 void level_settings_page::sceneChange(const QModelIndex &current, const QModelIndex &)

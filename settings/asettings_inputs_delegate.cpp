@@ -22,7 +22,7 @@ u32 typeOffset(const QModelIndex &index)
 } // namespace
 
 asettings_inputs_delegate::asettings_inputs_delegate(QObject *parent)
-    : QItemDelegate(parent)
+    : one_line_item_delegate(parent)
 {
 }
 

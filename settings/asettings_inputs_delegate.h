@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "widgets/one_line_item_delegate.h"
 
 // Edits the type of an input in the Inputs settings table: a combo box of "Unused",
 // "Normal Open" and "Normal Close" whose choice is stored in the image at once. The
-// "Input" column shows a label that changes nothing; the description has no editor.
-class asettings_inputs_delegate : public QItemDelegate
+// "Input" column shows a label that changes nothing; the description has no editor, and
+// shows from its start, on one line.
+class asettings_inputs_delegate : public one_line_item_delegate
 {
     Q_OBJECT
 

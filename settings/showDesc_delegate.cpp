@@ -5,7 +5,7 @@
 #include "widgets/page_base.h"
 
 showDesc_delegate::showDesc_delegate(QObject *parent)
-    : QItemDelegate(parent)
+    : one_line_item_delegate(parent)
     , table(qobject_cast<showDesc_class *>(parent))
 {
 }

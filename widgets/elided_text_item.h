@@ -12,10 +12,15 @@
 // and is what eliding at once would have given.
 //
 // Setting the item's text in any other way makes it a plain item, showing that text as it
-// is. A change of the text is reported to the table as for any item.
+// is, until it is given a text to elide again. The table hears of a change only when what
+// the item shows changes, as for any item; telling that needs the elision only where it may
+// be what the item showed or is to show (isElisionOf), so a list whose rows go from their
+// whole descriptions to their elisions and back elides no row that is not looked at.
 class elided_text_item : public QTableWidgetItem
 {
 public:
+    // A plain item showing the text as it is.
+    explicit elided_text_item(const QString &text);
     elided_text_item(const QString &text, const QFontMetrics &metrics, int width);
 
     // Shows another text, elided with these metrics to this width.
@@ -26,13 +31,16 @@ public:
 
 private:
     static bool isTextRole(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+    QString heldText() const { return QTableWidgetItem::data(Qt::DisplayRole).toString(); }
     QString shownText() const;
-    // Makes the item a plain one holding the text it shows, telling the table nothing: the
-    // table shows that text already.
-    void settle();
+    // Whether the item shows the text now.
+    bool shows(const QString &text) const;
+    // Holds the value as the item's text, telling the table only when the item is to show
+    // something else than it shows now (showsTheSame false).
+    void hold(const QVariant &value, bool showsTheSame);
 
     // While set, the item's own text is the text to elide.
-    bool elided = true;
+    bool elided;
     QFontMetrics metrics;
     int width;
     mutable std::optional<QString> shown;  // the elision, once it was asked for

@@ -1,6 +1,7 @@
 #include "widgets/page_base.h"
 
 #include "widgets/elided_text_item.h"
+#include "widgets/text_elision.h"
 
 #include <QFontMetrics>
 #include <QTableWidget>
@@ -41,7 +42,7 @@ void page_base::useNormalWeight(QWidget *page)
 
 QString page_base::descriptionText(const QString &description, const QFontMetrics &metrics, int width)
 {
-    return description.isEmpty() ? tr("no description") : metrics.elidedText(description, Qt::ElideRight, width);
+    return description.isEmpty() ? tr("no description") : elidedAtRight(description, metrics, width);
 }
 
 void page_base::setCellText(QTableWidget *table, int row, int column, const QString &text)
@@ -49,7 +50,7 @@ void page_base::setCellText(QTableWidget *table, int row, int column, const QStr
     if (QTableWidgetItem *item = table->item(row, column))
         item->setText(text);
     else
-        table->setItem(row, column, new QTableWidgetItem(text));
+        table->setItem(row, column, new elided_text_item(text));
 }
 
 void page_base::setCellText(QTableWidget *table, int row, int column, const QString &text,
@@ -60,7 +61,7 @@ void page_base::setCellText(QTableWidget *table, int row, int column, const QStr
         item->setBackground(background);
         return;
     }
-    auto *item = new QTableWidgetItem(text);
+    auto *item = new elided_text_item(text);
     item->setBackground(background);
     table->setItem(row, column, item);
 }
@@ -78,6 +79,15 @@ void page_base::setElidedCellText(QTableWidget *table, int row, int column, cons
     table->setItem(row, column, item);
 }
 
+void page_base::setDescriptionCellText(QTableWidget *table, int row, int column, const QString &description,
+                                       const QFontMetrics &metrics, int width)
+{
+    if (description.isEmpty())
+        setCellText(table, row, column, tr("no description"));
+    else
+        setElidedCellText(table, row, column, description, metrics, width);
+}
+
 void page_base::setElidedCellText(QTableWidget *table, int row, int column, const QString &text,
                                   const QFontMetrics &metrics, int width)
 {
@@ -87,5 +97,5 @@ void page_base::setElidedCellText(QTableWidget *table, int row, int column, cons
     else if (auto *elided = dynamic_cast<elided_text_item *>(item))
         elided->setElidedText(text, metrics, width);
     else
-        item->setText(metrics.elidedText(text, Qt::ElideRight, width));
+        item->setText(elidedAtRight(text, metrics, width));
 }

@@ -42,17 +42,24 @@ public:
 
     // A description as a list row shows it: elided to width, or "no description".
     static QString descriptionText(const QString &description, const QFontMetrics &metrics, int width);
-    // Sets a cell's text, making its item when there is none yet.
+    // Sets a cell's text, making its item when there is none yet: an item that a later
+    // setElidedCellText elides when its text is asked for, as one made there.
     static void setCellText(QTableWidget *table, int row, int column, const QString &text);
     // The same with the cell's background: an item made here has both before it joins the
     // table, so that the table hears of it once.
     static void setCellText(QTableWidget *table, int row, int column, const QString &text,
                             const QBrush &background);
     // Sets a cell's text elided at the right to width, as metrics measure it. A cell made
-    // here works the elision out when its text is first asked for (elided_text_item).
+    // here or by setCellText works the elision out when its text is first asked for
+    // (elided_text_item); another item is given the elision at once.
     static void setElidedCellText(QTableWidget *table, int row, int column, const QString &text,
                                   const QFontMetrics &metrics, int width);
     // The same with the cell's background, made whole before it joins the table.
     static void setElidedCellText(QTableWidget *table, int row, int column, const QString &text,
                                   const QFontMetrics &metrics, int width, const QBrush &background);
+    // Sets a cell to a description as a list row shows it (descriptionText), the elision
+    // worked out when the cell's text is first asked for: a list rewritten whole shows a
+    // handful of its rows.
+    static void setDescriptionCellText(QTableWidget *table, int row, int column, const QString &description,
+                                       const QFontMetrics &metrics, int width);
 };

@@ -184,6 +184,7 @@ void ctrl_monitor::redrawDmxOutput()
 void ctrl_monitor::redrawStates()
 {
     QTableWidget *table = statesWindow->table;
+    statesWindow->rowTexts.resize(InternalStatesRowCount);
     for (int row = 0; row < InternalStatesRowCount; ++row) {
         auto *title = qobject_cast<btn_lbl *>(table->cellWidget(row, 0));
         auto *box = qobject_cast<QTextEdit *>(table->cellWidget(row, 1));
@@ -191,7 +192,14 @@ void ctrl_monitor::redrawStates()
             continue;
         const QString text = internalStatesRowText(statesWindow->cache.data(), statesWindow->reportLength, row,
                                                    title->showDescriptions, *currentController);
-        // The list is rewritten every period: the view stays where the user scrolled it.
+        // A row is written only when its text changes: written every period, a row of long
+        // descriptions would be laid out whole each time, and the user could never select
+        // in it.
+        QString &shown = statesWindow->rowTexts[size_t(row)];
+        if (text == shown)
+            continue;
+        shown = text;
+        // Rewritten, the list stays where the user scrolled it.
         QScrollBar *bar = box->verticalScrollBar();
         const int position = bar->value();
         // Plain text: a description is never read as markup.

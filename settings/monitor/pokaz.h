@@ -3,6 +3,7 @@
 #include "model/types.h"
 #include "ui_monitorek.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // Internal-states window: the length the controller announced for the report in the
     // cache; its lists end there.
     int reportLength = 0;
+    // Internal-states window: the text each row was last given, by row.
+    std::vector<QString> rowTexts;
 
     // --- Widgets ---------------------------------------------------------------------------
     // A child of the window; null until the monitor creates it (createTable).

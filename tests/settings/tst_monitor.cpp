@@ -5,6 +5,7 @@
 #include "link/kd620_controller_class.h"
 #include "link/transfer_hold.h"
 #include "link/usb_protocol.h"
+#include "model/description_bound.h"
 #include "model/event_code.h"
 #include "model/image_layout.h"
 #include "settings/monitor/btn_lbl.h"
@@ -16,6 +17,7 @@
 #include "settings/monitor/pokaz.h"
 #include "tests/sim/sim_config_memory_engine.h"
 #include "tests/sim/sim_monitor_engine.h"
+#include "tests/support/configuration_fixture.h"
 #include "tests/support/message_summary.h"
 #include "tests/support/page_fixture.h"
 
@@ -184,6 +186,7 @@ private slots:
     void dmxTooltips();
     void statesWindow();
     void statesDescriptionsAndScroll();
+    void statesRowWrittenWhenItChanges();
     void statesReportEndsAtItsLength();
     void redrawFromWhatTheWindowsKeep();
 
@@ -811,6 +814,37 @@ void tst_monitor::statesDescriptionsAndScroll()
     monitor->reload();
     monitor->reload();
     QCOMPARE(bar->value(), position);
+}
+
+// A row is written only when its text changes: what the user selected in a row of long
+// descriptions stays selected while the controller reports the same items.
+void tst_monitor::statesRowWrittenWhenItChanges()
+{
+    report_words words{{0, 3}, {1, 0}};
+    for (int i = 0; i < 3; ++i)
+        words[13 + i] = 100 + i;
+    engine->internalStates = reportOf(words, 2 * (13 + 3) + 6);
+    currentController->sceneDescs[100] = textOfLength(description_bound::MaxLength, QStringLiteral(" stage wash\r\n"));
+    QVERIFY(f->connectAndReset());
+    monitor->statesButton->click();
+    QTableWidget *table = monitor->statesWindow->table;
+    qobject_cast<btn_lbl *>(table->cellWidget(ActiveScenesRow, 0))->button->click();
+    monitor->reload();
+    auto *box = qobject_cast<QTextEdit *>(table->cellWidget(ActiveScenesRow, 1));
+    QVERIFY(box->toPlainText().startsWith(QStringLiteral("Sc101  stage wash")));
+    QTextCursor selection = box->textCursor();
+    selection.select(QTextCursor::Document);
+    box->setTextCursor(selection);
+
+    monitor->reload();
+    QVERIFY(box->textCursor().hasSelection());
+
+    // Another scene active: the row shows it.
+    words[15] = 200;
+    engine->internalStates = reportOf(words, 2 * (13 + 3) + 6);
+    monitor->reload();
+    QVERIFY(!box->textCursor().hasSelection());
+    QVERIFY(box->toPlainText().contains(QStringLiteral("Sc201 no description...")));
 }
 
 void tst_monitor::statesReportEndsAtItsLength()

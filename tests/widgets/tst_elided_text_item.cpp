@@ -1,3 +1,5 @@
+#include "model/description_bound.h"
+#include "tests/support/configuration_fixture.h"
 #include "widgets/elided_text_item.h"
 #include "widgets/page_base.h"
 
@@ -23,7 +25,9 @@ private slots:
     void anotherWidthElidesAnew();
     void settingTheTextMakesAPlainItem_data();
     void settingTheTextMakesAPlainItem();
-    void aPlainItemIsElidedAtOnce();
+    void wholeAndElidedInTurn_data();
+    void wholeAndElidedInTurn();
+    void anotherWritersItemIsElidedAtOnce();
 
 private:
     // Elides the text into cell (0, 0) and returns its item.
@@ -160,9 +164,42 @@ void tst_elided_text_item::settingTheTextMakesAPlainItem()
     QCOMPARE(table->model()->index(0, 0).data().toString(), text);
 }
 
-void tst_elided_text_item::aPlainItemIsElidedAtOnce()
+// A list's rows written whole, then elided, then whole again (the scene list after a
+// refresh, a file read and the next refresh): each cell keeps its item, shows and reports
+// what it should, and the table hears of a change only where what the cell shows changes.
+void tst_elided_text_item::wholeAndElidedInTurn_data()
 {
-    page_base::setCellText(table.get(), 0, 0, QStringLiteral("plain"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("changes");  // at each turn
+    QTest::newRow("fits") << QStringLiteral("Stage left") << 0;
+    QTest::newRow("too long") << LongText << 1;
+    QTest::newRow("longest")
+        << textOfLength(description_bound::MaxLength, QStringLiteral(" long words\r\n"), QStringLiteral("Stage")) << 1;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void tst_elided_text_item::wholeAndElidedInTurn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, changes);
+    page_base::setCellText(table.get(), 0, 0, text);
+    QTableWidgetItem *item = table->item(0, 0);
+    QSignalSpy spy(table.get(), &QTableWidget::itemChanged);
+    for (int turn = 1; turn <= 2; ++turn) {
+        QCOMPARE(elide(text, 120), item);
+        QCOMPARE(spy.count(), (2 * turn - 1) * changes);
+        QCOMPARE(item->text(), elision(text, 120));
+        page_base::setCellText(table.get(), 0, 0, text);
+        QCOMPARE(table->item(0, 0), item);
+        QCOMPARE(spy.count(), 2 * turn * changes);
+        QCOMPARE(item->text(), text);
+    }
+}
+
+// An item another writer made takes the elision at once.
+void tst_elided_text_item::anotherWritersItemIsElidedAtOnce()
+{
+    table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("plain")));
     QTableWidgetItem *item = elide(LongText, 120);
     QVERIFY(!dynamic_cast<elided_text_item *>(item));
     QCOMPARE(item->text(), elision(LongText, 120));
