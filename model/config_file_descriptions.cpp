@@ -76,13 +76,16 @@ void writeLine(QTextStream &out, const QString &text)
     out << text << '\n';
 }
 
+// Written piece by piece: a description may be tens of thousands of characters long, and
+// a save writes every one of them.
 void writeDescriptionLine(QTextStream &out, const char *lineElement, int number, const char *mode, const QString &text)
 {
-    QString line = QLatin1Char('<') + QLatin1String(lineElement) + QLatin1String(" nr=\"") + QString::number(number);
+    out << QLatin1Char('<') << QLatin1String(lineElement) << QLatin1String(" nr=\"") << QString::number(number);
     if (mode)
-        line += QLatin1String("\" mode=\"") + QLatin1String(mode);
-    line += QLatin1String("\">") + xml_escapeText(text) + QLatin1String("</") + QLatin1String(lineElement) + QLatin1Char('>');
-    writeLine(out, line);
+        out << QLatin1String("\" mode=\"") << QLatin1String(mode);
+    out << QLatin1String("\">");
+    xml_writeEscapedText(out, text);
+    out << QLatin1String("</") << QLatin1String(lineElement) << QLatin1Char('>') << '\n';
 }
 
 void writeGroup(QTextStream &out, const description_group &group, controller_configuration_class &c)

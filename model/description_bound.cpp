@@ -12,6 +12,20 @@ QString bounded(const QString &text)
     return text.left(length);
 }
 
+namespace {
+
+// Whether a line feed stands without a carriage return in front of it.
+bool hasBareLineFeed(QStringView text)
+{
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1)) {
+        if (at == 0 || text.at(at - 1) != u'\r')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString heldForm(const QString &text)
 {
     const QLatin1String lineBreak("\r\n");
@@ -24,8 +38,9 @@ QString heldForm(const QString &text)
         else
             break;
     }
-    // Most descriptions hold no line feed: those come back as they are, sharing the text.
-    if (start == 0 && !text.contains(u'\n'))
+    // Most descriptions hold no line feed, and one read from a file holds each after its
+    // carriage return already: those come back as they are, sharing the text.
+    if (start == 0 && !hasBareLineFeed(text))
         return text;
     QString form;
     form.reserve(text.size() - start + text.count(u'\n'));

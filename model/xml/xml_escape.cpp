@@ -1,24 +1,57 @@
 #include "model/xml/xml_escape.h"
 
 #include <QStringView>
+#include <QTextStream>
 
 #include <algorithm>
+
+namespace {
+
+// What a character becomes in the escaped text; null when it stays as it is.
+QLatin1String replacement(QChar c)
+{
+    switch (c.unicode()) {
+    case u'&':
+        return QLatin1String("&&");
+    case u'<':
+        return QLatin1String("&lt;");
+    case u'>':
+        return QLatin1String("&gt;");
+    default:
+        return QLatin1String();
+    }
+}
+
+// Hands the escaped text to put in pieces: the runs of characters that stay as they are,
+// and the replacements between them.
+template <typename Put>
+void escapeInPieces(QStringView text, Put put)
+{
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QLatin1String replaced = replacement(text[i]);
+        if (replaced.isNull())
+            continue;
+        put(text.mid(runStart, i - runStart));
+        put(replaced);
+        runStart = i + 1;
+    }
+    put(text.mid(runStart));
+}
+
+} // namespace
 
 QString xml_escapeText(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            escaped += QLatin1String("&&");
-        else if (c == u'<')
-            escaped += QLatin1String("&lt;");
-        else if (c == u'>')
-            escaped += QLatin1String("&gt;");
-        else
-            escaped += c;
-    }
+    escapeInPieces(text, [&escaped](auto piece) { escaped += piece; });
     return escaped;
+}
+
+void xml_writeEscapedText(QTextStream &out, QStringView text)
+{
+    escapeInPieces(text, [&out](auto piece) { out << piece; });
 }
 
 QString xml_unescapeText(const QString &text)

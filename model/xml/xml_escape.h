@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+class QTextStream;
 
 // Escaping of description texts put into XML lines: "&" is doubled, "<" and ">" become
 // "&lt;" and "&gt;"; quotes, line breaks and everything else are left alone.
 QString xml_escapeText(const QString &text);
+// The same escaped text written to a stream, piece by piece: a long description is never
+// copied whole on its way to the file.
+void xml_writeEscapedText(QTextStream &out, QStringView text);
 // The most characters one character of a text becomes ("&lt;", "&gt;").
 constexpr qsizetype xml_LongestEscape = 4;
 

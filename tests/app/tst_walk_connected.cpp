@@ -22,6 +22,9 @@
 
 #include <memory>
 
+// The controller's clock reread counter at this value: read at the window's next clock tick.
+constexpr int ClockReadAtNextTick = 10;
+
 class tst_walk_connected : public walk_test
 {
     Q_OBJECT
@@ -48,10 +51,16 @@ void tst_walk_connected::prepare()
     gui_class &w = walk->window();
     w.rightPanel->connectButton->click();
     QVERIFY(f->controller->isConnected());
-    // A configuration file holds no remote-control settings and an open clears them: after
-    // every open they are read from the controller again, as a user would.
-    walk->afterOpen = [&w] { w.tab_settings_ired->readDeviceButton->click(); };
-    walk->reset();
+    // A configuration file holds no remote-control settings and no clock calibration, and an
+    // open clears them: after every open the remote-control settings are read from the
+    // controller again, as a user would, and the window's next clock tick reads the clock
+    // and its calibration, as it does after a connect. Left to the real one-second timer,
+    // that read would come or not depending on how long the open took.
+    walk->setAfterOpen([this, &w] {
+        w.tab_settings_ired->readDeviceButton->click();
+        f->controller->clockRereadCounter = ClockReadAtNextTick;
+        w.timerTimeUpdate();
+    });
     QVERIFY(w.tabWidget_events->isTabEnabled(4));
 }
 

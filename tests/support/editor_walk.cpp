@@ -7,6 +7,7 @@
 #include "model/image_layout.h"
 #include "settings/asettings_descs_widget.h"
 #include "tests/support/configuration_fixture.h"
+#include "tests/support/image_fields.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/page_tabs.h"
 #include "tests/support/walk_configuration.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -34,6 +36,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace image_layout;
 
@@ -372,6 +375,10 @@ const way_out *findWay(const QString &name)
 
 // ============================================================ the walk
 
+namespace {
+QString readableDifference(const configuration_snapshot &before, const configuration_snapshot &now);
+} // namespace
+
 window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::make_unique<QTemporaryDir>())
 {
     walkConfiguration(*f.controller);
@@ -382,6 +389,8 @@ window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::ma
         startProblem = QStringLiteral("the walk configuration could not be written");
         return;
     }
+    // What the file holds: the save packed the stores into the image.
+    const configuration_snapshot written = configuration_snapshot::of(*f.controller);
     f.controller->ClearConfig(0xFFFFFFFF);
     gui_class &w = window();
     w.resize(1100, 800);
@@ -405,8 +414,10 @@ window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::ma
         return;
     }
     referenceBytes = fileBytes(referenceFile);
-    referenceSnapshot = std::make_unique<configuration_snapshot>(configuration_snapshot::of(*f.controller));
-    referencePrint = packedFingerprint();
+    takeReference();
+    if (!(*referenceSnapshot == written))
+        openProblem = QStringLiteral("walk.cfg625: File > Open did not bring back what the walk wrote: ")
+            + readableDifference(written, *referenceSnapshot);
 }
 
 window_walk::~window_walk()
@@ -434,6 +445,7 @@ void window_walk::note(const QString &text)
 
 void window_walk::showPage(const walk_page &p)
 {
+    walkedSinceOpen = true;
     page = &p;
     for (int i = 0; i < pageTabCount; ++i) {
         if (QLatin1String(pageTabs[i].name) == QLatin1String(p.name))
@@ -607,6 +619,7 @@ void window_walk::walkRows(walk_place place, int depth, const std::function<void
 
 void window_walk::show(const walk_place &place)
 {
+    walkedSinceOpen = true;
     gui_class &w = window();
     if (page) {
         for (int i = 0; i < pageTabCount; ++i) {
@@ -1026,19 +1039,62 @@ QString window_walk::shownText(const opened_editor &editor)
 
 // ---------------------------------------------------------- the configuration
 
-bool walk_fingerprint::operator==(const walk_fingerprint &o) const
+namespace {
+
+// Feeds a digest through a buffer of a few kilobytes: the many small values of the stores
+// in few calls, and no copy made of the large pieces (the image alone is 2 MB).
+class digest_feed
 {
-    return image == o.image && descriptions == o.descriptions && stores == o.stores;
-}
+public:
+    void put(const void *data, std::size_t size)
+    {
+        if (used + size > sizeof buffer) {
+            flush();
+            if (size > sizeof buffer) {
+                hash.addData(QByteArrayView(static_cast<const char *>(data), qsizetype(size)));
+                return;
+            }
+        }
+        std::memcpy(buffer + used, data, size);
+        used += size;
+    }
+    template <typename T>
+    void value(T v)
+    {
+        put(&v, sizeof v);
+    }
+    void text(const QString &t)
+    {
+        value(t.size());
+        put(t.constData(), std::size_t(t.size()) * sizeof(QChar));
+    }
+    QByteArray result()
+    {
+        flush();
+        return hash.result();
+    }
+
+private:
+    void flush()
+    {
+        hash.addData(QByteArrayView(buffer, qsizetype(used)));
+        used = 0;
+    }
+    QCryptographicHash hash{QCryptographicHash::Md5};
+    char buffer[16384];
+    std::size_t used = 0;
+};
+
+} // namespace
 
 walk_fingerprint window_walk::fingerprint() const
 {
     const controller_configuration_class &c = *f.controller;
-    walk_fingerprint print;
-    print.image = QByteArray(reinterpret_cast<const char *>(c.confData), int(ImageSize));
-    auto texts = [&print](const auto &array) {
+    digest_feed out;
+    out.put(c.confData, ImageSize);
+    auto texts = [&out](const auto &array) {
         for (const QString &t : array)
-            print.descriptions << t;
+            out.text(t);
     };
     texts(c.sceneDescs);
     texts(c.maskDescs);
@@ -1047,63 +1103,60 @@ walk_fingerprint window_walk::fingerprint() const
     texts(c.stateDescs);
     texts(c.inputDescs);
     texts(c.rcuKeyDescs);
-    QByteArray &out = print.stores;
-    auto put = [&out](auto value) { out.append(reinterpret_cast<const char *>(&value), sizeof value); };
-    out.reserve(1 << 20);
     for (int n = 0; n < int(ProgramCount); ++n) {
         const program_class *p = c.programList.find(n);
         if (!p)
             continue;
-        put(n);
-        put(p->recurrences);
-        put(p->stepCount());
+        out.value(n);
+        out.value(p->recurrences);
+        out.value(p->stepCount());
         for (const program_step_class *step : p->steps) {
-            put(step->scene);
-            put(step->event);
-            put(step->infinite);
-            put(step->fadeUp.msecsSinceStartOfDay());
-            put(step->duration.msecsSinceStartOfDay());
-            put(step->fadeDown.msecsSinceStartOfDay());
+            out.value(step->scene);
+            out.value(step->event);
+            out.value(step->infinite);
+            out.value(step->fadeUp.msecsSinceStartOfDay());
+            out.value(step->duration.msecsSinceStartOfDay());
+            out.value(step->fadeDown.msecsSinceStartOfDay());
         }
     }
     for (const extra_entry_class *e : c.extraEntries) {
-        put(e->source);
-        put(e->start);
-        put(e->asProgram);
+        out.value(e->source);
+        out.value(e->start);
+        out.value(e->asProgram);
     }
-    put(c.eventActions.enablingInput);
+    out.value(c.eventActions.enablingInput);
     for (u32 code = 0; code < EventCount; ++code) {
         // An event whose list was emptied writes as one that never had a list.
         const int n = qMax(c.eventActions.count(code), 0);
-        put(n);
+        out.value(n);
         for (int j = 0; j < n; ++j) {
             u8 record[event_action_class::RecordSize];
             c.eventActions.action(code, j)->write(record, 0);
-            out.append(reinterpret_cast<const char *>(record), int(sizeof record));
+            out.put(record, sizeof record);
         }
     }
     for (const timer_entry_class &t : c.timerTable) {
         u8 bytes[TimerEntrySize];
         t.write(bytes, 0);
-        out.append(reinterpret_cast<const char *>(bytes), int(sizeof bytes));
+        out.put(bytes, sizeof bytes);
     }
     for (const QList<u16> &g : c.couplingGroups) {
-        put(int(g.size()));
+        out.value(int(g.size()));
         for (u16 scene : g)
-            put(scene);
+            out.value(scene);
     }
     for (const QList<u16> &d : c.sequenceDelays) {
-        put(int(d.size()));
+        out.value(int(d.size()));
         for (u16 delay : d)
-            put(delay);
+            out.value(delay);
     }
-    put(int(c.delaysInUse.size()));
+    out.value(int(c.delaysInUse.size()));
     for (u16 delay : c.delaysInUse)
-        put(delay);
-    out.append(reinterpret_cast<const char *>(c.rcuKeyCodes), controller_configuration_class::RcuKeyCount);
-    put(c.rcuAddress);
-    put(c.clockCalibration);
-    return print;
+        out.value(delay);
+    out.put(c.rcuKeyCodes, controller_configuration_class::RcuKeyCount);
+    out.value(c.rcuAddress);
+    out.value(c.clockCalibration);
+    return {out.result()};
 }
 
 QString readableText(const QString &text)
@@ -1117,25 +1170,22 @@ QString readableText(const QString &text)
 
 namespace {
 
-// Where two configurations part, readably: the image offset and its bytes, or the first
-// line of their dumps that differs.
+// Where two configurations part, readably: the field of the image and its values, or the
+// first line of their dumps that differs (with the item it belongs to).
 QString readableDifference(const configuration_snapshot &before, const configuration_snapshot &now)
 {
-    if (before.image != now.image) {
-        qsizetype at = 0;
-        while (at < before.image.size() && before.image[at] == now.image[at])
-            ++at;
-        qsizetype end = at;
-        while (end < before.image.size() && end < at + 8 && before.image[end] != now.image[end])
-            ++end;
-        return QStringLiteral("image at 0x%1: %2 became %3")
-            .arg(at, 0, 16)
-            .arg(QString::fromLatin1(before.image.mid(at, qMax<qsizetype>(end - at, 1)).toHex(' ')),
-                 QString::fromLatin1(now.image.mid(at, qMax<qsizetype>(end - at, 1)).toHex(' ')));
-    }
+    if (before.image != now.image)
+        return imageDifference(before.image, now.image);
     for (qsizetype i = 0; i < qMin(before.dump.size(), now.dump.size()); ++i) {
-        if (before.dump[i] != now.dump[i])
-            return QStringLiteral("\"%1\" became \"%2\"").arg(readableText(before.dump[i]), readableText(now.dump[i]));
+        if (before.dump[i] == now.dump[i])
+            continue;
+        QString text = QStringLiteral("\"%1\" became \"%2\"").arg(readableText(before.dump[i]), readableText(now.dump[i]));
+        // An indented line (a program's step, an event's action) belongs to the item above it.
+        for (qsizetype item = i; before.dump[i].startsWith(QLatin1Char(' ')) && item-- > 0;) {
+            if (!before.dump[item].startsWith(QLatin1Char(' ')))
+                return text + QStringLiteral(" in \"%1\"").arg(readableText(before.dump[item]));
+        }
+        return text;
     }
     return QStringLiteral("%1 items became %2").arg(before.dump.size()).arg(now.dump.size());
 }
@@ -1183,8 +1233,26 @@ void window_walk::reset()
 {
     closeLeftovers();
     openFile(referenceFile);
+    walkedSinceOpen = false;
+}
+
+void window_walk::startOver()
+{
+    closeLeftovers();
+    if (walkedSinceOpen)
+        reset();
+}
+
+void window_walk::setAfterOpen(std::function<void()> run)
+{
+    afterOpen = std::move(run);
+    reset();
+    takeReference();
+}
+
+void window_walk::takeReference()
+{
     referencePrint = packedFingerprint();
-    // What the reference file holds once opened, with what afterOpen brings back.
     referenceSnapshot = std::make_unique<configuration_snapshot>(configuration_snapshot::of(*f.controller));
 }
 

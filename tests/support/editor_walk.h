@@ -70,12 +70,13 @@ struct opened_editor {
 
 class window_walk;
 
-// Everything a configuration file holds, held apart: equal when the configurations are.
+// A digest of everything a configuration file holds: equal when the configurations are.
+// The walk takes one after every editor it leaves, so it copies nothing (the image alone
+// is 2 MB); where two differ, differenceFromReference() compares in full and names the
+// field.
 struct walk_fingerprint {
-    QByteArray image;
-    QStringList descriptions;
-    QByteArray stores;
-    bool operator==(const walk_fingerprint &o) const;
+    QByteArray digest;
+    bool operator==(const walk_fingerprint &o) const { return digest == o.digest; }
     bool operator!=(const walk_fingerprint &o) const { return !(*this == o); }
 };
 
@@ -149,6 +150,10 @@ public:
     ~window_walk();
     // Empty when the start went well, else what failed.
     QString startProblem;
+    // Empty when what the open of the walk configuration brought back (image, descriptions,
+    // stores) is what the walk wrote, else the first field that differs: a value the open
+    // itself changes would stand in the reference file every row compares with.
+    QString openProblem;
 
     gui_class &window();
     controller_configuration_class &configuration();
@@ -213,22 +218,28 @@ public:
     bool openFile(const QString &fileName);
     QString filePath(const QString &name) const;
     static QByteArray fileBytes(const QString &fileName);
-    // The file saved right after opening the walk configuration, its bytes, what it holds,
-    // and what a save would write of it right after it was last opened.
+    // The file saved right after opening the walk configuration, its bytes, what it holds
+    // once opened, and what a save would write of it then. Every open of the file gives the
+    // same: they are taken once.
     QString referenceFile;
     QByteArray referenceBytes;
     std::unique_ptr<configuration_snapshot> referenceSnapshot;
     walk_fingerprint referencePrint;
     // Opens the reference file again after a fault, so the next rows start from it.
     void reset();
-    // Run after every file the walk opens: what a configuration file does not hold and an
-    // open clears (the remote-control settings read from the controller) comes back.
-    std::function<void()> afterOpen;
+    // Where a row starts: the reference file opened again, unless nothing was walked since
+    // it was last opened.
+    void startOver();
+    // To run after every file the walk opens: what a configuration file does not hold and
+    // an open clears (the remote-control settings read from the controller) comes back.
+    // Opens the reference file again with it, and takes what it holds from there.
+    void setAfterOpen(std::function<void()> run);
 
     int messageCount() const;
     QStringList messagesSince(int count) const;
 
 private:
+    void takeReference();
     void walkTabs(walk_place place, const std::function<void(const walk_place &)> &visit);
     void walkCategories(walk_place place, const std::function<void(const walk_place &)> &visit);
     void walkRows(walk_place place, int depth, const std::function<void(const walk_place &)> &visit);
@@ -237,6 +248,8 @@ private:
 
     main_window_fixture &f;
     std::unique_ptr<QTemporaryDir> dir;
+    std::function<void()> afterOpen;
+    bool walkedSinceOpen = false;
     const walk_page *page = nullptr;
     bool diagonal = false;
     qint64 heldClockMs = 0;

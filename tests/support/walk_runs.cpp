@@ -525,12 +525,38 @@ shown_now showsNow(window_walk &walk, const walk_place &place, const walk_target
     return now;
 }
 
+// Types back the value the editor had, confirmed by Return.
+bool typeBack(typed_run &run, const walk_place &place, const typed_edit &edit)
+{
+    reached_editor r;
+    if (!reach(run.walk, place, edit.target, edit.part, r, edit.partName))
+        return false;
+    run.walk.giveFocus(r.editor);
+    edit.value.typeBack(r.editor, edit.value);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : r.editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    run.walk.closeLeftovers();
+    return true;
+}
+
+// The editors a typed walk reaches at a place: each widget, and each part of each cell's
+// editor.
+struct typed_case {
+    walk_place place;
+    walk_target target;
+    int part = 0;
+    bool again = false;  // typed once already: a row of the walk counted
+};
+
 // Types a value into the editor and leaves it by the run's way out. True with the edit to
 // check after a save and an open; false when the way out is not one of this editor's, the
-// editor offers no other value, or it was checked already (an input of a button).
-bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &target, int part, typed_edit &edit,
-                  QStringList &failures)
+// editor offers no other value, it was checked already (an input of a button), or it is a
+// lossy choice and `lossy` is false (or the other way round).
+bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &edit, QStringList &failures)
 {
+    const walk_place &place = c.place;
+    const walk_target &target = c.target;
+    const int part = c.part;
     window_walk &walk = run.walk;
     reached_editor r;
     if (!reach(walk, place, target, part, r))
@@ -551,6 +577,13 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         walk.closeLeftovers();
         return false;
     }
+    const QWidget *named = target.isCell() ? static_cast<QWidget *>(target.view) : r.editor;
+    const bool buttonInput = run.page.isButtonInput(place, named, r.name);
+    edit.lossy = !buttonInput && run.page.isLossyChoice(place, named, r.name);
+    if (edit.lossy != lossy) {
+        walk.closeLeftovers();
+        return false;
+    }
     edit.place = place;
     edit.target = target;
     edit.part = part;
@@ -560,7 +593,6 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         edit.cellBefore = cellText(target);
     // What the configuration held before: for File > Save (which must store the edit) and
     // for the inputs of a button (which must store nothing).
-    const bool buttonInput = run.page.isButtonInput(place, target.isCell() ? static_cast<QWidget *>(target.view) : r.editor, r.name);
     const walk_fingerprint unedited = run.isSave() || buttonInput ? walk.fingerprint() : walk_fingerprint();
     if (!walk.giveFocus(r.editor))
         walk.note(QStringLiteral("%1 (%2): did not take the focus").arg(r.name, place.text));
@@ -570,7 +602,8 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
         walk.closeLeftovers();
         return false;
     }
-    ++run.counts.rows;
+    if (!c.again)
+        ++run.counts.rows;
     // A time editor shows the time it took in full once its edit ends.
     if (!target.isCell())
         edit.left = edit.value.shows.isEmpty() ? window_walk::shownText(r.editor) : edit.value.shows;
@@ -599,19 +632,26 @@ bool typeAndLeave(typed_run &run, const walk_place &place, const walk_target &ta
     const bool stored = (run.isSave() || buttonInput) && walk.fingerprint() != unedited;
     walk.closeLeftovers();
     edit.told = walk.messagesSince(boxes);
-    const QWidget *named = target.isCell() ? static_cast<QWidget *>(target.view) : r.editor;
     if (buttonInput) {
         if (!edit.told.isEmpty())
             failures << edit.row + QStringLiteral(": a box came: ") + quoted(edit.told.join(QStringLiteral(" | ")));
         if (walk.fingerprint() != unedited) {
             failures << edit.row + QStringLiteral(": an input of a button stored something: ") + walk.differenceFromReference();
             walk.reset();
+            return false;
+        }
+        // What it shows is the page's, not the configuration's, and no open brings it back:
+        // typed back, the next editors and rows find the page as the reference left it.
+        typeBack(run, place, edit);
+        if (walk.fingerprint() != unedited) {
+            failures << edit.row + QStringLiteral(": typing back an input of a button stored something: ")
+                    + walk.differenceFromReference();
+            walk.reset();
         }
         return false;
     }
     // A window of its own stores on its confirm only; a refused value stores nothing.
     edit.stores = edit.told.isEmpty() && (!r.window || run.isReturn());
-    edit.lossy = run.page.isLossyChoice(place, named, r.name);
     if (run.isSave() && edit.stores && !stored) {
         failures << edit.row + QStringLiteral(": the file saved with the focus in the editor holds %1, not %2")
                                        .arg(quoted(edit.before), quoted(edit.left));
@@ -652,23 +692,10 @@ bool checkShown(typed_run &run, const walk_place &place, const typed_edit &edit,
     return false;
 }
 
-// Types back the value the editor had, confirmed by Return.
-bool typeBack(typed_run &run, const walk_place &place, const typed_edit &edit)
-{
-    reached_editor r;
-    if (!reach(run.walk, place, edit.target, edit.part, r, edit.partName))
-        return false;
-    run.walk.giveFocus(r.editor);
-    edit.value.typeBack(r.editor, edit.value);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : r.editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    run.walk.closeLeftovers();
-    return true;
-}
-
 // Saves, opens and checks the edits; then types them back and checks the file is the one
 // before. False with the failures found when anything differed.
-bool saveOpenAndTypeBack(typed_run &run, const QList<typed_edit> &edits, QStringList &failures)
+bool saveOpenAndTypeBack(typed_run &run, const QList<typed_edit> &edits, QStringList &failures,
+                         QList<int> *notShown = nullptr)
 {
     window_walk &walk = run.walk;
     const QString typedFile = walk.filePath(QStringLiteral("typed.cfg625"));
@@ -678,12 +705,17 @@ bool saveOpenAndTypeBack(typed_run &run, const QList<typed_edit> &edits, QString
         return false;
     }
     bool shownAsLeft = true;
-    for (const typed_edit &edit : edits)
-        shownAsLeft = checkShown(run, edit.place, edit, failures) && shownAsLeft;
+    for (int i = 0; i < edits.size(); ++i) {
+        if (checkShown(run, edits[i].place, edits[i], failures))
+            continue;
+        shownAsLeft = false;
+        if (notShown)
+            *notShown << i;
+    }
     if (!shownAsLeft)
         return false;
     // A choice that keeps no room for what the first one held cannot be typed back.
-    if (edits.size() == 1 && edits.first().lossy) {
+    if (edits.first().lossy) {
         walk.reset();
         return true;
     }
@@ -705,14 +737,6 @@ bool saveOpenAndTypeBack(typed_run &run, const QList<typed_edit> &edits, QString
     return false;
 }
 
-// The editors a typed walk reaches at a place: each widget, and each part of each cell's
-// editor.
-struct typed_case {
-    walk_place place;
-    walk_target target;
-    int part = 0;
-};
-
 void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &cases)
 {
     window_walk &walk = run.walk;
@@ -733,42 +757,85 @@ void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &ca
     }
 }
 
+// The field a case types into, as far as the walk can tell: a widget at the first table's
+// row (a page's editors show the item chosen there), or a cell's part at its row. The same
+// widget reached on every tab of a page is one field, typed once a batch.
+QString fieldOf(const typed_case &c)
+{
+    const QAbstractItemView *view = c.target.isCell() ? c.target.view.data() : nullptr;
+    int row = -1;
+    for (const auto &[v, r] : c.place.rows) {
+        if (view ? v == view : row < 0)
+            row = r;
+    }
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(quintptr(c.target.widget.data()))
+        .arg(quintptr(view))
+        .arg(c.target.column)
+        .arg(c.part)
+        .arg(row);
+}
+
 // Every editor of the page typed into and left, then one save and open: the usual case,
 // where every editor stores what it shows, costs one save for the page and the way out.
-// Where anything differed, each editor again on its own from the reference file, so each
-// fault is named with its editor (and editors that only disturb one another are not).
-void typeAll(typed_run &run, const QList<typed_case> &cases)
+// A field typed already waits for the next batch: a second value typed into it would
+// replace the first before it was checked. Where anything differed, the editors it names
+// again each on its own from the reference file, so each fault is named with its editor
+// (and editors that only disturb one another, as a step's program time its duration, are
+// not), and the others in the next batch; where the file did not come back, every editor
+// on its own. Returns the cases left for the next batch.
+QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool lossy)
 {
     window_walk &walk = run.walk;
     QList<typed_edit> edits;
+    QList<typed_case> typed;  // the cases of the edits, in their order
+    QList<bool> faulted;      // whether typing into it found a fault by itself
+    QList<typed_case> alone;  // to be typed again each on its own
+    QList<typed_case> later;
     QStringList batchFailures;
-    QSet<int> lossy;
-    for (int i = 0; i < cases.size(); ++i) {
-        typed_edit edit;
-        if (!typeAndLeave(run, cases[i].place, cases[i].target, cases[i].part, edit, batchFailures))
-            continue;
-        if (!edit.lossy) {
-            edits << edit;
+    QSet<QString> fields;
+    for (const typed_case &c : cases) {
+        const QString field = fieldOf(c);
+        if (fields.contains(field)) {
+            later << c;
             continue;
         }
-        // Apart from the others, and checked here: the file cannot come back by typing.
-        lossy << i;
-        QStringList single;
-        if (!saveOpenAndTypeBack(run, {edit}, single))
-            run.failures << single;
-        walk.reset();
+        typed_edit edit;
+        const qsizetype failed = batchFailures.size();
+        const bool check = typeAndLeave(run, c, lossy, edit, batchFailures);
+        const bool fault = batchFailures.size() > failed;
+        if (check) {
+            edits << edit;
+            typed << c;
+            faulted << fault;
+            fields << field;
+        } else if (fault) {
+            alone << c;
+        }
     }
-    if (batchFailures.isEmpty() && (edits.isEmpty() || saveOpenAndTypeBack(run, edits, batchFailures)))
-        return;
+    const bool anyFault = !alone.isEmpty() || faulted.contains(true);
+    QList<int> notShown;
+    if (!anyFault && (edits.isEmpty() || saveOpenAndTypeBack(run, edits, batchFailures, &notShown)))
+        return later;
     walk.reset();
-    if (edits.size() <= 1) {
+    if (edits.size() + alone.size() <= 1) {
         run.failures << batchFailures;
-        return;
+        return later;
     }
-    for (int i = 0; i < cases.size(); ++i) {
+    // Every editor showed what it was left with, yet typing back did not give back the file:
+    // which editor kept more than it showed, each on its own tells.
+    const bool unnamed = !anyFault && notShown.isEmpty();
+    QList<typed_case> again;
+    for (int i = 0; i < typed.size(); ++i)
+        (unnamed || faulted[i] || notShown.contains(i) ? alone : again) << typed[i];
+    for (typed_case &c : alone)
+        c.again = true;
+    for (typed_case &c : again)
+        c.again = true;
+    for (const typed_case &c : std::as_const(alone)) {
         typed_edit edit;
         QStringList single;
-        if (lossy.contains(i) || !typeAndLeave(run, cases[i].place, cases[i].target, cases[i].part, edit, single)) {
+        if (!typeAndLeave(run, c, lossy, edit, single)) {
             run.failures << single;
             continue;
         }
@@ -776,6 +843,18 @@ void typeAll(typed_run &run, const QList<typed_case> &cases)
             run.failures << single;
             walk.reset();
         }
+    }
+    return again + later;
+}
+
+// The editors whose first value can be typed back first, then the lossy choices, after
+// whose batch the reference file is opened again.
+void typeAll(typed_run &run, const QList<typed_case> &cases)
+{
+    for (bool lossy : {false, true}) {
+        QList<typed_case> rest = cases;
+        while (!rest.isEmpty())
+            rest = typeBatch(run, rest, lossy);
     }
 }
 

@@ -21,7 +21,7 @@ void walk_test::initTestCase()
 
 void walk_test::init()
 {
-    walk->reset();
+    walk->startOver();
     walk->unreachable.clear();
     walk->notes.clear();
 }
@@ -31,6 +31,14 @@ void walk_test::cleanupTestCase()
     walk.reset();
     const QStringList problems = main_window_fixture::tearDown(f);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// What File > Open brought back of the walk configuration is what the walk wrote: every row
+// compares with the file saved after that open, where a value the open changed would stand
+// unseen.
+void walk_test::openedAsWritten()
+{
+    QVERIFY2(walk->openProblem.isEmpty(), qPrintable(walk->openProblem));
 }
 
 void walk_test::untouched_data()

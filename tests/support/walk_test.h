@@ -33,6 +33,7 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void openedAsWritten();
     void untouched_data();
     void untouched();
     void typed_data();
