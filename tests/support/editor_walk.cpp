@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -667,8 +668,38 @@ QModelIndex clickableIndex(const QAbstractItemView *view, int row)
     return fallback;
 }
 
-// A group of widgets alike: the same classes up to the page, the same place among their
-// siblings of their class (the channel strips, the rows of the state-limit window).
+// A text as it reads in every repeat of a field: the numbers that tell the repeats apart (a
+// strip's channel, a row's number) left out.
+QString withoutNumbers(QString text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    return plain(text.replace(number, QStringLiteral("#")));
+}
+
+// The texts a user reads in the widget's own container: its labels, in their order on
+// the screen.
+QString containerLabels(const QWidget *container)
+{
+    QList<const QLabel *> labels;
+    for (const QObject *o : container->children()) {
+        auto *label = qobject_cast<const QLabel *>(o);
+        if (label && label->isVisible() && !plain(label->text()).isEmpty())
+            labels << label;
+    }
+    std::stable_sort(labels.begin(), labels.end(), [](const QLabel *a, const QLabel *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QStringList texts;
+    for (const QLabel *label : std::as_const(labels))
+        texts << withoutNumbers(label->text());
+    return texts.join(QLatin1Char('|'));
+}
+
+// A group of widgets alike are repeats of one field (the channel strips, the rows of a
+// list): the same classes up to the page, the same place among their siblings of their
+// class, and nothing a user reads that tells them apart, numbers aside: their own text,
+// the labels of their container, the titles of the group boxes they stand in. Fields that
+// only share a form (each the first spin box of a group box of its own) are not alike.
 QString alikeKey(const QWidget *w, const QWidget *root)
 {
     QStringList parts;
@@ -682,9 +713,18 @@ QString alikeKey(const QWidget *w, const QWidget *root)
                 ++sibling;
         }
     }
-    parts << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + QString::number(sibling);
-    for (; p && p != root; p = p->parentWidget())
-        parts << QString::fromLatin1(p->metaObject()->className());
+    QString own = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + QString::number(sibling);
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        own += QLatin1Char(':') + withoutNumbers(button->text());
+    if (p)
+        own += QLatin1Char('[') + containerLabels(p) + QLatin1Char(']');
+    parts << own;
+    for (; p && p != root; p = p->parentWidget()) {
+        QString container = QString::fromLatin1(p->metaObject()->className());
+        if (auto *group = qobject_cast<const QGroupBox *>(p))
+            container += QLatin1Char(':') + withoutNumbers(group->title());
+        parts << container;
+    }
     return parts.join(QLatin1Char('/'));
 }
 
