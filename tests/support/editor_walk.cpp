@@ -1327,3 +1327,29 @@ QStringList window_walk::messagesSince(int count) const
         texts << f.ui.messages[i].text;
     return texts;
 }
+
+namespace {
+
+bool goesOn(const message_request &box)
+{
+    if (box.icon != message_icon::Question)
+        return false;
+    const int answer = defaultAnswer(box);
+    if (!box.customButtons.isEmpty()) {
+        const button_role role = box.customButtons.value(answer).role;
+        return role == button_role::Accept || role == button_role::Yes || role == button_role::Apply;
+    }
+    return unsigned(answer) & (message_button::Ok | message_button::Yes | message_button::Apply);
+}
+
+} // namespace
+
+QStringList window_walk::refusalsSince(int count) const
+{
+    QStringList texts;
+    for (int i = count; i < f.ui.messages.size(); ++i) {
+        if (!goesOn(f.ui.messages[i]))
+            texts << f.ui.messages[i].text;
+    }
+    return texts;
+}

@@ -237,6 +237,10 @@ public:
 
     int messageCount() const;
     QStringList messagesSince(int count) const;
+    // The boxes since then that refused what was typed: every box but a question whose
+    // default answer, the one the walk gives, goes on with the edit (a delay a sequence
+    // owns, repaired).
+    QStringList refusalsSince(int count) const;
 
 private:
     void takeReference();

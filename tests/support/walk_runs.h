@@ -20,10 +20,12 @@ struct typed_value {
 };
 
 // A value maker per kind of editor: types, key by key as a user does, a valid value other
-// than the one shown into an editor that has the focus.
+// than the one shown into an editor that has the focus. The values differ by `turn` (the
+// way out the walk leaves the editor by), so that across the ways a list's every choice is
+// chosen and a time is typed on its editor's grid and off it.
 struct value_maker {
     const char *kind;  // as kindName() names it
-    typed_value (*type)(QWidget *editor);
+    typed_value (*type)(QWidget *editor, int turn);
 };
 const value_maker *makerFor(const QWidget *editor);
 
