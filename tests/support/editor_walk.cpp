@@ -185,6 +185,8 @@ const QString ActionType = QStringLiteral(" > cell \"Type\"");
 // Where the action table's Insert and Paste put their actions. (A timer's field made "Any"
 // keeps no value of its own.)
 const QString PasteBefore = QStringLiteral(" > \"Before\"");
+// The type of an action whose records the file keeps first.
+const QString Enabling = QStringLiteral("Enabling");
 
 } // namespace
 
@@ -204,11 +206,11 @@ const QList<walk_page> &walkPages()
     // chained event of another type starts at its first number; an input type the
     // controller reads as unused without its being -1 comes back as -1.
     static const QList<walk_page> pages = {
-        {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}, {{ActionType, Enabling}}},
         {"events-clock", nullptr, {2}, {PasteBefore}, {DaytimeLimits, ActionType, QStringLiteral(" > \"Any\"")}},
         {"events-internal", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"events-delays", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
-        {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}, {{ActionType, Enabling}}},
         {"events-dmx-output", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"programs",
@@ -248,6 +250,18 @@ bool walk_page::lists(const QStringList &entries, const walk_place &place, const
             return true;
     }
     return false;
+}
+
+QStringList walk_page::firstRowItemsOf(const walk_place &place, const walk_target &target, const QString &editor) const
+{
+    QStringList items;
+    if (!target.isCell())
+        return items;
+    for (const auto &[entry, item] : firstRowItems) {
+        if (lists({entry}, place, target.view, editor))
+            items << item;
+    }
+    return items;
 }
 
 const walk_page *findWalkPage(const QString &name)

@@ -125,6 +125,10 @@ struct walk_page {
     // channel made linear has no thresholds): typing the first one back cannot give back the
     // file, so only the rest is checked.
     QStringList lossyChoices;
+    // Items a list chooses on the first row of its table only, each after the editor it is
+    // an item of ("events-inputs" > cell "Type" > "Enabling"): an action made Enabling comes
+    // back first in its event's list, where the file keeps Enabling actions.
+    QList<std::pair<QString, QString>> firstRowItems = {};
 
     // Whether an entry names the editor (`widget` its widget, or its table).
     bool isButtonInput(const walk_place &place, const QWidget *widget, const QString &editor) const
@@ -135,6 +139,8 @@ struct walk_page {
     {
         return lists(lossyChoices, place, widget, editor);
     }
+    // The items of firstRowItems that are the editor's.
+    QStringList firstRowItemsOf(const walk_place &place, const walk_target &target, const QString &editor) const;
     static bool lists(const QStringList &entries, const walk_place &place, const QWidget *widget, const QString &editor);
 };
 const QList<walk_page> &walkPages();

@@ -44,7 +44,7 @@ void typeLineBack(QWidget *editor, const typed_value &v)
 
 // Three characters at the end; a line that is full loses its first one instead (a page
 // may trim a description, and a character at the end may leave a blank there).
-typed_value typeLine(QWidget *editor, int)
+typed_value typeLine(QWidget *editor, const value_turn &)
 {
     auto *line = qobject_cast<QLineEdit *>(editor);
     typed_value v;
@@ -81,7 +81,7 @@ void typeSpinBack(QWidget *editor, const typed_value &v)
 
 // The next value up (the one below at the top), typed over the selected number: off the
 // step of a box that steps by more than one.
-typed_value typeSpin(QWidget *editor, int)
+typed_value typeSpin(QWidget *editor, const value_turn &)
 {
     auto *spin = qobject_cast<QSpinBox *>(editor);
     typed_value v;
@@ -204,7 +204,7 @@ qint64 gridOf(QDateTimeEdit::Sections shown)
 // A time or date apart from the shown one by a step its sections show, inside the editor's
 // range: an hour, a minute and a second and a half, else less; off the grid of the editor
 // as the turn says. Typed section by section.
-typed_value typeTime(QWidget *editor, int turn)
+typed_value typeTime(QWidget *editor, const value_turn &turn)
 {
     auto *edit = qobject_cast<QDateTimeEdit *>(editor);
     typed_value v;
@@ -214,7 +214,7 @@ typed_value typeTime(QWidget *editor, int turn)
     const QDateTime low = edit->minimumDateTime();
     const QDateTime high = edit->maximumDateTime();
     const QDateTimeEdit::Sections shown = edit->displayedSections();
-    const qint64 offGrid = gridOf(shown) * OffGridTenths[turn % std::size(OffGridTenths)] / 10;
+    const qint64 offGrid = gridOf(shown) * OffGridTenths[(turn.way + turn.page + turn.place) % std::size(OffGridTenths)] / 10;
     // Steps on the grid, each then moved off it: a time without seconds steps by whole ten
     // minutes, one with tenths of a second by tenths.
     QList<qint64> steps;
@@ -245,9 +245,9 @@ typed_value typeTime(QWidget *editor, int turn)
     return v;
 }
 
-// Moves a list to an item by the arrow keys, as a user does on a list with the focus.
-// False when the keys did not reach it.
-bool moveList(QComboBox *box, int item)
+// Moves a list towards an item by the arrow keys, as a user does on a list with the focus;
+// a list that skips an item may end elsewhere.
+void moveList(QComboBox *box, int item)
 {
     for (int i = 0; i < box->count() && box->currentIndex() != item; ++i) {
         const int before = box->currentIndex();
@@ -255,7 +255,6 @@ bool moveList(QComboBox *box, int item)
         if (box->currentIndex() == before)
             break;
     }
-    return box->currentIndex() == item;
 }
 
 void typeComboBack(QWidget *editor, const typed_value &v)
@@ -263,25 +262,40 @@ void typeComboBack(QWidget *editor, const typed_value &v)
     moveList(qobject_cast<QComboBox *>(editor), v.backIndex);
 }
 
-// The item a list is set to on a turn: the next one (the one before at the end of the list),
-// then the first, the last and the rest in their order. Across the ways out a short list has
-// each of its items chosen at one place, a long one its ends.
-int chosenItem(int current, int count, int turn)
+// The item a list is set to on a turn. The first ways out choose the next item (the one
+// before at the end of the list), the first and the last, and the items only this place
+// chooses; the others the rest in their order, each page and place starting where the one
+// before it stopped. So a short list has each of its items chosen at one place, an action's
+// operations (the same list on every event page) across the pages, and a long list its ends
+// at each place.
+int chosenItem(const QComboBox *box, const value_turn &turn)
 {
+    const int current = box->currentIndex();
+    const int count = box->count();
     QList<int> order;
     const auto add = [&](int item) {
-        if (item >= 0 && item < count && item != current && !order.contains(item))
+        if (item >= 0 && item < count && item != current && !order.contains(item)
+            && !turn.itemsNotChosen.contains(box->itemText(item)))
             order << item;
     };
     add(current + 1 < count ? current + 1 : current - 1);
     add(0);
     add(count - 1);
+    for (const QString &item : turn.itemsFirst)
+        add(box->findText(item));
+    const int ends = int(order.size());
     for (int item = 0; item < count; ++item)
         add(item);
-    return order.value(turn % qMax(1, int(order.size())), -1);
+    if (order.isEmpty())
+        return -1;
+    const int rest = int(order.size()) - ends;
+    if (turn.way < ends || rest == 0)
+        return order[turn.way % order.size()];
+    const int inPlace = int(std::count_if(walkWays().cbegin(), walkWays().cend(), [](const way_out &w) { return w.inPlace; }));
+    return order[ends + (turn.way - ends + (turn.page + turn.place) * qMax(1, inPlace - ends)) % rest];
 }
 
-typed_value typeCombo(QWidget *editor, int turn)
+typed_value typeCombo(QWidget *editor, const value_turn &turn)
 {
     auto *box = qobject_cast<QComboBox *>(editor);
     typed_value v;
@@ -290,13 +304,16 @@ typed_value typeCombo(QWidget *editor, int turn)
     if (box->count() < 2)
         return v;
     const int before = box->currentIndex();
-    const int item = chosenItem(before, box->count(), turn);
-    if (!moveList(box, item))
+    const int item = chosenItem(box, turn);
+    if (item >= 0)
+        moveList(box, item);
+    const int reached = box->currentIndex();
+    if (reached == before)
         return v;
     v.backIndex = before;
-    const int keys = qAbs(item - before);
+    const int keys = qAbs(reached - before);
     v.keys = QStringLiteral("%1%2 to \"%3\"")
-                 .arg(item > before ? QStringLiteral("Down") : QStringLiteral("Up"))
+                 .arg(reached > before ? QStringLiteral("Down") : QStringLiteral("Up"))
                  .arg(keys > 1 ? QStringLiteral(" x%1").arg(keys) : QString())
                  .arg(box->currentText());
     return v;
@@ -307,7 +324,7 @@ void typeCheckBack(QWidget *editor, const typed_value &)
     QTest::keyClick(editor, Qt::Key_Space);
 }
 
-typed_value typeCheck(QWidget *editor, int)
+typed_value typeCheck(QWidget *editor, const value_turn &)
 {
     typed_value v;
     v.before = window_walk::shownText(editor);
@@ -329,7 +346,7 @@ void typeRadioBack(QWidget *editor, const typed_value &v)
 
 // An unchecked radio button is checked by Space; a checked one offers nothing (its group's
 // others are walked).
-typed_value typeRadio(QWidget *editor, int)
+typed_value typeRadio(QWidget *editor, const value_turn &)
 {
     auto *radio = qobject_cast<QRadioButton *>(editor);
     typed_value v;
@@ -482,15 +499,20 @@ struct typed_run {
     walk_counts &counts;
     bool isSave() const { return QLatin1String(way.name) == QLatin1String("File > Save"); }
     bool isReturn() const { return QLatin1String(way.name) == QLatin1String("Return"); }
-    // The way's place among the ways out: what the value makers type differs by it.
-    int turn() const
+    value_turn turn() const
     {
+        value_turn t;
         const QList<way_out> &ways = walkWays();
         for (int i = 0; i < ways.size(); ++i) {
             if (QLatin1String(ways[i].name) == QLatin1String(way.name))
-                return i;
+                t.way = i;
         }
-        return 0;
+        const QList<walk_page> &pages = walkPages();
+        for (int i = 0; i < pages.size(); ++i) {
+            if (QLatin1String(pages[i].name) == QLatin1String(page.name))
+                t.page = i;
+        }
+        return t;
     }
 };
 
@@ -508,6 +530,7 @@ struct typed_edit {
     typed_value value;
     QStringList told; // the boxes the edit brought
     bool stores = false;  // no box refused it, and the way out is one that stores
+    bool reached = true;  // the editor was there to type into
     bool lossy = false;   // typing back cannot give back the file
 };
 
@@ -633,7 +656,9 @@ struct typed_case {
     walk_place place;
     walk_target target;
     int part = 0;
+    int placeNumber = 0;  // the place's among the page's places, from 0
     bool again = false;  // typed once already: a row of the walk counted
+    bool retried = false;  // not reached in a batch, tried again from the reference file
 };
 
 // Types a value into the editor and leaves it by the run's way out. True with the edit to
@@ -647,8 +672,10 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     const int part = c.part;
     window_walk &walk = run.walk;
     reached_editor r;
-    if (!reach(walk, place, target, part, r))
+    if (!reach(walk, place, target, part, r)) {
+        edit.reached = false;
         return false;
+    }
     if (!(r.window ? run.way.window : run.way.inPlace) || !r.editor->isVisible() || !r.editor->isEnabled()) {
         walk.closeLeftovers();
         return false;
@@ -684,7 +711,11 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     const walk_fingerprint unedited = run.isSave() || buttonInput ? walk.fingerprint() : walk_fingerprint();
     if (!walk.giveFocus(r.editor))
         walk.note(QStringLiteral("%1 (%2): did not take the focus").arg(r.name, place.text));
-    edit.value = makerFor(r.editor)->type(r.editor, run.turn());
+    value_turn turn = run.turn();
+    turn.place = c.placeNumber;
+    (target.isCell() && target.view->currentIndex().row() == 0 ? turn.itemsFirst : turn.itemsNotChosen) =
+        run.page.firstRowItemsOf(place, target, r.name);
+    edit.value = makerFor(r.editor)->type(r.editor, turn);
     if (edit.value.keys.isEmpty()) {
         walk.note(QStringLiteral("%1 (%2): no other value to type").arg(r.name, place.text));
         walk.closeLeftovers();
@@ -702,7 +733,9 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     // What the editor shows once its edit ended (a typed number it keeps in whole units, a
     // time with its full fraction, or moved to the grid it counts in): read as it reports the
     // end of its edit, before a way out that changes the row or the tab shows another value
-    // in it, and also where the way out closed it; File > Save ends the edit as it saves.
+    // in it, and also where the way out hid it. Where no end was reported (File > Save ends
+    // the edit as it saves; a cell's editor closed by the way out took what was typed as it
+    // closed), read once it was left: a cell's editor shows that cell's value only.
     QString ended;
     QMetaObject::Connection endOfEdit;
     const QList<QPointer<QWidget>> seen = partsSeen(r);
@@ -715,7 +748,7 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     walk_leaving leaving{walk, place, target, r.scope, r.window, walk.filePath(QStringLiteral("typed.cfg625"))};
     run.way.leave(leaving);
     QObject::disconnect(endOfEdit);
-    if (ended.isEmpty() && run.isSave())
+    if (ended.isEmpty() && (run.isSave() || target.isCell()))
         readEnded();
     if (!ended.isEmpty())
         edit.left = ended;
@@ -836,7 +869,7 @@ void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &ca
     for (const walk_target &target : walk.targets(place)) {
         ++run.counts.editors;
         if (!target.isCell()) {
-            cases << typed_case{place, target, 0};
+            cases << typed_case{place, target, 0, run.counts.places - 1};
             continue;
         }
         walk.show(place);
@@ -845,7 +878,7 @@ void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &ca
             walk.note(QStringLiteral("%1 (%2): opens no editor").arg(target.name, place.text));
         walk.closeLeftovers();
         for (int part = 0; part < opened.parts.size(); ++part)
-            cases << typed_case{place, target, part};
+            cases << typed_case{place, target, part, run.counts.places - 1};
     }
 }
 
@@ -875,7 +908,9 @@ QString fieldOf(const typed_case &c)
 // again each on its own from the reference file, so each fault is named with its editor
 // (and editors that only disturb one another, as a step's program time its duration, are
 // not), and the others in the next batch; where the file did not come back, every editor
-// on its own. Returns the cases left for the next batch.
+// on its own. An editor an edit before it in the batch took away (a step count changed
+// shows no step's actions until a step is chosen again) waits for the next batch, which
+// starts from the reference file. Returns the cases left for the next batch.
 QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool lossy)
 {
     window_walk &walk = run.walk;
@@ -884,6 +919,7 @@ QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool
     QList<bool> faulted;      // whether typing into it found a fault by itself
     QList<typed_case> alone;  // to be typed again each on its own
     QList<typed_case> later;
+    QList<typed_case> unreached;
     QStringList batchFailures;
     QSet<QString> fields;
     for (const typed_case &c : cases) {
@@ -903,16 +939,28 @@ QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool
             fields << field;
         } else if (fault) {
             alone << c;
+        } else if (!edit.reached && !c.retried) {
+            unreached << c;
+            unreached.last().retried = true;
+        } else if (!edit.reached) {
+            walk.note(QStringLiteral("%1 (%2): not there to type into, also from the reference file")
+                          .arg(c.target.name, c.place.text));
         }
     }
+    // The cases not reached go on from the reference file.
+    const auto rest = [&walk, &unreached](const QList<typed_case> &cases) {
+        if (!unreached.isEmpty())
+            walk.reset();
+        return cases + unreached;
+    };
     const bool anyFault = !alone.isEmpty() || faulted.contains(true);
     QList<int> notShown;
     if (!anyFault && (edits.isEmpty() || saveOpenAndTypeBack(run, edits, batchFailures, &notShown)))
-        return later;
+        return rest(later);
     walk.reset();
     if (edits.size() + alone.size() <= 1) {
         run.failures << batchFailures;
-        return later;
+        return rest(later);
     }
     // Every editor showed what it was left with, yet typing back did not give back the file:
     // which editor kept more than it showed, each on its own tells.
@@ -936,7 +984,7 @@ QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool
             walk.reset();
         }
     }
-    return again + later;
+    return rest(again + later);
 }
 
 // The editors whose first value can be typed back first, then the lossy choices, after
