@@ -711,10 +711,15 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     const walk_fingerprint unedited = run.isSave() || buttonInput ? walk.fingerprint() : walk_fingerprint();
     if (!walk.giveFocus(r.editor))
         walk.note(QStringLiteral("%1 (%2): did not take the focus").arg(r.name, place.text));
-    value_turn turn = run.turn();
-    turn.place = c.placeNumber;
-    (target.isCell() && target.view->currentIndex().row() == 0 ? turn.itemsFirst : turn.itemsNotChosen) =
-        run.page.firstRowItemsOf(place, target, r.name);
+    // An input of a button stores nothing: the next value tells what leaving it does, and
+    // a chooser of what the page shows is walked through its every choice as places.
+    value_turn turn;
+    if (!buttonInput) {
+        turn = run.turn();
+        turn.place = c.placeNumber;
+        (target.isCell() && target.view->currentIndex().row() == 0 ? turn.itemsFirst : turn.itemsNotChosen) =
+            run.page.firstRowItemsOf(place, target, r.name);
+    }
     edit.value = makerFor(r.editor)->type(r.editor, turn);
     if (edit.value.keys.isEmpty()) {
         walk.note(QStringLiteral("%1 (%2): no other value to type").arg(r.name, place.text));
