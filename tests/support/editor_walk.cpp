@@ -98,14 +98,26 @@ QRect globalRect(const QWidget *w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
-// The label of the scope standing left of the widget on its line, else the nearest one
-// above it.
+// The group box inside the scope the widget stands in, if any.
+const QGroupBox *groupOf(const QWidget *w, const QWidget *scope)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != scope; p = p->parentWidget()) {
+        if (auto *group = qobject_cast<const QGroupBox *>(p))
+            return group;
+    }
+    return nullptr;
+}
+
+// The label standing left of the widget on its line, else the nearest one above it: of the
+// widget's group box where it stands in one (a label of the box beside it names another
+// field), else of the scope.
 const QLabel *labelBeside(const QWidget *w, const QWidget *scope)
 {
     const QRect r = globalRect(w);
     const QLabel *best = nullptr;
     int bestDistance = 1 << 30;
-    for (const QLabel *label : scope->findChildren<QLabel *>()) {
+    const QGroupBox *group = groupOf(w, scope);
+    for (const QLabel *label : (group ? static_cast<const QWidget *>(group) : scope)->findChildren<QLabel *>()) {
         if (!label->isVisible() || plain(label->text()).isEmpty())
             continue;
         if (label->buddy() == w)
@@ -142,16 +154,27 @@ QString editorName(const QWidget *w, const QWidget *scope)
             name = plain(label->text());
     }
     if (name.isEmpty()) {
-        for (const QWidget *p = w->parentWidget(); p && p != scope && name.isEmpty(); p = p->parentWidget()) {
-            if (auto *group = qobject_cast<const QGroupBox *>(p))
-                name = plain(group->title());
-        }
+        if (const QGroupBox *group = groupOf(w, scope))
+            name = plain(group->title());
     }
     if (name.isEmpty())
         name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     if (name.size() > 40)
         name = name.left(37) + QStringLiteral("...");
     return QStringLiteral("\"%1\" (%2)").arg(name, kindName(kind));
+}
+
+QStringList editorNames(const QList<QWidget *> &editors, const QWidget *scope)
+{
+    QStringList names;
+    for (const QWidget *w : editors)
+        names << editorName(w, scope);
+    for (int i = 0; i < editors.size(); ++i) {
+        const QGroupBox *group = groupOf(editors[i], scope);
+        if (group && names.count(names[i]) > 1)
+            names[i] += QStringLiteral(" of \"%1\"").arg(plain(group->title()));
+    }
+    return names;
 }
 
 QString walkRow(const QString &page, const walk_place &place, const QString &editor, const QString &way)
@@ -811,11 +834,13 @@ void window_walk::makeCurrent(QAbstractItemView *view, int row)
 QList<walk_target> window_walk::windowTargets(QWidget *window)
 {
     QList<walk_target> list;
-    for (QWidget *w : editorsUnder(window, nullptr, nullptr)) {
+    const QList<QWidget *> editors = editorsUnder(window, nullptr, nullptr);
+    const QStringList names = editorNames(editors, window);
+    for (int i = 0; i < editors.size(); ++i) {
         walk_target t;
-        t.widget = w;
-        editorKind(w, &t.kind);
-        t.name = editorName(w, window);
+        t.widget = editors[i];
+        editorKind(editors[i], &t.kind);
+        t.name = names[i];
         list << t;
     }
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
@@ -840,11 +865,13 @@ QList<walk_target> window_walk::targets(const walk_place &place)
     QList<walk_target> list;
     QStringList disabled;
     QStringList groups;
-    for (QWidget *w : editorsUnder(pageWidget(), &disabled, &groups)) {
+    const QList<QWidget *> editors = editorsUnder(pageWidget(), &disabled, &groups);
+    const QStringList names = editorNames(editors, pageWidget());
+    for (int i = 0; i < editors.size(); ++i) {
         walk_target t;
-        t.widget = w;
-        editorKind(w, &t.kind);
-        t.name = editorName(w, pageWidget());
+        t.widget = editors[i];
+        editorKind(editors[i], &t.kind);
+        t.name = names[i];
         list << t;
     }
     for (const QString &d : disabled) {
@@ -980,9 +1007,11 @@ opened_editor window_walk::open(const walk_target &cell)
                 opened.shown << w;
         }
         QStringList groups;
-        for (QWidget *part : editorsUnder(editor, nullptr, &groups)) {
-            opened.parts << part;
-            opened.partNames << cell.name + QStringLiteral(": ") + editorName(part, editor);
+        const QList<QWidget *> parts = editorsUnder(editor, nullptr, &groups);
+        const QStringList names = editorNames(parts, editor);
+        for (int i = 0; i < parts.size(); ++i) {
+            opened.parts << parts[i];
+            opened.partNames << cell.name + QStringLiteral(": ") + names[i];
         }
         for (const QString &g : groups)
             note(cell.name + QStringLiteral(": ") + g);

@@ -269,6 +269,10 @@ private:
 // page, or the cell editor it is a part of) beside it, and its kind.
 QString editorName(const QWidget *editor, const QWidget *scope = nullptr);
 
+// The names of the editors of a scope, one each: a name that repeats (the "Any" of each
+// field of a timer) names the group box the editor stands in as well.
+QStringList editorNames(const QList<QWidget *> &editors, const QWidget *scope);
+
 // A text as a walk's message shows it: line breaks spelled out, a long one cut in the middle
 // with its length.
 QString readableText(const QString &text);
