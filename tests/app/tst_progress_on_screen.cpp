@@ -15,11 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -33,6 +35,8 @@ namespace {
 using F = main_window_fixture;
 // Starts the operation from the window, as the user does.
 using window_action = std::function<void(F &, file_dialog_driver &, const QString &upgradeFile)>;
+// Starts an operation that ends with a box, on the upgrade file.
+using boxed_action = std::function<void(F &, const QString &upgradeFile)>;
 
 // What the X server shows of a window: its pixels as the screen holds them.
 QImage onScreen(const QWidget *window)
@@ -40,9 +44,9 @@ QImage onScreen(const QWidget *window)
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
-// The share of the window's pixels outside `skip` (in its coordinates) that the screen shows
-// otherwise than the window draws them now.
-double shareShownOtherwise(QWidget *window, const QRect &skip)
+// The share of the window's pixels outside `area` (in its coordinates), or with `inside`
+// within it, that the screen shows otherwise than the window draws them now.
+double shareShownOtherwise(QWidget *window, const QRect &area, bool inside = false)
 {
     const QImage shown = onScreen(window).convertToFormat(QImage::Format_RGB32);
     const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -54,7 +58,7 @@ double shareShownOtherwise(QWidget *window, const QRect &skip)
         const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
         const auto *b = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
         for (int x = 0; x < shown.width(); ++x) {
-            if (skip.contains(x, y))
+            if (area.contains(x, y) != inside)
                 continue;
             ++compared;
             differing += qAbs(qRed(a[x]) - qRed(b[x])) > 1 || qAbs(qGreen(a[x]) - qGreen(b[x])) > 1
@@ -76,6 +80,7 @@ QProgressDialog *progressDialog()
 } // namespace
 
 Q_DECLARE_METATYPE(window_action)
+Q_DECLARE_METATYPE(boxed_action)
 
 class tst_progress_on_screen : public QObject
 {
@@ -88,6 +93,8 @@ private slots:
 
     void eachBlockOnTheScreen_data();
     void eachBlockOnTheScreen();
+    void closedBoxGoneBeforeTheNextStep_data();
+    void closedBoxGoneBeforeTheNextStep();
 
 private:
     // At the start of a block: what the screen shows of the progress dialog, and of the
@@ -238,6 +245,72 @@ void tst_progress_on_screen::eachBlockOnTheScreen()
     QTest::qWait(50);
     QVERIFY(f->controller->isConnected());
     QCOMPARE(f->window->rightPanel->statusLabel->text(), QStringLiteral("Connected"));
+}
+
+void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep_data()
+{
+    QTest::addColumn<boxed_action>("act");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("nextStep");  // the bus operation that follows the box
+    QTest::newRow("the send's restart")
+        << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
+        << "Config and data writing\n     successful!" << "#1 RESTART v=0 i=0";
+    QTest::newRow("the upgrade's return from the loader") << boxed_action([](F &f, const QString &file) {
+        f.bus.device(1).restartIntoLoader = true;
+        f.controller->upgradeFirmware(file);
+    }) << "Upgrade successful!" << "#1 UNFREEZE v=0 i=0";
+}
+
+// A box answered with Return, as the user answers it once it is on the screen: when the
+// operation goes on with a step that blocks (the controller's restart, its return from the
+// loader), the screen already shows the window beneath as it is drawn, not the box.
+void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep()
+{
+    QFETCH(boxed_action, act);
+    QFETCH(QString, box);
+    widget_user_interaction real;
+    user_interaction_interface *scripted = &userInteraction();
+    installUserInteraction(&real);
+
+    QWidget *window = f->window.get();
+    QStringList answered;
+    QRect boxArea;  // in the main window's coordinates
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !answered.isEmpty() || !shown->windowHandle() || !shown->windowHandle()->isExposed())
+            return;
+        // Answered once the screen shows it drawn.
+        if (!imagesMatch(onScreen(shown).convertToFormat(QImage::Format_RGB32),
+                         shown->grab().toImage().convertToFormat(QImage::Format_RGB32)))
+            return;
+        answered << shown->text();
+        boxArea = QRect(window->mapFromGlobal(shown->frameGeometry().topLeft()), shown->frameGeometry().size());
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    answer.start(10);
+    // The screen as the first bus operation after the answer finds it.
+    qsizetype stepAt = -1;
+    double shownOtherwise = -1;
+    f->bus.beforeOperation = [&] {
+        if (answered.isEmpty() || stepAt >= 0)
+            return;
+        stepAt = f->bus.log.size();
+        shownOtherwise = shareShownOtherwise(window, boxArea, true);
+    };
+
+    act(*f, folder.filePath(QStringLiteral("firmware.upg")));
+    f->bus.beforeOperation = nullptr;
+    answer.stop();
+    installUserInteraction(scripted);
+    QCOMPARE(answered, QStringList{box});
+    QVERIFY(!boxArea.isEmpty());
+    QVERIFY(stepAt >= 0);
+    QTEST(f->bus.logTexts(stepAt).value(0), "nextStep");
+    QVERIFY2(shownOtherwise >= 0 && shownOtherwise < 0.02,
+             qPrintable(QStringLiteral("%1 % of the box's place shown otherwise than the window is drawn")
+                            .arg(shownOtherwise * 100, 0, 'f', 1)));
+    QVERIFY(f->controller->isConnected());
 }
 
 QTEST_MAIN(tst_progress_on_screen)
