@@ -25,6 +25,9 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -44,28 +47,112 @@ QImage onScreen(const QWidget *window)
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
-// The share of the window's pixels outside `area` (in its coordinates), or with `inside`
-// within it, that the screen shows otherwise than the window draws them now.
-double shareShownOtherwise(QWidget *window, const QRect &area, bool inside = false)
+// The share of the pixels of two images of one size that differ by more than rounding.
+double shareDiffering(const QImage &a, const QImage &b, const QRect &skip = QRect())
 {
-    const QImage shown = onScreen(window).convertToFormat(QImage::Format_RGB32);
-    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != drawn.size())
-        return 1.0;
     qint64 differing = 0;
     qint64 compared = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            if (area.contains(x, y) != inside)
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (skip.contains(x, y))
                 continue;
             ++compared;
-            differing += qAbs(qRed(a[x]) - qRed(b[x])) > 1 || qAbs(qGreen(a[x]) - qGreen(b[x])) > 1
-                || qAbs(qBlue(a[x]) - qBlue(b[x])) > 1;
+            differing += qAbs(qRed(p[x]) - qRed(q[x])) > 1 || qAbs(qGreen(p[x]) - qGreen(q[x])) > 1
+                || qAbs(qBlue(p[x]) - qBlue(q[x])) > 1;
         }
     }
     return compared ? double(differing) / double(compared) : 0.0;
+}
+
+// The share of the window's pixels outside `skip` (in its coordinates) that the screen shows
+// otherwise than the window draws them now.
+double shareShownOtherwise(QWidget *window, const QRect &skip)
+{
+    const QImage shown = onScreen(window).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown.size() == drawn.size() ? shareDiffering(shown, drawn, skip) : 1.0;
+}
+
+// What another client of the X server (a screenshot, the user looking) sees of an area of
+// the screen. The program's own grabs first send it whatever it has not sent yet; another
+// client sees only what the program has sent. Null when the server does not answer.
+QImage seenByAnotherClient(const QRect &area)
+{
+    int screenNumber = 0;
+    xcb_connection_t *x = xcb_connect(nullptr, &screenNumber);
+    QImage seen;
+    if (!xcb_connection_has_error(x)) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+            xcb_screen_next(&screens);
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            x,
+            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screens.data->root, qint16(area.x()), qint16(area.y()),
+                          quint16(area.width()), quint16(area.height()), ~0u),
+            nullptr);
+        // The virtual display's 24-bit depth comes as 32 bits a pixel, blue first.
+        if (reply && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+            seen = QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32).copy();
+        free(reply);
+    }
+    xcb_disconnect(x);
+    return seen;
+}
+
+// The keycode the server's keyboard gives Return; 0 when it has none.
+xcb_keycode_t returnKeycode(xcb_connection_t *x)
+{
+    constexpr xcb_keysym_t Return = 0xff0d;
+    const xcb_setup_t *setup = xcb_get_setup(x);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *map =
+        xcb_get_keyboard_mapping_reply(x, xcb_get_keyboard_mapping(x, setup->min_keycode, quint8(count)), nullptr);
+    xcb_keycode_t found = 0;
+    if (map) {
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int i = 0; i < count && !found; ++i) {
+            if (keysyms[i * map->keysyms_per_keycode] == Return)
+                found = xcb_keycode_t(setup->min_keycode + i);
+        }
+    }
+    free(map);
+    return found;
+}
+
+// Presses and releases Return in a window as the X server hands a typed key to the program:
+// among the window system's events, which the program takes in its own time. True when
+// the server took both.
+bool pressReturnThroughTheServer(QWidget *window)
+{
+    int screenNumber = 0;
+    xcb_connection_t *x = xcb_connect(nullptr, &screenNumber);
+    bool sent = false;
+    if (!xcb_connection_has_error(x)) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+            xcb_screen_next(&screens);
+        const xcb_keycode_t keycode = returnKeycode(x);
+        const auto target = xcb_window_t(window->winId());
+        for (const bool press : {true, false}) {
+            xcb_key_press_event_t key{};
+            key.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+            key.detail = keycode;
+            key.time = XCB_CURRENT_TIME;
+            key.root = screens.data->root;
+            key.event = target;
+            key.child = XCB_NONE;
+            key.event_x = key.event_y = 10;
+            key.same_screen = 1;
+            xcb_send_event(x, 0, target, press ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                           reinterpret_cast<const char *>(&key));
+        }
+        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+        sent = keycode != 0 && !xcb_connection_has_error(x);
+    }
+    xcb_disconnect(x);
+    return sent;
 }
 
 QProgressDialog *progressDialog()
@@ -261,7 +348,7 @@ void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep_data()
     }) << "Upgrade successful!" << "#1 UNFREEZE v=0 i=0";
 }
 
-// A box answered with Return, as the user answers it once it is on the screen: when the
+// A box answered with Return, as the user types it once the box is on the screen: when the
 // operation goes on with a step that blocks (the controller's restart, its return from the
 // loader), the screen already shows the window beneath as it is drawn, not the box.
 void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep()
@@ -285,8 +372,9 @@ void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep()
                          shown->grab().toImage().convertToFormat(QImage::Format_RGB32)))
             return;
         answered << shown->text();
-        boxArea = QRect(window->mapFromGlobal(shown->frameGeometry().topLeft()), shown->frameGeometry().size());
-        QTest::keyClick(shown, Qt::Key_Return);
+        boxArea = QRect(window->mapFromGlobal(shown->frameGeometry().topLeft()), shown->frameGeometry().size())
+                      .intersected(window->rect());
+        QVERIFY(pressReturnThroughTheServer(shown));
     });
     answer.start(10);
     // The screen as the first bus operation after the answer finds it.
@@ -296,7 +384,9 @@ void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep()
         if (answered.isEmpty() || stepAt >= 0)
             return;
         stepAt = f->bus.log.size();
-        shownOtherwise = shareShownOtherwise(window, boxArea, true);
+        const QImage seen = seenByAnotherClient(QRect(window->mapToGlobal(boxArea.topLeft()), boxArea.size()));
+        const QImage drawn = window->grab(boxArea).toImage().convertToFormat(QImage::Format_RGB32);
+        shownOtherwise = seen.size() == drawn.size() ? shareDiffering(seen, drawn) : 1.0;
     };
 
     act(*f, folder.filePath(QStringLiteral("firmware.upg")));
