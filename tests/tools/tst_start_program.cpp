@@ -216,7 +216,7 @@ void tst_start_program::noDisplayToShowTheWindowOn()
 
     QVERIFY2(output.startsWith(told + (told.isEmpty() ? "" : "\n")
                                + QStringLiteral("No display to show the window on: Varidex625 runs on an "
-                                                "invisible virtual X display (xvfb-run).\n")),
+                                                "invisible virtual X display (Xvfb).\n")),
              qPrintable(output));
     startedInTheUsersFolder(output, QStringLiteral("varidex625"));
     if (QTest::currentTestFailed())
