@@ -41,6 +41,19 @@ void run(QProcess &process, const QStringList &command, const QString &folder, c
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
 }
 
+bool writeExecutable(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return false;
+    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+bool writeAnsweringDisplayCheck(const QString &folder)
+{
+    return writeExecutable(folder + QStringLiteral("/xdpyinfo"), "#!/bin/sh\nexit 0\n");
+}
+
 bool waitForOutput(QProcess &process, QString &output, const QString &text, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);

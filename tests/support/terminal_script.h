@@ -23,6 +23,13 @@ void start(QProcess &process, const QString &script, const QStringList &argument
 // Starts a command line (a program and its arguments) as start() starts a script.
 void run(QProcess &process, const QStringList &command, const QString &folder, const QProcessEnvironment &environment);
 
+// Writes an executable file, a stand-in for a program a script calls: false when it could not.
+bool writeExecutable(const QString &path, const QByteArray &contents);
+
+// Puts an xdpyinfo into the folder that finds every display answering: with the folder
+// first on the PATH, our scripts start the program on the display DISPLAY names at once.
+bool writeAnsweringDisplayCheck(const QString &folder);
+
 // Reads what the process prints until text appears or the time is up: false then, or when
 // the process ended before.
 bool waitForOutput(QProcess &process, QString &output, const QString &text, int timeoutMs);

@@ -58,17 +58,6 @@ const char standInInstallDeps[] = R"sh(#!/usr/bin/env bash
 printf '%s\t%s\n' "$STAND_IN_RUN" "install-deps" >>"$STAND_IN_LOG"
 )sh";
 
-// xdpyinfo on a display that answers: the program starts at once.
-const char answeringDisplayCheck[] = "#!/bin/sh\nexit 0\n";
-
-bool writeExecutable(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        return false;
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-}
-
 bool makeFile(const QString &path)
 {
     return QFile(path).open(QIODevice::WriteOnly);
@@ -146,7 +135,7 @@ void tst_build_scripts::initTestCase()
         if (tool.fileName() != QLatin1String("install-deps.sh"))
             QVERIFY(QFile::copy(tool.filePath(), clone + QStringLiteral("/tools/") + tool.fileName()));
     }
-    QVERIFY(writeExecutable(clone + QStringLiteral("/tools/install-deps.sh"), standInInstallDeps));
+    QVERIFY(terminal_script::writeExecutable(clone + QStringLiteral("/tools/install-deps.sh"), standInInstallDeps));
     // Everything else is linked, but the build folders, which are the clone's own.
     for (const QFileInfo &entry : QDir(sources).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         const QString name = entry.fileName();
@@ -155,10 +144,10 @@ void tst_build_scripts::initTestCase()
         QVERIFY2(QFile::link(entry.filePath(), clone + QLatin1Char('/') + name), qPrintable(name));
     }
 
-    QVERIFY(writeExecutable(standIns + QStringLiteral("/cmake"), standInCmake));
-    QVERIFY(writeExecutable(standIns + QStringLiteral("/ctest"), standInCtest));
-    QVERIFY(writeExecutable(standIns + QStringLiteral("/program"), standInProgram));
-    QVERIFY(writeExecutable(standIns + QStringLiteral("/xdpyinfo"), answeringDisplayCheck));
+    QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/cmake"), standInCmake));
+    QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/ctest"), standInCtest));
+    QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/program"), standInProgram));
+    QVERIFY(terminal_script::writeAnsweringDisplayCheck(standIns));
     log = root.filePath(QStringLiteral("steps.log"));
     holdBuild = root.filePath(QStringLiteral("hold build"));
     holdTests = root.filePath(QStringLiteral("hold tests"));
