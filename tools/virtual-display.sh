@@ -23,7 +23,8 @@ virtual_display_signal=
 #
 # The signal traps only note the signal: it interrupts the script's `wait` for its program,
 # which returns the signal's status, and the script ends from there (or at
-# end_if_signalled), not from within the trap in the middle of that wait.
+# end_if_signalled). Ended from within the trap, in the middle of that wait, bash may lose
+# the program it has just collected, and its EXIT trap wait for it for ever.
 open_virtual_display() {
   command -v Xvfb >/dev/null || { echo "Xvfb not found: tools/install-deps.sh installs it (package xvfb)." >&2; return 1; }
   trap close_virtual_display EXIT

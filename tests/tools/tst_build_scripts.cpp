@@ -103,6 +103,8 @@ private:
     void start(QProcess &process, const QStringList &command, const QString &folder, const QString &run,
                const QProcessEnvironment &extra = QProcessEnvironment());
     QList<Step> steps() const;
+    // Waits until the run has noted the step, while the process runs: false when it did not.
+    bool waitForStep(const QProcess &process, const QString &run, const QString &what) const;
     // Every .cpp of the sources under the clone but those in the folders left out,
     // relative to the clone, against those the build in the build folder compiles.
     QStringList sourcesOfTheClone(const QStringList &leftOut) const;
@@ -189,6 +191,20 @@ QList<Step> tst_build_scripts::steps() const
         noted.append({fields.constFirst(), fields.mid(1)});
     }
     return noted;
+}
+
+bool tst_build_scripts::waitForStep(const QProcess &process, const QString &run, const QString &what) const
+{
+    const QDeadlineTimer deadline(30000);
+    for (;;) {
+        for (const Step &step : steps()) {
+            if (step.run == run && step.what.constFirst() == what)
+                return true;
+        }
+        if (deadline.hasExpired() || process.state() != QProcess::Running)
+            return false;
+        QTest::qWait(50);
+    }
 }
 
 QStringList tst_build_scripts::sourcesOfTheClone(const QStringList &leftOut) const
@@ -335,8 +351,9 @@ void tst_build_scripts::buildsOneAtATime_data()
 }
 
 // A second start while the first builds waits, saying so, until the first has built (run.sh)
-// or tested (test.sh), then builds and starts its own window or tests; run.sh's first
-// window stays open meanwhile. What a test leaves running keeps no one waiting.
+// or tested too (test.sh), then builds and starts its own window or tests; run.sh's first
+// window stays open meanwhile. A process the first one's tests left running keeps no one
+// waiting.
 void tst_build_scripts::buildsOneAtATime()
 {
     QFETCH(QString, script);
@@ -355,16 +372,18 @@ void tst_build_scripts::buildsOneAtATime()
     if (QTest::currentTestFailed())
         return;
     const pid_t firstGroup = pid_t(first.processId());
-    const QDeadlineTimer deadline(30000);
-    while ((steps().isEmpty() || steps().constLast().what.constFirst() != QLatin1String("build started"))
-           && !deadline.hasExpired() && first.state() == QProcess::Running)
-        QTest::qWait(50);
+    const bool firstBuilds = waitForStep(first, QStringLiteral("A"), QStringLiteral("build started"));
     start(second, {"bash", script}, clone, QStringLiteral("B"));
     const QString waiting = QStringLiteral("Another build or test run is using %1/%2: waiting for it to end.").arg(clone, build);
     const bool told = terminal_script::waitForOutput(second, secondOutput, waiting, 30000);
-    const QList<Step> whileWaiting = steps();
-
+    QList<Step> whileWaiting = steps();
     QFile::remove(holdBuild);
+    // test.sh holds the folder through its tests too: a second one let in would note its
+    // first step well within the moment given here.
+    if (!program && waitForStep(first, QStringLiteral("A"), QStringLiteral("tests"))) {
+        QTest::qWait(300);
+        whileWaiting = steps();
+    }
     QFile::remove(holdTests);
     const bool secondShown = program && terminal_script::waitForOutput(second, secondOutput, "program started", 30000);
     const bool firstStillShown = first.state() == QProcess::Running;
@@ -372,14 +391,15 @@ void tst_build_scripts::buildsOneAtATime()
     const bool ended = second.waitForFinished(30000) && first.waitForFinished(30000);
     terminal_script::stop(first, firstOutput);
     terminal_script::stop(second, secondOutput);
-    // What the first one's test left running.
+    // What the first one's tests left running.
     if (firstGroup > 0)
         ::kill(-firstGroup, SIGKILL);
 
-    QVERIFY2(told, qPrintable(secondOutput));
-    QVERIFY(!whileWaiting.isEmpty());
+    QVERIFY2(firstBuilds && told, qPrintable(firstOutput + secondOutput));
+    QStringList runsWhileWaiting;
     for (const Step &step : whileWaiting)
-        QCOMPARE(step.run, QStringLiteral("A"));
+        runsWhileWaiting << step.run;
+    QCOMPARE(runsWhileWaiting.filter(QStringLiteral("B")), QStringList());
     QVERIFY2(ended, qPrintable(firstOutput + secondOutput));
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(second.exitCode(), 0);
