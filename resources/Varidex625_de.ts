@@ -3112,6 +3112,10 @@ Install the udev rule resources/udev/60-varidex625.rules as README.md describes,
 Installieren Sie die udev-Regel resources/udev/60-varidex625.rules wie in README.md beschrieben, ziehen Sie dann den Controller ab und stecken Sie ihn wieder an.</translation>
     </message>
     <message>
+        <source>Another KD625 is waiting in its firmware loader: unplug it and try again.</source>
+        <translation>Ein weiterer KD625 wartet in seinem Firmware-Lader: ziehen Sie ihn ab und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>This relaese of firmware is already installed!
 Do you want to install it again?</source>
         <translation>Diese Firmware-Version ist bereits installiert!

@@ -3127,6 +3127,10 @@ Install the udev rule resources/udev/60-varidex625.rules as README.md describes,
 Zainstaluj regułę udev resources/udev/60-varidex625.rules zgodnie z opisem w README.md, a następnie odłącz sterownik i podłącz go ponownie.</translation>
     </message>
     <message>
+        <source>Another KD625 is waiting in its firmware loader: unplug it and try again.</source>
+        <translation>Inny sterownik KD625 czeka w trybie ładowania firmware: odłącz go i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>This relaese of firmware is already installed!
 Do you want to install it again?</source>
         <translation>Ta wersja firmware jest już zainstalowana!
