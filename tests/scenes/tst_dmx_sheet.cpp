@@ -163,6 +163,8 @@ private slots:
     void sheetMadeOnWindows_data();
     void sheetMadeOnWindows();
     void sheetInTheWindowsCodePage();
+    void sheetOfCapitals_data();
+    void sheetOfCapitals();
     void everyTextCellQuoted_data();
     void everyTextCellQuoted();
 };
@@ -527,6 +529,52 @@ void tst_dmx_sheet::sheetInTheWindowsCodePage()
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (outcome.records[i]->description != words[i].text)
             misread << words[i].text + QLatin1String(" read as ") + outcome.records[i]->description.value_or(QString());
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
+}
+
+void tst_dmx_sheet::sheetOfCapitals_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArrayList>("cells");  // the texts as the sheet holds them
+
+    // Polish words in capitals, and every pair of the code page's capitals whose Windows
+    // bytes are valid UTF-8 as the last letters of a word.
+    QList<windows_text::windows_word> words = windows_text::capitalWords();
+    for (const windows_text::windows_word &pair : windows_text::capitalPairsValidInUtf8())
+        words << windows_text::windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
+    QStringList texts;
+    QByteArrayList windows;
+    QByteArrayList utf8;
+    for (const windows_text::windows_word &word : words) {
+        texts << word.text;
+        windows << word.windows;
+        utf8 << word.text.toUtf8();
+    }
+    QTest::newRow("made on Windows") << texts << windows;
+    QTest::newRow("made here") << texts << utf8;
+    QByteArrayList others;
+    for (const QString &text : windows_text::wordsOfOtherScripts())
+        others << text.toUtf8();
+    QTest::newRow("other scripts, made here") << windows_text::wordsOfOtherScripts() << others;
+}
+
+// A sheet whose only letters beyond ASCII are capitals, whose Windows bytes are all valid
+// UTF-8, is read in the code page it was made in: every description as written. A sheet
+// made here with the same words, or with words of other scripts, reads as it always did.
+void tst_dmx_sheet::sheetOfCapitals()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArrayList, cells);
+    read_outcome outcome;
+    readSheet("QVR DMX sheet\n" + numberRow(1, int(cells.size())) + "\ndesc;" + cells.join(';') + "\n",
+              dmx_sheet_kind::scenes(), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(outcome.records.size(), texts.size());
+    QStringList misread;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (outcome.records[i]->description != texts[i])
+            misread << texts[i] + QLatin1String(" read as ") + outcome.records[i]->description.value_or(QString());
     }
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
 }
