@@ -400,7 +400,7 @@ QString dmx_sheet_group::refusalText(const dmx_sheet_refusal &refusal) const
     case dmx_sheet_refusal::NoHeader: {
         const QString cell = refusal.firstCell.isEmpty() ? tr("Its first cell is empty.")
                                                          : tr("Its first cell holds %1.").arg(shownKey(refusal.firstCell));
-        return cell + QLatin1Char(' ')
+        return cell + QLatin1Char('\n')
             + tr("A DMX sheet begins with %1 or %2 in its first cell, its cells separated by \";\".")
                   .arg(quoted(QLatin1String(dmx_sheet_format::SceneHeader)),
                        quoted(QLatin1String(dmx_sheet_format::MaskHeader)));

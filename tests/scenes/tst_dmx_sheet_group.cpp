@@ -720,13 +720,13 @@ void tst_dmx_sheet_group::importErrors_data()
     QTest::newRow("missing file") << QByteArray() << "Cannot open file %1!" << 3;
     QTest::newRow("empty file") << QByteArray("") << "Invalid DMX sheet!\nThe file is empty." << 3;
     QTest::newRow("no header") << QByteArray("scene;1\nC1;1\n")
-                               << "Invalid DMX sheet!\nIts first cell holds \"scene\". " + begins << 3;
+                               << "Invalid DMX sheet!\nIts first cell holds \"scene\".\n" + begins << 3;
     QTest::newRow("an empty first cell") << QByteArray(";%h\n%k;1\nC1;1\n")
-                                         << "Invalid DMX sheet!\nIts first cell is empty. " + begins << 3;
+                                         << "Invalid DMX sheet!\nIts first cell is empty.\n" + begins << 3;
     QTest::newRow("separated by commas") << QByteArray("%h,,\n%k,1,2\nC1,1,2\n")
-                                         << "Invalid DMX sheet!\nIts first cell holds \"%h,,\". " + begins << 3;
+                                         << "Invalid DMX sheet!\nIts first cell holds \"%h,,\".\n" + begins << 3;
     QTest::newRow("a long first cell") << QByteArray("Scenes of the winter show;;\n%k;1\nC1;1\n")
-                                       << "Invalid DMX sheet!\nIts first cell holds \"Scenes of the winte\u2026\". "
+                                       << "Invalid DMX sheet!\nIts first cell holds \"Scenes of the winte\u2026\".\n"
                                               + begins
                                        << 3;
     QTest::newRow("a note beside the header") << QByteArray("%h;;;check the header\n%k;1\nC1;1\n")
