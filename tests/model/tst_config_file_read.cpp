@@ -699,28 +699,13 @@ void tst_config_file_read::descriptionsOfCapitals_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QByteArrayList>("descriptions");  // the texts as the file holds them
 
-    // Polish words in capitals, and every pair of the code page's capitals whose Windows
-    // bytes are valid UTF-8 as the last letters of a word.
-    QList<windows_text::windows_word> words = windows_text::capitalWords();
-    for (const windows_text::windows_word &pair : windows_text::capitalPairsValidInUtf8())
-        words << windows_text::windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
-    QStringList texts;
-    QByteArrayList windows;
-    QByteArrayList utf8;
-    for (const windows_text::windows_word &word : words) {
-        texts << word.text;
-        windows << word.windows;
-        utf8 << word.text.toUtf8();
-    }
-    QByteArrayList others;
-    for (const QString &text : windows_text::wordsOfOtherScripts())
-        others << text.toUtf8();
+    const windows_text::texts_in_files capitals = windows_text::capitalTexts();
+    const windows_text::texts_in_files others = windows_text::otherScriptTexts();
     for (const bool oldFormat : {false, true}) {
         const char *format = oldFormat ? "old format" : "current format";
-        QTest::addRow("%s, capitals made on Windows", format) << oldFormat << texts << windows;
-        QTest::addRow("%s, capitals made here", format) << oldFormat << texts << utf8;
-        QTest::addRow("%s, other scripts made here", format) << oldFormat << windows_text::wordsOfOtherScripts()
-                                                             << others;
+        QTest::addRow("%s, capitals made on Windows", format) << oldFormat << capitals.texts << capitals.windows;
+        QTest::addRow("%s, capitals made here", format) << oldFormat << capitals.texts << capitals.utf8;
+        QTest::addRow("%s, other scripts made here", format) << oldFormat << others.texts << others.utf8;
     }
 }
 

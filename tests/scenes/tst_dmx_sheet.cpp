@@ -538,25 +538,11 @@ void tst_dmx_sheet::sheetOfCapitals_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QByteArrayList>("cells");  // the texts as the sheet holds them
 
-    // Polish words in capitals, and every pair of the code page's capitals whose Windows
-    // bytes are valid UTF-8 as the last letters of a word.
-    QList<windows_text::windows_word> words = windows_text::capitalWords();
-    for (const windows_text::windows_word &pair : windows_text::capitalPairsValidInUtf8())
-        words << windows_text::windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
-    QStringList texts;
-    QByteArrayList windows;
-    QByteArrayList utf8;
-    for (const windows_text::windows_word &word : words) {
-        texts << word.text;
-        windows << word.windows;
-        utf8 << word.text.toUtf8();
-    }
-    QTest::newRow("made on Windows") << texts << windows;
-    QTest::newRow("made here") << texts << utf8;
-    QByteArrayList others;
-    for (const QString &text : windows_text::wordsOfOtherScripts())
-        others << text.toUtf8();
-    QTest::newRow("other scripts, made here") << windows_text::wordsOfOtherScripts() << others;
+    const windows_text::texts_in_files capitals = windows_text::capitalTexts();
+    const windows_text::texts_in_files others = windows_text::otherScriptTexts();
+    QTest::newRow("made on Windows") << capitals.texts << capitals.windows;
+    QTest::newRow("made here") << capitals.texts << capitals.utf8;
+    QTest::newRow("other scripts, made here") << others.texts << others.utf8;
 }
 
 // A sheet whose only letters beyond ASCII are capitals, whose Windows bytes are all valid

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -114,6 +115,46 @@ inline QStringList wordsOfOtherScripts()
             QStringLiteral("C\u0446\u0435\u043D\u0430"),  // Сцена, its first letter typed as a Latin C
             QStringLiteral("\u03A3\u03BA\u03B7\u03BD\u03AE"),  // Σκηνή
             QStringLiteral("10 k\u03A9, \u0394T, 5 \u03BCs")};   // 10 kΩ, ΔT, 5 μs
+}
+
+// Texts, and their bytes as a file made on Windows and as one made here hold them.
+struct texts_in_files {
+    QStringList texts;
+    QList<QByteArray> windows;
+    QList<QByteArray> utf8;
+};
+
+inline texts_in_files inFiles(const QList<windows_word> &words)
+{
+    texts_in_files files;
+    for (const windows_word &word : words) {
+        files.texts << word.text;
+        files.windows << word.windows;
+        files.utf8 << word.text.toUtf8();
+    }
+    return files;
+}
+
+// The capital words, and every pair of the code page's capitals whose Windows bytes are
+// valid UTF-8 as the last letters of a word: text whose letters beyond ASCII are all such
+// capitals.
+inline texts_in_files capitalTexts()
+{
+    QList<windows_word> words = capitalWords();
+    for (const windows_word &pair : capitalPairsValidInUtf8())
+        words << windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
+    return inFiles(words);
+}
+
+// The words of other scripts as a file made here holds them (none is made on Windows).
+inline texts_in_files otherScriptTexts()
+{
+    texts_in_files files;
+    for (const QString &text : wordsOfOtherScripts()) {
+        files.texts << text;
+        files.utf8 << text.toUtf8();
+    }
+    return files;
 }
 
 // Upper- and lower-case Polish and German words in the code page, among them words whose
