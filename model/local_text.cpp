@@ -82,7 +82,7 @@ class windows_text_signs
 public:
     void add(const QChar *begin, const QChar *end)
     {
-        if (!everyCharacterReadsAsLatinLetters)
+        if (markedAsUtf8 || !everyCharacterReadsAsLatinLetters)
             return;  // decided: the system's text
         for (const QChar *c = begin; c != end; ++c)
             take(*c);
@@ -95,8 +95,11 @@ public:
     }
     // The text begins with UTF-8's byte-order mark, which no Windows text does: it is UTF-8,
     // whatever it holds.
-    void markedUtf8() { everyCharacterReadsAsLatinLetters = false; }
-    bool readsAsWindowsText() const { return strangeAfterLatinLetter && everyCharacterReadsAsLatinLetters; }
+    void markedUtf8() { markedAsUtf8 = true; }
+    bool readsAsWindowsText() const
+    {
+        return !markedAsUtf8 && strangeAfterLatinLetter && everyCharacterReadsAsLatinLetters;
+    }
 
 private:
     void take(QChar c)
@@ -123,6 +126,7 @@ private:
     }
 
     char16_t highSurrogate = 0;
+    bool markedAsUtf8 = false;
     bool afterLatinLetter = false;
     bool strangeAfterLatinLetter = false;
     bool everyCharacterReadsAsLatinLetters = true;

@@ -295,7 +295,8 @@ void dmx_sheet_group::readSheet()
     sheetReport = reader.report();
     switch (result) {
     case dmx_sheet_reader::InvalidSheet:
-        tell(message_icon::Critical, importTitle(), tr("Invalid DMX sheet!") + QLatin1Char('\n') + refusalText(reader.refusal()));
+        tell(message_icon::Critical, importTitle(),
+             tr("Invalid DMX sheet!") + QLatin1Char('\n') + refusalText(reader.refusal()));
         return;
     case dmx_sheet_reader::NoMemory:
         tell(message_icon::Critical, importTitle(), tr("Not enough memory!"));
@@ -386,8 +387,10 @@ QString dmx_sheet_group::withSheetNotes(const QString &outcome, const QList<cons
     const QString cells = cellsLeftNote(stored);
     if (!cells.isEmpty())
         lines << cells;
-    if (const qint64 values = sheetReport.valuesWithoutNumber; values > 0)
-        lines << tr("%n value(s) outside the numbered columns not imported", nullptr, int(std::min<qint64>(values, INT_MAX)));
+    if (const qint64 values = sheetReport.valuesWithoutNumber; values > 0) {
+        const int shown = int(std::min<qint64>(values, INT_MAX));
+        lines << tr("%n value(s) outside the numbered columns not imported", nullptr, shown);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -398,8 +401,9 @@ QString dmx_sheet_group::refusalText(const dmx_sheet_refusal &refusal) const
     case dmx_sheet_refusal::Empty:
         return tr("The file is empty.");
     case dmx_sheet_refusal::NoHeader: {
-        const QString cell = refusal.firstCell.isEmpty() ? tr("Its first cell is empty.")
-                                                         : tr("Its first cell holds %1.").arg(shownKey(refusal.firstCell));
+        const QString cell = refusal.firstCell.isEmpty()
+            ? tr("Its first cell is empty.")
+            : tr("Its first cell holds %1.").arg(shownKey(refusal.firstCell));
         return cell + QLatin1Char('\n')
             + tr("A DMX sheet begins with %1 or %2 in its first cell, its cells separated by \";\".")
                   .arg(quoted(QLatin1String(dmx_sheet_format::SceneHeader)),

@@ -224,19 +224,19 @@ dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> 
     // Read aside: the records of the last sheet are replaced once this one is read whole.
     QList<dmx_sheet_record_class *> read;
     const auto dropRead = qScopeGuard([&read] { qDeleteAll(read); });
-    for (int number = 1; rows.readRow(row);) {
+    for (int rowNumber = 1; rows.readRow(row);) {
         if (row.isBlank())
             continue;
         if (row.passedOver) {
             qDebug() << "Row with a field longer than a sheet holds passed over:" << QString::fromLatin1(row.start);
             const qsizetype keyEnd = row.start.indexOf(';');
             readReport.rowsNotRead << text(keyEnd < 0 ? row.start : row.start.left(keyEnd));
-        } else if (!applyRow(row, number, read)) {
+        } else if (!applyRow(row, rowNumber, read)) {
             qDeleteAll(records);
             records.clear();
             return NoMemory;
         }
-        ++number;
+        ++rowNumber;
     }
     keepNumbered(read);
     std::stable_sort(read.begin(), read.end(), [](const dmx_sheet_record_class *a, const dmx_sheet_record_class *b) {
@@ -254,7 +254,7 @@ QString dmx_sheet_reader::text(const QByteArray &field) const
 
 // Takes a row's cells into the columns' records, making those it has values for; a row
 // that is not known is told and gives nothing. False when a record could not be had.
-bool dmx_sheet_reader::applyRow(const dmx_sheet_field_reader::row &row, int number,
+bool dmx_sheet_reader::applyRow(const dmx_sheet_field_reader::row &row, int rowNumber,
                                 QList<dmx_sheet_record_class *> &records)
 {
     const QList<QByteArray> &fields = row.fields;
@@ -280,7 +280,7 @@ bool dmx_sheet_reader::applyRow(const dmx_sheet_field_reader::row &row, int numb
         records.append(record);
     }
     for (qsizetype i = 1; i < fields.size(); ++i)
-        takeCell(*records[i - 1], rowKind, channel, text(fields[i]), kind.count(), {keyText, number});
+        takeCell(*records[i - 1], rowKind, channel, text(fields[i]), kind.count(), {keyText, rowNumber});
     readReport.valuesWithoutNumber += row.textPastLimit;
     return true;
 }

@@ -87,7 +87,7 @@ private:
     // row empty, as a spreadsheet pads it.
     dmx_sheet_refusal headerRefusal(const dmx_sheet_field_reader::row &row) const;
     QString text(const QByteArray &field) const;
-    bool applyRow(const dmx_sheet_field_reader::row &row, int number, QList<dmx_sheet_record_class *> &records);
+    bool applyRow(const dmx_sheet_field_reader::row &row, int rowNumber, QList<dmx_sheet_record_class *> &records);
     void keepNumbered(QList<dmx_sheet_record_class *> &records);
 
     QIODevice &device;

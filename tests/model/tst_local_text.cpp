@@ -159,8 +159,8 @@ void tst_local_text::wholeTextDecides_data()
     // A Latin letter ends the first piece read, the Cyrillic letter UTF-8 makes of the
     // Windows capitals after it spans into the next.
     QTest::newRow("Windows capitals across pieces") << QByteArray() << filler + "\xD3\xA3 " + filler << false;
-    QTest::newRow("Windows capitals after UTF-8's byte-order mark") << QByteArray() << QByteArray("\xEF\xBB\xBF" "D\xD3\xA3")
-                                                                    << true;
+    QTest::newRow("Windows capitals after UTF-8's byte-order mark")
+        << QByteArray() << QByteArray("\xEF\xBB\xBF" "D\xD3\xA3") << true;
     QTest::newRow("Windows capitals after UTF-8 signs")
         << QByteArray() << QByteArray("\xC2\xA9 2024 ") + filler + "\xD3\xA3" << true;
     QTest::newRow("UTF-8 cut at the end") << QByteArray() << utf8.left(utf8.size() - 1) << false;

@@ -313,7 +313,8 @@ void tst_dmx_sheet::header_data()
         << QByteArray(dmx_sheet_reader::FieldLimit + 1, 'x') + ";QVR DMX sheet\n"
         << "no header '" + QString(dmx_sheet_reader::KeyLimit, QLatin1Char('x')) + "'";
     QTest::newRow("a cell beside it longer than any")
-        << QByteArray("QVR DMX sheet;;" + QByteArray(dmx_sheet_reader::FieldLimit + 1, 'x') + "\n") << "text in column 2";
+        << QByteArray("QVR DMX sheet;;" + QByteArray(dmx_sheet_reader::FieldLimit + 1, 'x') + "\n")
+        << "text in column 2";
     // The header is a field like any other: a spreadsheet that quotes every text cell quotes
     // it too.
     QTest::newRow("quoted") << QByteArray("\"QVR DMX sheet\"\n") << "";
@@ -641,7 +642,8 @@ void tst_dmx_sheet::pastTheLastColumn_data()
     const qint64 unnumbered = SceneCount - 2;
     QTest::newRow("3072 values") << "scenes" << "scene;1;3072\nC1" + scenes + "\n" << firstAndLast << 2 << unnumbered;
     QTest::newRow("3072 values, padded to the widest row")
-        << "scenes" << "scene;1;3072" + QByteArray(3070, ';') + "\nC1" + scenes + "\n" << firstAndLast << 2 << unnumbered;
+        << "scenes" << "scene;1;3072" + QByteArray(3070, ';') + "\nC1" + scenes + "\n" << firstAndLast << 2
+        << unnumbered;
     // Past the last scene's column a field is no value: empty, it is padding; else it is
     // counted as a value in no numbered column, as it is in a narrower sheet.
     QTest::newRow("an empty field past the last column")
@@ -667,7 +669,8 @@ void tst_dmx_sheet::pastTheLastColumn_data()
         << "masks" << numberRow(1, SceneCount) + "\nC1" + scenes + ";;note\n" << "1 -/-/- C1=5 C2=1 | 256 -/-/- C1=5"
         << int(MaskCount) << qint64(2 * (SceneCount - MaskCount) + 1);
     QTest::newRow("a mask sheet with an empty field past the last column")
-        << "masks" << "mask;1;256\nC1" + QByteArray(";5").repeated(MaskCount) + ";\n" << "1 -/-/- C1=5 C2=1 | 256 -/-/- C1=5"
+        << "masks" << "mask;1;256\nC1" + QByteArray(";5").repeated(MaskCount) + ";\n"
+        << "1 -/-/- C1=5 C2=1 | 256 -/-/- C1=5"
         << 2 << qint64(MaskCount - 2);
 }
 

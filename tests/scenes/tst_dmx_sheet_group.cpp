@@ -765,7 +765,8 @@ void tst_dmx_sheet_group::importErrors()
     group->sheetFileEdit->setText(name);
     group->sheetChooseButton->click();
     text.replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), nouns());
-    text.replace(QLatin1String("%k"), QLatin1String(kind().numberKey)).replace(QLatin1String("%h"), QLatin1String(kind().header));
+    text.replace(QLatin1String("%k"), QLatin1String(kind().numberKey));
+    text.replace(QLatin1String("%h"), QLatin1String(kind().header));
     if (sheet.isNull()) {
         // A file that cannot be opened: the box says why, and which text is the file's name.
         const QString said = ui->messageTexts().value(0);
