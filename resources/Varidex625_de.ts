@@ -2358,7 +2358,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Cell %1 holds text; the first row of a DMX sheet holds its header alone.</source>
-        <translation>Zelle %1 enthält Text; die erste Zeile einer DMX-Tabelle enthält nur ihre Kopfzeile.</translation>
+        <translation>Zelle %1 enthält Text; die erste Zeile einer DMX-Tabelle enthält allein ihre Überschrift.</translation>
     </message>
 </context>
 <context>
