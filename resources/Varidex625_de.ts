@@ -2340,6 +2340,26 @@ Trotzdem fortfahren?</translation>
             <numerusform>%n Zellen ohne gültigen Wert, ihre Felder unverändert; die erste: Zeile %1, Szene %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Its first cell is empty.</source>
+        <translation>Ihre erste Zelle ist leer.</translation>
+    </message>
+    <message>
+        <source>Its first cell holds %1.</source>
+        <translation>Ihre erste Zelle enthält %1.</translation>
+    </message>
+    <message>
+        <source>A DMX sheet begins with %1 or %2 in its first cell, its cells separated by &quot;;&quot;.</source>
+        <translation>Eine DMX-Tabelle beginnt mit %1 oder %2 in ihrer ersten Zelle, ihre Zellen durch &quot;;&quot; getrennt.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds text; the first row of a DMX sheet holds its header alone.</source>
+        <translation>Zelle %1 enthält Text; die erste Zeile einer DMX-Tabelle enthält allein ihre Überschrift.</translation>
+    </message>
 </context>
 <context>
     <name>dmx_value_class</name>
