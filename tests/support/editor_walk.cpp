@@ -201,12 +201,19 @@ const QList<walk_page> &walkPages()
     // time under an infinite one) and a program's fade-down after a break; extra entries
     // switched off are gone (they come back on as none); a
     // chained event of another type starts at its first number; an input type the
-    // controller reads as unused without its being -1 comes back as -1.
+    // controller reads as unused without its being -1 comes back as -1; a delay made
+    // undefined keeps no time, a program's step that another one follows keeps no
+    // fade-down (the step count changed), and an end of the DMX output events range moved
+    // past the other end takes that one along.
     static const QList<walk_page> pages = {
         {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"events-clock", nullptr, {2}, {PasteBefore}, {DaytimeLimits, ActionType, QStringLiteral(" > \"Any\"")}},
         {"events-internal", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
-        {"events-delays", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-delays",
+         nullptr,
+         {},
+         {PasteBefore},
+         {DaytimeLimits, ActionType, QStringLiteral(" > cell \"Delay Time\": \"Defined\"")}},
         {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"events-dmx-output", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
@@ -214,11 +221,16 @@ const QList<walk_page> &walkPages()
          nullptr,
          {},
          {"Groupped Steps", "Copying", QStringLiteral(" > \"Replace\"")},
-         {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\"", " > cell \"Duration | inf.\": \"QCheckBox\""}},
+         {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\"", " > cell \"Duration | inf.\": \"QCheckBox\"",
+          " > \"Number of scenes in program:\""}},
         {"sequences", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"masks", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"settings-inputs", nullptr, {}, {}, {" > cell \"Input Type\""}},
-        {"settings-dmx-output", nullptr, {}, {}, {" > \"Linear\"", " > \"Triggered\"", " > \"Non-linear\""}},
+        {"settings-dmx-output",
+         nullptr,
+         {},
+         {},
+         {" > \"Linear\"", " > \"Triggered\"", " > \"Non-linear\"", " > \"From channel\"", " > \"To channel\""}},
         {"settings-remote", nullptr, {}, {" > \"Do not use RCU\"", " > \"Not used\"", " > \"Forced\"", " > \"Forced code\""}, {}},
         {"settings-descriptions", descriptionCategories, {}, {" > (list)"}, {}},
         {"settings-other",
@@ -375,9 +387,10 @@ const way_out *findWay(const QString &name)
 
 // ============================================================ the walk
 
-window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::make_unique<QTemporaryDir>())
+window_walk::window_walk(main_window_fixture &fixture, single_fields singles)
+    : f(fixture), dir(std::make_unique<QTemporaryDir>())
 {
-    walkConfiguration(*f.controller);
+    walkConfiguration(*f.controller, singles);
     const QString first = filePath(QStringLiteral("walk.cfg625"));
     f.controller->write_confDataToFile(first, false);
     f.ui.messages.clear();
