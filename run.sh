@@ -3,9 +3,15 @@
 # the files the user names and saves are theirs (tools/start-program.sh); without a
 # display, or on one that does not answer, it runs on a virtual X display.
 set -euo pipefail
-source_folder=$(CDPATH='' cd -- "$(dirname -- "$0")" && pwd)
-"$source_folder/tools/install-deps.sh"
+# The clone's folder, also when this script is reached through a symbolic link (from a
+# bin folder on the PATH): the link's own folder holds none of the clone.
+source_folder=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")
 build="$source_folder/build-release"
+source "$source_folder/tools/build-lock.sh"
+hold_build_folder "$build"
+"$source_folder/tools/install-deps.sh"
 cmake -S "$source_folder" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARIDEX_TESTS=OFF -DVARIDEX_BENCH=OFF
 cmake --build "$build" --parallel "$(nproc)" --target varidex625
+# The window stays open for as long as the user works: a second start builds meanwhile.
+release_build_folder
 exec "$source_folder/tools/start-program.sh" "$build/app/varidex625" "$@"

@@ -369,7 +369,11 @@ void right_panel_widget::resetButtonClicked(bool)
         return;
     }
     freezeModeButton->setChecked(false);
-    if (currentController->restartController() < 0)
+    const int restarted = currentController->restartController();
+    // Not restarted, and told why: the controller is as it was, or the connection has ended.
+    if (restarted == kd620_controller_class::RestartRefused)
+        return;
+    if (restarted < 0)
         complain(tr("Restart failed!"));
     // Whatever the restart left, start from a closed device.
     emit setConnection(false);

@@ -124,7 +124,7 @@ int widget_user_interaction::showMessage(const message_request &request)
     }
     if (request.noEscapeButton)
         box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
-    const int result = box.exec();
+    const int result = runModal(box);
     if (custom.isEmpty())
         return result;
     return int(custom.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
@@ -198,7 +198,32 @@ void widget_user_interaction::showProgressNow()
     // whatever it has to say about the program's windows meanwhile. User input stays
     // queued (and held), and timers wait for the operation's end.
     progress->repaint();
+    runWindowSystemEvents();
+}
+
+void widget_user_interaction::runWindowSystemEvents()
+{
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+}
+
+int widget_user_interaction::runModal(QDialog &dialog)
+{
+    const int result = dialog.exec();
+    // What follows an answer often blocks without running events (a restart, the search
+    // for a controller coming back): on a window system that keeps no copy of what a
+    // window covered, the closed dialog would stay on the screen meanwhile. The windows it
+    // covered are drawn again at once, and what the window system has to say runs, user
+    // input and timers excepted, as between the steps of a progress dialog.
+    const QRect covered = dialog.frameGeometry();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window == &dialog || !window->isVisible())
+            continue;
+        const QRect uncovered = covered.intersected(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
+        if (!uncovered.isEmpty())
+            window->repaint(QRect(window->mapFromGlobal(uncovered.topLeft()), uncovered.size()));
+    }
+    runWindowSystemEvents();
+    return result;
 }
 
 void widget_user_interaction::progressEnd()
@@ -292,5 +317,5 @@ QString widget_user_interaction::saveFileDialog(const QString &caption, const QS
 bool widget_user_interaction::askReconnect(const QStringList &otherSerials)
 {
     reconnectDialog dialog(otherSerials, mainWindow);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(dialog) == QDialog::Accepted;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QDialog;
 class QWidget;
 class held_input_filter;
 
@@ -52,6 +53,12 @@ private:
     static void waitUntilShown(QWidget *window);
     // Paints the progress dialog as it is now and hands that to the window system.
     void showProgressNow();
+    // Runs what the window system has to say about the program's windows (exposures,
+    // drawing handed over), while user input stays queued and timers wait.
+    static void runWindowSystemEvents();
+    // Runs a modal dialog: its result once it has closed and the windows it covered have
+    // been drawn again on the screen.
+    static int runModal(QDialog &dialog);
     static QString saveFileDialog(const QString &caption, const QString &dir, const QString &filter,
                                   dialog_parent parent, QString *selectedFilter, QFileDialog::Options options);
 

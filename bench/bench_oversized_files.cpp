@@ -1,16 +1,18 @@
 // Opens files far larger than any our writers write, each holding more entries of a kind
 // than the table they fill: a remote-control file with 655,000 entries for one key, a
 // configuration whose description part holds 2,000,000 lines for scene 1, and a DMX sheet of
-// 1,000,000 columns. Each is read as the program reads it and must be refused; the figure is
-// the time to that answer and how far the peak resident size rose while reading. A full
-// configuration of ours, every description set, is opened alongside as the yardstick of a
-// file that must be taken. A file that is not refused, or ours not opened, ends with exit
-// code 1.
+// 1,000,000 columns. Each is read as the program reads it: the first two must be refused, the
+// sheet's columns past the scenes passed over, nothing kept of them; the figure is the time
+// to that answer and how far the peak resident size rose while reading. A full configuration
+// of ours, every description set, is opened alongside as the yardstick of a file that must
+// be taken. A file that is not refused or passed over as said, or ours not opened, ends
+// with exit code 1.
 
 #include "model/controller_configuration_class.h"
 #include "model/rcu_settings_file.h"
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/dmx_sheet_reader.h"
+#include "scenes/dmx_sheet_record_class.h"
 #include "tests/support/config_file_builder.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/scripted_interaction.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -84,9 +87,11 @@ bool writeConfigurationFile(const QString &name)
                          2000000, "</scenes>\n</descriptions>\n</project>\n");
 }
 
+constexpr int SheetColumns = 1000000;
+
 bool writeSheetFile(const QString &name)
 {
-    return writeRepeated(name, "QVR DMX sheet\nscene", ";7", 1000000, "\nC1;5\n");
+    return writeRepeated(name, "QVR DMX sheet\nscene", ";7", SheetColumns, "\nC1;5\n");
 }
 
 } // namespace
@@ -123,8 +128,11 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::ReadOnly))
             return false;
         QList<dmx_sheet_record_class *> records;
-        dmx_sheet_reader reader(file, dmx_sheet_kind::scenes());
-        return reader.read(records) == dmx_sheet_reader::InvalidSheet && records.isEmpty();
+        const auto drop = qScopeGuard([&records] { qDeleteAll(records); });
+        const dmx_sheet_kind &scenes = dmx_sheet_kind::scenes();
+        dmx_sheet_reader reader(file, scenes);
+        return reader.read(records) == dmx_sheet_reader::Read && records.size() == scenes.count()
+            && reader.report().valuesWithoutNumber == SheetColumns - scenes.count();
     });
     controller_configuration_class ours;
     populateConfiguration(ours, true);

@@ -1,6 +1,6 @@
 // Reads the input as a DMX sheet on the scene and on the mask page. Whatever the bytes, the
 // records read are numbered within the page's numbers, sorted, and never more than the
-// column limit; a refused sheet leaves the earlier records alone.
+// page's count of them; a refused sheet leaves the earlier records alone and says why.
 
 #include "scenes/dmx_sheet_kind.h"
 #include "scenes/dmx_sheet_reader.h"
@@ -32,17 +32,19 @@ void readAs(const QByteArray &bytes, const dmx_sheet_kind &kind)
     buffer.open(QIODevice::ReadOnly);
     QList<dmx_sheet_record_class *> records{new dmx_sheet_record_class};
     records.first()->number = 1;
-    const dmx_sheet_reader::result result = dmx_sheet_reader(buffer, kind).read(records);
+    dmx_sheet_reader reader(buffer, kind);
+    const dmx_sheet_reader::result result = reader.read(records);
     switch (result) {
     case dmx_sheet_reader::InvalidSheet:
         check(records.size() == 1 && records.first()->number == 1);
+        check(reader.refusal().why != dmx_sheet_refusal::None);
         break;
     case dmx_sheet_reader::NoColumns:
     case dmx_sheet_reader::NoMemory:
         check(records.isEmpty());
         break;
     case dmx_sheet_reader::Read:
-        check(!records.isEmpty() && records.size() <= dmx_sheet_reader::ColumnLimit);
+        check(!records.isEmpty() && records.size() <= kind.count());
         for (qsizetype i = 0; i < records.size(); ++i) {
             check(records[i]->number >= 1 && records[i]->number <= kind.count());
             check(i == 0 || records[i - 1]->number <= records[i]->number);

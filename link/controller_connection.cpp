@@ -61,14 +61,20 @@ void kd620_controller_class::setConnection(bool connection)
         }
         model = usbDevice.open();
     }
-    connectOpenedController(model);
+    connectOpenedController(model, false);
 }
 
-void kd620_controller_class::connectOpenedController(int model)
+void kd620_controller_class::connectOpenedController(int model, bool chosenOpened)
 {
     connected = 1;
-    if (usbDevice.serialNumber != QLatin1String(LOADER_SERIAL))
+    if (usbDevice.serialNumber != QLatin1String(LOADER_SERIAL)) {
         chosenSerial = usbDevice.serialNumber;
+    } else if (!chosenOpened && !(chosenPlace.known() && usbDevice.openedPlace == chosenPlace)) {
+        // Connect took a loader that may be another controller's: the controller now chosen
+        // is the one behind it, whose serial number shows once it has left its loader.
+        chosenSerial.clear();
+    }
+    chosenPlace = usbDevice.openedPlace;
     // Whatever is attached from now on is judged afresh the next time this controller is away.
     attachedWhileAwayKnown = false;
     readSerialText();
@@ -104,8 +110,10 @@ int kd620_controller_class::openChosenController(chosen_state state)
     } else {
         usbDevice.setSerialNumber(chosenSerial);
     }
+    usbDevice.wantedPlace = chosenPlace;
     const int model = usbDevice.open();
     usbDevice.passedOver.clear();
+    usbDevice.wantedPlace = usb_port_path();
     if (model != usb_link::ModelOlder && model != usb_link::ModelCurrent)
         return -1;
     const bool loader = usbDevice.serialNumber == QLatin1String(LOADER_SERIAL);
@@ -126,8 +134,31 @@ bool kd620_controller_class::connectChosenController(chosen_state state)
         emit setConnectionStatus(false);
         return false;
     }
-    connectOpenedController(model);
+    connectOpenedController(model, true);
     return isConnected();
+}
+
+bool kd620_controller_class::chosenLoaderToldApart()
+{
+    if (chosenPlace.known())
+        return true;
+    const bool inLoader = usbDevice.serialNumber == QLatin1String(LOADER_SERIAL);
+    const bool toldApart =
+        usbDevice.attachedSerials().count(QLatin1String(LOADER_SERIAL)) == (inLoader ? 1 : 0);
+    // With another loader beside it, the loader the connection was to is no longer known.
+    const bool reopened = (toldApart || !inLoader)
+        && openChosenController(inLoader ? chosen_state::Loader : chosen_state::Firmware) >= 0;
+    if (!reopened)
+        dropConnection();
+    if (!toldApart)
+        showUsbInterfaceMessage(message_icon::Warning,
+                                QCoreApplication::translate(
+                                    "kd620_controller_class",
+                                    "Another KD625 is waiting in its firmware loader: unplug it and try again."));
+    else if (!reopened)
+        showUsbInterfaceMessage(message_icon::Warning,
+                                QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
+    return toldApart && reopened;
 }
 
 void kd620_controller_class::closeForReconnect()

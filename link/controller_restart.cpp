@@ -10,6 +10,8 @@ constexpr int RestartPasses = 90;
 
 int kd620_controller_class::restartController()
 {
+    if (!chosenLoaderToldApart())
+        return RestartRefused;
     // Until a status read succeeds the loader counts as still running.
     u32 status = 0xFFFFFFFF;
     sendRequest(REQ_RESTART);  // the controller may drop off the bus before it answers

@@ -129,6 +129,10 @@ bool firmware_session::prepareBlocks()
 
 bool firmware_session::enterLoader()
 {
+    // Blocks go to the loader the connection is to, or the one the controller restarts
+    // into; the operation ends with the firmware that comes back from it.
+    if (!controller.chosenLoaderToldApart())
+        return false;
     controller.controllerMode = MODE_LOADER;
     if (loaderRunning(controller))
         return true;

@@ -45,8 +45,10 @@ public:
 
     // Records the loader mode and, unless the loader already runs, restarts the controller
     // into it and opens it again (20 tries, 100 ms apart; a try that finds the controller
-    // not yet in its loader counts as failed, and so does one that finds only others). Not back: "Protocol error!", the connection
-    // ended, false.
+    // not yet in its loader counts as failed, and so does one that finds only others, or
+    // another controller's loader). Not back: "Protocol error!", the connection ended,
+    // false. A loader of another controller that cannot be told from the controller's own:
+    // told, nothing sent, false (kd620_controller_class::chosenLoaderToldApart).
     bool enterLoader();
 
     // The progress dialog over the file's blocks while the operation holds the window:

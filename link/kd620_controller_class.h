@@ -68,32 +68,50 @@ public:
     bool dropConnectionIfGone();
     // Restarts the controller, waits for it to leave its loader and connects again: 0, or
     // -1 when it still reports the loader after 90 passes of 100 ms. Only the controller
-    // restarted is looked for and connected (see chosenSerial).
+    // restarted is looked for and connected (see chosenSerial). RestartRefused, with the
+    // controller untouched and the user told, when its loader could not be told from
+    // another one attached (chosenLoaderToldApart).
     int restartController();
+    static constexpr int RestartRefused = -2;
 
     // --- The controller the user chose (link/controller_connection.cpp) ---------------------
     // The serial number of the controller the user chose, as its firmware presents it: set
     // by every connect that opens a controller running its firmware, kept while the
     // connection is to its loader (the loader's serial number names no controller). Empty
-    // until then. Whatever connects without the user being asked (the reconnect after a
-    // restart, the firmware operations into and out of the loader) looks for this
-    // controller only: another one is taken only when the user chooses it in the
-    // reconnect dialog, after Connect.
+    // until then, and from a Connect that took a loader not known to be its (the
+    // controller behind that loader is the chosen one then). Whatever connects without the
+    // user being asked (the reconnect after a restart, the firmware operations into and
+    // out of the loader) looks for this controller only: another one is taken only when
+    // the user chooses it in the reconnect dialog, after Connect.
     QString chosenSerial;
+    // Where the controller of the last connection is plugged in, when the system tells it:
+    // its loader is known by it (every loader presents the same serial number). A connect
+    // that the user made to a loader elsewhere has connected another controller, whose own
+    // serial number is not known until it leaves its loader.
+    usb_port_path chosenPlace;
     // What a reconnect takes of the chosen controller: it running its firmware, its loader,
     // or either.
     enum class chosen_state { Firmware, Loader, Either };
     // One device search that opens the chosen controller in `state`: its model code with the
     // device open, else -1 with nothing open (whatever else was found is let go). A loader
-    // counts as the chosen controller's, since loaders cannot be told apart. While the
-    // chosen controller's serial number is not known (every connection so far was to a
-    // loader), it is the controller that comes back: one that was not attached when the
-    // first such search after the last connect looked.
+    // is the chosen controller's when it is plugged in at chosenPlace (any loader, where
+    // that is not known). While the chosen controller's serial number is not known (the
+    // connection was to a loader), it is the controller that comes back at chosenPlace, and
+    // in any case one that was not attached when the first such search after the last
+    // connect looked.
     int openChosenController(chosen_state state);
     // Connects as Connect does, to the chosen controller in `state` only and without asking
     // anything: one device search; not found, the connection ends (announced). True when
     // connected.
     bool connectChosenController(chosen_state state);
+    // Asked before the chosen controller is let go to be found again (restarted, into its
+    // loader or out of it): true when its loader can be told from any other attached. So it
+    // always can where its place on the bus is known; else only while no other loader is
+    // attached, which a device search finds out (the device is opened again afterwards).
+    // False, with nothing sent to any controller, after telling the user to unplug the
+    // other; the connection stays, unless the loader it was to cannot be told any more from
+    // the other one.
+    bool chosenLoaderToldApart();
     // Sends the controller into working mode 1, 3 or 4 and checks the status: the mode
     // entered, 0 on failure (the connection is then dropped) or for another mode.
     int setWorkingMode(int mode);
@@ -233,8 +251,8 @@ signals:
 
 private:
     // The steps of a connect after the device search has opened a controller, with its
-    // model code.
-    void connectOpenedController(int model);
+    // model code; `chosenOpened` when the search looked for the chosen controller only.
+    void connectOpenedController(int model, bool chosenOpened);
     // The controllers attached when the chosen one was first looked for since the last
     // connect, while its serial number is not known; see openChosenController.
     QStringList attachedWhileAway;

@@ -21,6 +21,16 @@ libusb_device_handle *native(usb_handle handle)
     return reinterpret_cast<libusb_device_handle *>(handle);
 }
 
+// USB allows at most seven tiers of hubs below the root hub.
+constexpr int MaxPortDepth = 7;
+
+QByteArray portNumbers(libusb_device *device)
+{
+    u8 ports[MaxPortDepth] = {};
+    const int count = libusb_get_port_numbers(device, ports, MaxPortDepth);
+    return count > 0 ? QByteArray(reinterpret_cast<const char *>(ports), count) : QByteArray();
+}
+
 } // namespace
 
 libusb_backend::libusb_backend() = default;
@@ -70,6 +80,7 @@ QList<usb_device_entry> libusb_backend::listDevices()
         entry.idVendor = descriptor.idVendor;
         entry.idProduct = descriptor.idProduct;
         entry.iSerialNumber = descriptor.iSerialNumber;
+        entry.portNumbers = portNumbers(list[i]);
         entries.append(entry);
         listed.push_back(libusb_ref_device(list[i]));
     }

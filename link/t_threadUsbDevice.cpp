@@ -45,20 +45,18 @@ int t_threadUsbDevice::open()
     gone = false;
 
     int opened = -1;
-    walkControllers([this, &opened](int model, const QString &serial) {
+    walkControllers([this, &opened](int model, const QString &serial, const usb_port_path &place) {
         // The first device read fills an empty wanted serial, even one skipped just below.
         if (serialNumber.isEmpty())
             serialNumber = serial;
         // An older-model device is only taken while its loader runs; it is no other controller.
         if (model == ModelOlder && serial != QLatin1String(LOADER_SERIAL))
             return false;
-        if (!passedOver.contains(serial)) {
-            if (serial == serialNumber || serial == QLatin1String(LOADER_SERIAL)
-                || serialNumber == QLatin1String(LOADER_SERIAL)) {
-                serialNumber = serial;
-                opened = model;
-                return true;
-            }
+        if (takes(serial, place)) {
+            serialNumber = serial;
+            openedPlace = place;
+            opened = model;
+            return true;
         }
         if (currentController)
             currentController->otherSerials.append(serial);
@@ -67,11 +65,23 @@ int t_threadUsbDevice::open()
     return opened;
 }
 
+bool t_threadUsbDevice::takes(const QString &serial, const usb_port_path &place) const
+{
+    if (passedOver.contains(serial))
+        return false;
+    const bool loader = serial == QLatin1String(LOADER_SERIAL);
+    // Every loader presents the same serial number: only where it is plugged in tells whose
+    // it is.
+    if (loader || serialNumber == QLatin1String(LOADER_SERIAL))
+        return !wantedPlace.known() || place == wantedPlace;
+    return serial == serialNumber;
+}
+
 QStringList t_threadUsbDevice::attachedSerials()
 {
     close();
     QStringList serials;
-    walkControllers([&serials](int model, const QString &serial) {
+    walkControllers([&serials](int model, const QString &serial, const usb_port_path &) {
         if (model != ModelOlder || serial == QLatin1String(LOADER_SERIAL))
             serials << serial;
         return false;
@@ -79,7 +89,8 @@ QStringList t_threadUsbDevice::attachedSerials()
     return serials;
 }
 
-void t_threadUsbDevice::walkControllers(const std::function<bool(int model, const QString &serial)> &take)
+void t_threadUsbDevice::walkControllers(
+    const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take)
 {
     usb_backend_interface &usb = usbBackend();
     const QList<usb_device_entry> devices = usb.listDevices();
@@ -88,7 +99,7 @@ void t_threadUsbDevice::walkControllers(const std::function<bool(int model, cons
         QString serial;
         if (!openAndIdentify(usb, device, model, serial))
             continue;
-        if (take(model, serial))
+        if (take(model, serial, usb_port_path{device.busNumber, device.portNumbers}))
             return;
         close();
     }

@@ -9,6 +9,19 @@
 
 #include <functional>
 
+// Where a device is plugged in: its bus and the ports from the bus's root hub down to it. A
+// controller keeps it through a restart and while its loader runs, when its address on the
+// bus and its serial number change, so a loader is known by it. Unknown where the system
+// does not tell the ports.
+struct usb_port_path {
+    u8 bus = 0;
+    QByteArray ports;
+
+    bool known() const { return !ports.isEmpty(); }
+    bool operator==(const usb_port_path &other) const { return bus == other.bus && ports == other.ports; }
+    bool operator!=(const usb_port_path &other) const { return !(*this == other); }
+};
+
 // The program's only access to the controller hardware: finds the controller on the USB
 // busses (model and serial checks), opens it, and offers the four transfer primitives
 // everything else is built from. All calls are synchronous, in the user-interface thread;
@@ -28,7 +41,8 @@ public:
 
     // Searches the busses for the wanted controller and opens it: its model code (0x5A or
     // 0x5F) with the device open, or -1. Other controllers seen on the way are listed in the
-    // current controller's otherSerials.
+    // current controller's otherSerials. A loader, whose serial number names no controller,
+    // is taken only at wantedPlace where that is known.
     int open();
     // The serial numbers the controllers on the busses present now, in the order the search
     // meets them (a loader's included); the device is closed first, and every controller
@@ -75,6 +89,13 @@ public:
     // Controllers the search counts as others whatever serial number is wanted: those that
     // were attached all along while the controller looked for was away.
     QStringList passedOver;
+    // Where the controller wanted is plugged in, when known: a loader elsewhere is another
+    // controller's, and so is, while the loader serial is wanted (the controller's own
+    // serial number not known), a controller elsewhere. Unknown: the place decides nothing.
+    usb_port_path wantedPlace;
+    // Where the device open now is plugged in; after a search that opened nothing, where
+    // the last one opened was.
+    usb_port_path openedPlace;
 
 protected:
     // Never runs: the thread is never started.
@@ -82,9 +103,12 @@ protected:
 
 private:
     // Walks the busses as the search does, in order: `take` gets each controller opened,
-    // with its model code and serial number, and keeps it open, ending the walk, by
+    // with its model code, serial number and place, and keeps it open, ending the walk, by
     // returning true; else it is closed again.
-    void walkControllers(const std::function<bool(int model, const QString &serial)> &take);
+    void walkControllers(
+        const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take);
+    // True when the search takes the controller presenting `serial` at `place`.
+    bool takes(const QString &serial, const usb_port_path &place) const;
     // Opens a device with the controller's ids and reads its model code and its serial
     // number: true with the device open and the model one of ours, else false with nothing
     // open.

@@ -2,6 +2,7 @@
 
 #include "model/types.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 
@@ -39,6 +40,10 @@ struct usb_device_entry {
     u16 idVendor = 0;
     u16 idProduct = 0;
     u8 iSerialNumber = 0;
+    // libusb_get_port_numbers: the ports from the root hub of the bus down to the device.
+    // They stay the same while the device restarts, when its address changes. Empty where
+    // the system does not tell them.
+    QByteArray portNumbers;
 };
 
 class usb_backend_interface

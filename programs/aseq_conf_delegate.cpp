@@ -14,6 +14,10 @@ namespace {
 // editor keeps whole tenths.
 const QTime ShortestDelay(0, 0, 0, 100);
 const QTime LongestDelay(23, 59, 59, 999);
+// A delay of a whole day shows as the longest time the editor holds.
+const QTime LongestShownDelay(23, 59, 59, 900);
+// The time the editor showed when it was opened.
+const char *const LoadedTime = "loadedTime";
 
 } // namespace
 
@@ -55,8 +59,13 @@ void aseq_conf_delegate::setEditorData(QWidget *editor, const QModelIndex &index
     auto *timeEdit = qobject_cast<MyTimeEdit *>(editor);
     if (d < 0 || !timeEdit)
         return;
-    const delay_entry_class entry(readU32(currentController->confData, image_layout::delayEntry(u32(d))));
-    timeEdit->setTime(tenthsToTime(entry.time()));
+    const u32 tenths = delay_entry_class(readU32(currentController->confData, image_layout::delayEntry(u32(d)))).time();
+    // A time the editor cannot show (none, or more than a day) leaves it at its shortest.
+    if (tenths == delay_entry_class::WholeDay)
+        timeEdit->setTime(LongestShownDelay);
+    else if (tenths >= 1 && tenths < delay_entry_class::WholeDay)
+        timeEdit->setTime(tenthsToTime(tenths));
+    timeEdit->setProperty(LoadedTime, timeEdit->shownTime());
 }
 
 void aseq_conf_delegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -64,6 +73,10 @@ void aseq_conf_delegate::setModelData(QWidget *editor, QAbstractItemModel *model
     const int d = delayOfCell(index);
     auto *timeEdit = qobject_cast<MyTimeEdit *>(editor);
     if (d < 0 || !timeEdit)
+        return;
+    // An editor left showing what it was opened with stores nothing: the time shown may
+    // stand for one it cannot show.
+    if (timeEdit->shownTime() == timeEdit->property(LoadedTime).toTime())
         return;
     const u32 offset = image_layout::delayEntry(u32(d));
     delay_entry_class entry(readU32(currentController->confData, offset));

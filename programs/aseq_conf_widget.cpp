@@ -110,6 +110,9 @@ void aseq_conf_widget::setSequence(int q)
 
 QString aseq_conf_widget::timeText(u32 tenths)
 {
+    // A whole day is a time a delay holds, which a time of day cannot show.
+    if (tenths == delay_entry_class::WholeDay)
+        return QStringLiteral("24:00:00:000");
     return tenthsToTime(tenths).toString(TimeFormat);
 }
 

@@ -2340,6 +2340,26 @@ Trotzdem fortfahren?</translation>
             <numerusform>%n Zellen ohne gültigen Wert, ihre Felder unverändert; die erste: Zeile %1, Szene %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Its first cell is empty.</source>
+        <translation>Ihre erste Zelle ist leer.</translation>
+    </message>
+    <message>
+        <source>Its first cell holds %1.</source>
+        <translation>Ihre erste Zelle enthält %1.</translation>
+    </message>
+    <message>
+        <source>A DMX sheet begins with %1 or %2 in its first cell, its cells separated by &quot;;&quot;.</source>
+        <translation>Eine DMX-Tabelle beginnt mit %1 oder %2 in ihrer ersten Zelle, ihre Zellen durch &quot;;&quot; getrennt.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds text; the first row of a DMX sheet holds its header alone.</source>
+        <translation>Zelle %1 enthält Text; die erste Zeile einer DMX-Tabelle enthält allein ihre Überschrift.</translation>
+    </message>
 </context>
 <context>
     <name>dmx_value_class</name>
@@ -3110,6 +3130,10 @@ erfolgreich!</translation>
 Install the udev rule resources/udev/60-varidex625.rules as README.md describes, then unplug the controller and plug it in again.</source>
         <translation>Ein KD625 ist angeschlossen, aber dieser Benutzer darf sein USB-Gerät nicht öffnen.
 Installieren Sie die udev-Regel resources/udev/60-varidex625.rules wie in README.md beschrieben, ziehen Sie dann den Controller ab und stecken Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>Another KD625 is waiting in its firmware loader: unplug it and try again.</source>
+        <translation>Ein weiterer KD625 wartet in seinem Firmware-Lader: ziehen Sie ihn ab und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This relaese of firmware is already installed!

@@ -2355,6 +2355,26 @@ Kontynuować mimo to?</translation>
             <numerusform>%n komórek bez poprawnej wartości, ich pola bez zmian; pierwsza: wiersz %1, scena %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>Its first cell is empty.</source>
+        <translation>Jego pierwsza komórka jest pusta.</translation>
+    </message>
+    <message>
+        <source>Its first cell holds %1.</source>
+        <translation>Jego pierwsza komórka zawiera %1.</translation>
+    </message>
+    <message>
+        <source>A DMX sheet begins with %1 or %2 in its first cell, its cells separated by &quot;;&quot;.</source>
+        <translation>Arkusz DMX zaczyna się od %1 lub %2 w pierwszej komórce, a jego komórki są rozdzielone znakiem &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds text; the first row of a DMX sheet holds its header alone.</source>
+        <translation>Komórka %1 zawiera tekst; pierwszy wiersz arkusza DMX zawiera tylko jego nagłówek.</translation>
+    </message>
 </context>
 <context>
     <name>dmx_value_class</name>
@@ -3125,6 +3145,10 @@ zakończony pomyślnie!</translation>
 Install the udev rule resources/udev/60-varidex625.rules as README.md describes, then unplug the controller and plug it in again.</source>
         <translation>Sterownik KD625 jest podłączony, ale ten użytkownik nie ma uprawnień do otwarcia jego urządzenia USB.
 Zainstaluj regułę udev resources/udev/60-varidex625.rules zgodnie z opisem w README.md, a następnie odłącz sterownik i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Another KD625 is waiting in its firmware loader: unplug it and try again.</source>
+        <translation>Inny sterownik KD625 czeka w trybie ładowania firmware: odłącz go i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>This relaese of firmware is already installed!

@@ -3,18 +3,20 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr qint64 ChunkSize = 64 * 1024;
 constexpr char Quote = '"';
 constexpr char Separator = ';';
+constexpr char SeparatorText[] = {Separator, '\0'};
 
 } // namespace
 
 bool dmx_sheet_field_reader::row::isBlank() const
 {
-    return !passedOver && !tooManyFields
+    return !passedOver && textPastLimit == 0
         && std::all_of(fields.begin(), fields.end(), [](const QByteArray &f) { return f.isEmpty(); });
 }
 
@@ -30,7 +32,11 @@ dmx_sheet_field_reader::dmx_sheet_field_reader(QIODevice &device, qsizetype fiel
 bool dmx_sheet_field_reader::peek(char &c)
 {
     if (at == buffer.size()) {
-        buffer = device.read(ChunkSize);
+        // The same buffer for every piece: a sheet of any length is read without an
+        // allocation a piece.
+        buffer.resize(ChunkSize);
+        const qint64 read = device.read(buffer.data(), ChunkSize);
+        buffer.resize(qsizetype(std::max<qint64>(read, 0)));
         at = 0;
         if (buffer.isEmpty())
             return false;
@@ -56,10 +62,15 @@ bool dmx_sheet_field_reader::readRow(row &r)
         return false;
     r = row();
     field.clear();
+    fieldHasText = false;
     fieldsEnded = 0;
     bool atFieldStart = true;
     bool quoted = false;
-    while (next(r, c)) {
+    for (;;) {
+        if (atFieldStart && fieldsEnded >= countLimit)
+            passEmptyFields(r);
+        if (!next(r, c))
+            break;
         if (quoted) {
             char after;
             if (c != Quote) {
@@ -80,13 +91,6 @@ bool dmx_sheet_field_reader::readRow(row &r)
         atFieldStart = false;
         if (c == Separator) {
             endField(r);
-            if (fieldsEnded == countLimit) {
-                // Another field follows: the row is wider than any sheet, and is read no
-                // further.
-                r.tooManyFields = true;
-                r.fields = QList<QByteArray>();
-                return true;
-            }
             atFieldStart = true;
         } else if (c == '\n') {
             break;
@@ -99,12 +103,29 @@ bool dmx_sheet_field_reader::readRow(row &r)
     return true;
 }
 
+void dmx_sheet_field_reader::passEmptyFields(const row &r)
+{
+    char c;
+    // Once the row's start is kept, a run of separators is taken whole: the bytes read end
+    // with a NUL, which stops the run as any other byte does.
+    while (r.start.size() >= startLimit && peek(c) && c == Separator) {
+        const qsizetype run = qsizetype(std::strspn(buffer.constData() + at, SeparatorText));
+        at += run;
+        fieldsEnded += run;
+    }
+}
+
 void dmx_sheet_field_reader::append(row &r, char c)
 {
+    if (fieldsEnded >= countLimit) {
+        fieldHasText = true;
+        return;
+    }
     if (r.passedOver)
         return;
     if (field.size() >= fieldLimit) {
         r.passedOver = true;
+        r.passedOverAt = fieldsEnded;
         r.fields = QList<QByteArray>();
         field = QByteArray();
         return;
@@ -114,8 +135,13 @@ void dmx_sheet_field_reader::append(row &r, char c)
 
 void dmx_sheet_field_reader::endField(row &r)
 {
-    ++fieldsEnded;
-    if (!r.passedOver)
+    if (fieldsEnded >= countLimit) {
+        if (fieldHasText && r.textPastLimit++ == 0)
+            r.firstTextPastLimit = fieldsEnded;
+        fieldHasText = false;
+    } else if (!r.passedOver) {
         r.fields.append(field);
+    }
+    ++fieldsEnded;
     field.clear();
 }

@@ -13,16 +13,20 @@ class QIODevice;
 //
 // A row is read field by field and never held whole beyond what it keeps, so its length is
 // not bounded; each field is. A field longer than the limit passes the row over: its fields
-// are dropped and the rest of the row is read and dropped. A row of more fields than the
-// count limit is read no further than the separator before its first field too many.
+// are dropped and the rest of the row is read and dropped. Fields past the count limit are
+// read and not kept, whatever their length: only those that hold text are counted.
 class dmx_sheet_field_reader
 {
 public:
     struct row {
-        QList<QByteArray> fields;    // the key first, at most countLimit fields
-        bool passedOver = false;     // a field was longer than the limit: no field kept
-        bool tooManyFields = false;  // the row goes on past countLimit fields; read no further
-        QByteArray start;            // the row's first bytes as they stand in the sheet
+        QList<QByteArray> fields;  // the key first, at most countLimit fields
+        bool passedOver = false;   // a field was longer than the limit: no field kept
+        qsizetype passedOverAt = 0;  // the place of that field (0 the key's)
+        // Fields past countLimit that hold text, and the place of the first of them (0 the
+        // key's); empty ones past it are padding.
+        qint64 textPastLimit = 0;
+        qsizetype firstTextPastLimit = -1;
+        QByteArray start;  // the row's first bytes as they stand in the sheet
 
         // Every field empty: a blank line, or one that a spreadsheet padded with ";".
         bool isBlank() const;
@@ -38,6 +42,9 @@ private:
     // The next byte, taken: kept as the row's start while that is short.
     bool next(row &r, char &c);
     bool peek(char &c);
+    // Past countLimit a spreadsheet pads a row with empty fields up to its widest row's
+    // width: a run of them is passed at once, not a byte at a time.
+    void passEmptyFields(const row &r);
     void append(row &r, char c);
     void endField(row &r);
 
@@ -48,5 +55,6 @@ private:
     QByteArray buffer;  // read from the device, not yet taken from at `at`
     qsizetype at = 0;
     QByteArray field;   // the field being read
+    bool fieldHasText = false;  // the field being read past countLimit, which is not kept
     qsizetype fieldsEnded = 0;  // of the row being read
 };

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace {
@@ -53,11 +54,26 @@ QSpinBox *addSpinBox(QWidget *parent, const QRect &place)
 constexpr int NamedRows = 3;
 constexpr int NamedKeyLength = 20;
 
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 QString shownKey(QString text)
 {
     if (text.size() > NamedKeyLength)
         text = text.left(NamedKeyLength - 1) + QChar(0x2026);
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return quoted(text);
+}
+
+// A cell as a spreadsheet names it: its column in letters (A..Z, AA..), then its row.
+QString cellName(qsizetype column, int row)
+{
+    constexpr int Letters = 26;
+    QString letters;
+    for (qsizetype n = column + 1; n > 0; n = (n - 1) / Letters)
+        letters.prepend(QChar(u'A' + char16_t((n - 1) % Letters)));
+    return letters + QString::number(row);
 }
 
 } // namespace
@@ -279,7 +295,8 @@ void dmx_sheet_group::readSheet()
     sheetReport = reader.report();
     switch (result) {
     case dmx_sheet_reader::InvalidSheet:
-        tell(message_icon::Critical, importTitle(), tr("Invalid DMX sheet!"));
+        tell(message_icon::Critical, importTitle(),
+             tr("Invalid DMX sheet!") + QLatin1Char('\n') + refusalText(reader.refusal()));
         return;
     case dmx_sheet_reader::NoMemory:
         tell(message_icon::Critical, importTitle(), tr("Not enough memory!"));
@@ -370,9 +387,35 @@ QString dmx_sheet_group::withSheetNotes(const QString &outcome, const QList<cons
     const QString cells = cellsLeftNote(stored);
     if (!cells.isEmpty())
         lines << cells;
-    if (const int values = sheetReport.valuesWithoutNumber; values > 0)
-        lines << tr("%n value(s) outside the numbered columns not imported", nullptr, values);
+    if (const qint64 values = sheetReport.valuesWithoutNumber; values > 0) {
+        const int shown = int(std::min<qint64>(values, INT_MAX));
+        lines << tr("%n value(s) outside the numbered columns not imported", nullptr, shown);
+    }
     return lines.join(QLatin1Char('\n'));
+}
+
+// Why a sheet was refused, where a spreadsheet shows it.
+QString dmx_sheet_group::refusalText(const dmx_sheet_refusal &refusal) const
+{
+    switch (refusal.why) {
+    case dmx_sheet_refusal::Empty:
+        return tr("The file is empty.");
+    case dmx_sheet_refusal::NoHeader: {
+        const QString cell = refusal.firstCell.isEmpty()
+            ? tr("Its first cell is empty.")
+            : tr("Its first cell holds %1.").arg(shownKey(refusal.firstCell));
+        return cell + QLatin1Char('\n')
+            + tr("A DMX sheet begins with %1 or %2 in its first cell, its cells separated by \";\".")
+                  .arg(quoted(QLatin1String(dmx_sheet_format::SceneHeader)),
+                       quoted(QLatin1String(dmx_sheet_format::MaskHeader)));
+    }
+    case dmx_sheet_refusal::TextBesideHeader:
+        return tr("Cell %1 holds text; the first row of a DMX sheet holds its header alone.")
+            .arg(cellName(refusal.column, 1));
+    case dmx_sheet_refusal::None:
+        break;
+    }
+    return QString();
 }
 
 // How many cells of the records stored gave their field nothing, and the first of them in

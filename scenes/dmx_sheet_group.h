@@ -73,6 +73,7 @@ private:
     // read, the cells of the records stored that gave nothing, the values in no column.
     QString withSheetNotes(const QString &outcome, const QList<const dmx_sheet_record_class *> &stored = {}) const;
     QString cellsLeftNote(const QList<const dmx_sheet_record_class *> &stored) const;
+    QString refusalText(const dmx_sheet_refusal &refusal) const;
     void tell(message_icon icon, const QString &title, const QString &text);
     // A box whose text names the file.
     void tellAboutFile(message_icon icon, const QString &title, const QString &text, const QString &fileName);

@@ -182,49 +182,61 @@ dmx_sheet_reader::dmx_sheet_reader(QIODevice &device, const dmx_sheet_kind &kind
 {
 }
 
-bool dmx_sheet_reader::isSheetHeader(const dmx_sheet_field_reader::row &row)
+dmx_sheet_refusal dmx_sheet_reader::headerRefusal(const dmx_sheet_field_reader::row &row) const
 {
-    if (row.passedOver || row.tooManyFields)
-        return false;
+    if (row.passedOver && row.passedOverAt > 0)
+        return {dmx_sheet_refusal::TextBesideHeader, QString(), row.passedOverAt};
+    if (row.passedOver)
+        return {dmx_sheet_refusal::NoHeader, text(row.start), 0};
     const QByteArray &first = row.fields.first();
     if (first != SceneHeader && first != MaskHeader)
-        return false;
+        return {dmx_sheet_refusal::NoHeader, text(first), 0};
     // The rest of the row empty, as a spreadsheet pads it.
-    return std::all_of(row.fields.begin() + 1, row.fields.end(), [](const QByteArray &f) { return f.isEmpty(); });
+    const auto withText = std::find_if(row.fields.begin() + 1, row.fields.end(),
+                                       [](const QByteArray &f) { return !f.isEmpty(); });
+    if (withText != row.fields.end())
+        return {dmx_sheet_refusal::TextBesideHeader, QString(), withText - row.fields.begin()};
+    if (row.textPastLimit > 0)
+        return {dmx_sheet_refusal::TextBesideHeader, QString(), row.firstTextPastLimit};
+    return {};
 }
 
 dmx_sheet_reader::result dmx_sheet_reader::read(QList<dmx_sheet_record_class *> &records)
 {
     readReport = dmx_sheet_read_report();
+    readRefusal = dmx_sheet_refusal();
     // One encoding for the whole sheet, judged on all of it: a description whose Windows
     // bytes happen to be valid UTF-8 is read in the code page of the rest.
     textEncoding = local_text::encodingOf(device);
     if (device.peek(qint64(sizeof ByteOrderMark) - 1) == ByteOrderMark)
         device.skip(qint64(sizeof ByteOrderMark) - 1);
-    // The key and a value a column.
-    dmx_sheet_field_reader rows(device, FieldLimit, ColumnLimit + 1, KeyLimit);
+    // The key and a value a scene or mask.
+    dmx_sheet_field_reader rows(device, FieldLimit, kind.count() + 1, KeyLimit);
     dmx_sheet_field_reader::row row;
-    if (!rows.readRow(row) || !isSheetHeader(row))
+    if (!rows.readRow(row)) {
+        readRefusal.why = dmx_sheet_refusal::Empty;
+        return InvalidSheet;
+    }
+    readRefusal = headerRefusal(row);
+    if (readRefusal.why != dmx_sheet_refusal::None)
         return InvalidSheet;
 
-    // Read aside: a sheet refused part-way leaves the records of the last one alone.
+    // Read aside: the records of the last sheet are replaced once this one is read whole.
     QList<dmx_sheet_record_class *> read;
     const auto dropRead = qScopeGuard([&read] { qDeleteAll(read); });
-    for (int number = 1; rows.readRow(row);) {
+    for (int rowNumber = 1; rows.readRow(row);) {
         if (row.isBlank())
             continue;
-        if (row.tooManyFields)
-            return InvalidSheet;
         if (row.passedOver) {
             qDebug() << "Row with a field longer than a sheet holds passed over:" << QString::fromLatin1(row.start);
             const qsizetype keyEnd = row.start.indexOf(';');
             readReport.rowsNotRead << text(keyEnd < 0 ? row.start : row.start.left(keyEnd));
-        } else if (!applyRow(row.fields, number, read)) {
+        } else if (!applyRow(row, rowNumber, read)) {
             qDeleteAll(records);
             records.clear();
             return NoMemory;
         }
-        ++number;
+        ++rowNumber;
     }
     keepNumbered(read);
     std::stable_sort(read.begin(), read.end(), [](const dmx_sheet_record_class *a, const dmx_sheet_record_class *b) {
@@ -242,8 +254,10 @@ QString dmx_sheet_reader::text(const QByteArray &field) const
 
 // Takes a row's cells into the columns' records, making those it has values for; a row
 // that is not known is told and gives nothing. False when a record could not be had.
-bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<dmx_sheet_record_class *> &records)
+bool dmx_sheet_reader::applyRow(const dmx_sheet_field_reader::row &row, int rowNumber,
+                                QList<dmx_sheet_record_class *> &records)
 {
+    const QList<QByteArray> &fields = row.fields;
     const QByteArray &key = fields.first();
     const row_kind rowKind = kindOfKey(key);
     const int channel = rowKind == row_kind::Channel ? channelOfKey(key) : 0;
@@ -266,7 +280,8 @@ bool dmx_sheet_reader::applyRow(const QList<QByteArray> &fields, int row, QList<
         records.append(record);
     }
     for (qsizetype i = 1; i < fields.size(); ++i)
-        takeCell(*records[i - 1], rowKind, channel, text(fields[i]), kind.count(), {keyText, row});
+        takeCell(*records[i - 1], rowKind, channel, text(fields[i]), kind.count(), {keyText, rowNumber});
+    readReport.valuesWithoutNumber += row.textPastLimit;
     return true;
 }
 

@@ -17,7 +17,20 @@ struct dmx_sheet_kind;
 // as they are) and the values that stand in no numbered column (stored nowhere).
 struct dmx_sheet_read_report {
     QStringList rowsNotRead;  // their keys (a row passed over: its start), in sheet order
-    int valuesWithoutNumber = 0;
+    qint64 valuesWithoutNumber = 0;
+};
+
+// Why a sheet was refused, told by the places a spreadsheet shows.
+struct dmx_sheet_refusal {
+    enum reason {
+        None,
+        Empty,             // the file holds nothing
+        NoHeader,          // the first cell is neither page's header
+        TextBesideHeader,  // a cell of the first row besides the header holds text
+    };
+    reason why = None;
+    QString firstCell;     // NoHeader: what the first cell holds (of a long one, its start)
+    qsizetype column = 0;  // TextBesideHeader: the first such cell's column, 0 the first
 };
 
 // Reads a DMX sheet into records, one a column, for the scene or the mask page.
@@ -31,21 +44,22 @@ struct dmx_sheet_read_report {
 // (local_text).
 //
 // A row is read field by field, so its length is not bounded; each field is. A row with a
-// field longer than any the export writes is passed over whole and gives nothing. A row of
-// more columns than there are scenes comes from no export: the sheet is refused there.
+// field longer than any the export writes is passed over whole and gives nothing. A row's
+// fields past the page's count of scenes or masks stand in no column of theirs: they are
+// read and not kept, whatever their number and length, and those that are not empty (a
+// note typed beside the data) are counted as values without a number, as they are in a
+// narrower sheet; the empty ones are a spreadsheet's padding.
 class dmx_sheet_reader
 {
 public:
     enum result {
         Read,          // records read, sorted by number
-        InvalidSheet,  // nothing to read, the first line is no sheet header, or a row is wider
-                       // than any sheet; records untouched
+        InvalidSheet,  // nothing to read, or the first line is no sheet header (refusal()
+                       // says why); records untouched
         NoMemory,      // a record could not be had; all records deleted
         NoColumns,     // no column has a number; the list is empty
     };
 
-    // More columns than there are scenes can't come from an export.
-    static constexpr int ColumnLimit = 3072;
     // The longest description a configuration holds, in characters: a sheet read here is
     // held to the bound every editor keeps. Whatever description an export writes reads
     // back, and is saved on a configuration file's line that reads back too.
@@ -64,19 +78,21 @@ public:
 
     // What the last read could not take.
     const dmx_sheet_read_report &report() const { return readReport; }
+    // Why the last read refused its sheet.
+    const dmx_sheet_refusal &refusal() const { return readRefusal; }
 
+private:
     // Whether the first row heads a DMX sheet: either page's header as its first field,
     // quoted or not (a UTF-8 byte-order mark before it is passed over), and the rest of the
     // row empty, as a spreadsheet pads it.
-    static bool isSheetHeader(const dmx_sheet_field_reader::row &row);
-
-private:
+    dmx_sheet_refusal headerRefusal(const dmx_sheet_field_reader::row &row) const;
     QString text(const QByteArray &field) const;
-    bool applyRow(const QList<QByteArray> &fields, int row, QList<dmx_sheet_record_class *> &records);
+    bool applyRow(const dmx_sheet_field_reader::row &row, int rowNumber, QList<dmx_sheet_record_class *> &records);
     void keepNumbered(QList<dmx_sheet_record_class *> &records);
 
     QIODevice &device;
     const dmx_sheet_kind &kind;
     dmx_sheet_read_report readReport;
+    dmx_sheet_refusal readRefusal;
     local_text::encoding textEncoding = local_text::encoding::System;
 };

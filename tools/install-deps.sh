@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build (mold links the many test programs several
-# times faster than the default linker), the tests, the benchmarks (libxcb1-dev for the
-# start-up one) and run.sh (xvfb, ImageMagick for the screenshot without a display, and from
-# x11-utils xwininfo to see its window and xdpyinfo to see that a display answers) need,
+# times faster than the default linker), the tests and the benchmarks (libxcb1-dev for the
+# test that reads the screen as another program sees it, and for the start-up benchmark)
+# and run.sh (xvfb, ImageMagick for the screenshot without a display, and from x11-utils
+# xwininfo to see its window and xdpyinfo to see that a display answers) need,
 # unless they are all present already: among them the fonts with the widths of the ones our
 # forms were drawn for (fonts-liberation) and Qt's own translations of its dialogs and
 # buttons (qt6-translations-l10n).

@@ -11,7 +11,7 @@
 # beside the program too, unless VARIDEX_SCREENSHOT names another file.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 program [arguments...]" >&2; exit 2; }
-tools=$(CDPATH='' cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
+tools=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")
 program_folder=$(CDPATH='' cd -- "$(dirname -- "$1")" && pwd)
 program="$program_folder/${1##*/}"
 shift

@@ -10,11 +10,14 @@
 # not). Each test runs through ctest on its own, with its properties, time-outs and labels;
 # the log of each is kept in the build folder's Testing/cost/.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")/.."
 build="${BUILD:-build-test}"
 jobs="${JOBS:-$(nproc)}"
 [ -f "$build/CTestTestfile.cmake" ] || { echo "no tests built in $build: run ./test.sh, or set BUILD" >&2; exit 2; }
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a whole number" >&2; exit 2; }
+source tools/build-lock.sh
+# A build in the folder meanwhile would change the programs under the tests being timed.
+hold_build_folder "$build"
 cd "$build"
 logs="$PWD/Testing/cost"
 rm -rf "$logs"
@@ -35,7 +38,8 @@ export COST_LOGS="$logs"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 start=$SECONDS
-printf '%s\n' "${names[@]}" | xargs -d '\n' -P "$jobs" -I{} bash -c 'run_one "$1"' _ {}
+# The tests get no copy of the lock: a process a test left behind would hold it for good.
+printf '%s\n' "${names[@]}" | xargs -d '\n' -P "$jobs" -I{} bash -c 'run_one "$1"' _ {} {build_folder_lock}>&-
 elapsed=$((SECONDS - start))
 
 printf '%9s %9s %9s %9s  %-6s %s\n' "CPU s" "wall s" "user s" "sys s" status test

@@ -15,14 +15,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -33,11 +38,32 @@ namespace {
 using F = main_window_fixture;
 // Starts the operation from the window, as the user does.
 using window_action = std::function<void(F &, file_dialog_driver &, const QString &upgradeFile)>;
+// Starts an operation that ends with a box, on the upgrade file.
+using boxed_action = std::function<void(F &, const QString &upgradeFile)>;
 
 // What the X server shows of a window: its pixels as the screen holds them.
 QImage onScreen(const QWidget *window)
 {
     return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// The share of the pixels of two images of one size that differ by more than rounding.
+double shareDiffering(const QImage &a, const QImage &b, const QRect &skip = QRect())
+{
+    qint64 differing = 0;
+    qint64 compared = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (skip.contains(x, y))
+                continue;
+            ++compared;
+            differing += qAbs(qRed(p[x]) - qRed(q[x])) > 1 || qAbs(qGreen(p[x]) - qGreen(q[x])) > 1
+                || qAbs(qBlue(p[x]) - qBlue(q[x])) > 1;
+        }
+    }
+    return compared ? double(differing) / double(compared) : 0.0;
 }
 
 // The share of the window's pixels outside `skip` (in its coordinates) that the screen shows
@@ -46,22 +72,87 @@ double shareShownOtherwise(QWidget *window, const QRect &skip)
 {
     const QImage shown = onScreen(window).convertToFormat(QImage::Format_RGB32);
     const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != drawn.size())
-        return 1.0;
-    qint64 differing = 0;
-    qint64 compared = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            if (skip.contains(x, y))
-                continue;
-            ++compared;
-            differing += qAbs(qRed(a[x]) - qRed(b[x])) > 1 || qAbs(qGreen(a[x]) - qGreen(b[x])) > 1
-                || qAbs(qBlue(a[x]) - qBlue(b[x])) > 1;
+    return shown.size() == drawn.size() ? shareDiffering(shown, drawn, skip) : 1.0;
+}
+
+// What another client of the X server (a screenshot, the user looking) sees of an area of
+// the screen. The program's own grabs first send it whatever it has not sent yet; another
+// client sees only what the program has sent. Null when the server does not answer.
+QImage seenByAnotherClient(const QRect &area)
+{
+    int screenNumber = 0;
+    xcb_connection_t *x = xcb_connect(nullptr, &screenNumber);
+    QImage seen;
+    if (!xcb_connection_has_error(x)) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+            xcb_screen_next(&screens);
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            x,
+            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screens.data->root, qint16(area.x()), qint16(area.y()),
+                          quint16(area.width()), quint16(area.height()), ~0u),
+            nullptr);
+        // The virtual display's 24-bit depth comes as 32 bits a pixel, blue first.
+        if (reply && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+            seen = QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32).copy();
+        free(reply);
+    }
+    xcb_disconnect(x);
+    return seen;
+}
+
+// The keycode the server's keyboard gives Return; 0 when it has none.
+xcb_keycode_t returnKeycode(xcb_connection_t *x)
+{
+    constexpr xcb_keysym_t Return = 0xff0d;
+    const xcb_setup_t *setup = xcb_get_setup(x);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *map =
+        xcb_get_keyboard_mapping_reply(x, xcb_get_keyboard_mapping(x, setup->min_keycode, quint8(count)), nullptr);
+    xcb_keycode_t found = 0;
+    if (map) {
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int i = 0; i < count && !found; ++i) {
+            if (keysyms[i * map->keysyms_per_keycode] == Return)
+                found = xcb_keycode_t(setup->min_keycode + i);
         }
     }
-    return compared ? double(differing) / double(compared) : 0.0;
+    free(map);
+    return found;
+}
+
+// Presses and releases Return in a window as the X server hands a typed key to the program:
+// among the window system's events, which the program takes in its own time. True when
+// the server took both.
+bool pressReturnThroughTheServer(QWidget *window)
+{
+    int screenNumber = 0;
+    xcb_connection_t *x = xcb_connect(nullptr, &screenNumber);
+    bool sent = false;
+    if (!xcb_connection_has_error(x)) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+            xcb_screen_next(&screens);
+        const xcb_keycode_t keycode = returnKeycode(x);
+        const auto target = xcb_window_t(window->winId());
+        for (const bool press : {true, false}) {
+            xcb_key_press_event_t key{};
+            key.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+            key.detail = keycode;
+            key.time = XCB_CURRENT_TIME;
+            key.root = screens.data->root;
+            key.event = target;
+            key.child = XCB_NONE;
+            key.event_x = key.event_y = 10;
+            key.same_screen = 1;
+            xcb_send_event(x, 0, target, press ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                           reinterpret_cast<const char *>(&key));
+        }
+        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+        sent = keycode != 0 && !xcb_connection_has_error(x);
+    }
+    xcb_disconnect(x);
+    return sent;
 }
 
 QProgressDialog *progressDialog()
@@ -76,6 +167,7 @@ QProgressDialog *progressDialog()
 } // namespace
 
 Q_DECLARE_METATYPE(window_action)
+Q_DECLARE_METATYPE(boxed_action)
 
 class tst_progress_on_screen : public QObject
 {
@@ -88,6 +180,8 @@ private slots:
 
     void eachBlockOnTheScreen_data();
     void eachBlockOnTheScreen();
+    void closedBoxGoneBeforeTheNextStep_data();
+    void closedBoxGoneBeforeTheNextStep();
 
 private:
     // At the start of a block: what the screen shows of the progress dialog, and of the
@@ -238,6 +332,75 @@ void tst_progress_on_screen::eachBlockOnTheScreen()
     QTest::qWait(50);
     QVERIFY(f->controller->isConnected());
     QCOMPARE(f->window->rightPanel->statusLabel->text(), QStringLiteral("Connected"));
+}
+
+void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep_data()
+{
+    QTest::addColumn<boxed_action>("act");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("nextStep");  // the bus operation that follows the box
+    QTest::newRow("the send's restart")
+        << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
+        << "Config and data writing\n     successful!" << "#1 RESTART v=0 i=0";
+    QTest::newRow("the upgrade's return from the loader") << boxed_action([](F &f, const QString &file) {
+        f.bus.device(1).restartIntoLoader = true;
+        f.controller->upgradeFirmware(file);
+    }) << "Upgrade successful!" << "#1 UNFREEZE v=0 i=0";
+}
+
+// A box answered with Return, as the user types it once the box is on the screen: when the
+// operation goes on with a step that blocks (the controller's restart, its return from the
+// loader), the screen already shows the window beneath as it is drawn, not the box.
+void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep()
+{
+    QFETCH(boxed_action, act);
+    QFETCH(QString, box);
+    widget_user_interaction real;
+    user_interaction_interface *scripted = &userInteraction();
+    installUserInteraction(&real);
+
+    QWidget *window = f->window.get();
+    QStringList answered;
+    QRect boxArea;  // in the main window's coordinates
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !answered.isEmpty() || !shown->windowHandle() || !shown->windowHandle()->isExposed())
+            return;
+        // Answered once the screen shows it drawn.
+        if (!imagesMatch(onScreen(shown).convertToFormat(QImage::Format_RGB32),
+                         shown->grab().toImage().convertToFormat(QImage::Format_RGB32)))
+            return;
+        answered << shown->text();
+        boxArea = QRect(window->mapFromGlobal(shown->frameGeometry().topLeft()), shown->frameGeometry().size())
+                      .intersected(window->rect());
+        QVERIFY(pressReturnThroughTheServer(shown));
+    });
+    answer.start(10);
+    // The screen as the first bus operation after the answer finds it.
+    qsizetype stepAt = -1;
+    double shownOtherwise = -1;
+    f->bus.beforeOperation = [&] {
+        if (answered.isEmpty() || stepAt >= 0)
+            return;
+        stepAt = f->bus.log.size();
+        const QImage seen = seenByAnotherClient(QRect(window->mapToGlobal(boxArea.topLeft()), boxArea.size()));
+        const QImage drawn = window->grab(boxArea).toImage().convertToFormat(QImage::Format_RGB32);
+        shownOtherwise = seen.size() == drawn.size() ? shareDiffering(seen, drawn) : 1.0;
+    };
+
+    act(*f, folder.filePath(QStringLiteral("firmware.upg")));
+    f->bus.beforeOperation = nullptr;
+    answer.stop();
+    installUserInteraction(scripted);
+    QCOMPARE(answered, QStringList{box});
+    QVERIFY(!boxArea.isEmpty());
+    QVERIFY(stepAt >= 0);
+    QTEST(f->bus.logTexts(stepAt).value(0), "nextStep");
+    QVERIFY2(shownOtherwise >= 0 && shownOtherwise < 0.02,
+             qPrintable(QStringLiteral("%1 % of the box's place shown otherwise than the window is drawn")
+                            .arg(shownOtherwise * 100, 0, 'f', 1)));
+    QVERIFY(f->controller->isConnected());
 }
 
 QTEST_MAIN(tst_progress_on_screen)

@@ -4,6 +4,7 @@
 #include "link/usb_protocol.h"
 #include "tests/sim/sim_config_memory_engine.h"
 #include "tests/sim/sim_link_fixture.h"
+#include "tests/support/link_checks.h"
 #include "tests/support/folder_contents.h"
 
 #include <QDir>
@@ -123,6 +124,8 @@ private slots:
     void restart();
     void restartWithAnotherControllerAttached_data();
     void restartWithAnotherControllerAttached();
+    void restartBesideALoaderNotToldApart_data();
+    void restartBesideALoaderNotToldApart();
     void faultWalk_data();
     void faultWalk();
     void sendOrReadWhileDisconnected();
@@ -667,6 +670,42 @@ void tst_right_panel::restartWithAnotherControllerAttached()
     QCOMPARE(panel->statusLabel->text(),
              serial == QLatin1String("S/N ----") ? QStringLiteral("Disconnected") : QStringLiteral("Connected"));
     QCOMPARE(f->controller->isConnected(), serial != QLatin1String("S/N ----"));
+}
+
+void tst_right_panel::restartBesideALoaderNotToldApart_data()
+{
+    QTest::addColumn<panel_action>("action");
+    QTest::addColumn<QStringList>("messages");
+    const QString refused = QStringLiteral("Another KD625 is waiting in its firmware loader: unplug it and try again.");
+    QTest::newRow("Restart KD625") << panel_action([](right_panel_widget &p) { p.resetButton->click(); })
+                                   << QStringList{refused};
+    QTest::newRow("the send's restart") << panel_action([](right_panel_widget &p) { p.sendConfButton->click(); })
+                                        << QStringList{"Config and data writing\n     successful!", refused};
+}
+
+// Where the system does not tell where the controllers are plugged in, a loader beside the
+// controller could be taken for its own after a restart: the panel says so, restarts
+// nothing, and stays connected to its controller, which the other loader never stands in
+// for.
+void tst_right_panel::restartBesideALoaderNotToldApart()
+{
+    QFETCH(panel_action, action);
+    f->bus.addDevice(serialA).portNumbers.clear();
+    buildPanel();
+    connectWithPanel();
+    sim_device &other = f->bus.addDevice(QStringLiteral("005F0000-0002"));
+    other.inLoader = true;
+    other.portNumbers.clear();
+
+    action(*panel);
+    QTEST(texts(), "messages");
+    QCOMPARE(ui->reconnectLists, QList<QStringList>());
+    QCOMPARE(panel->statusLabel->text(), QStringLiteral("Connected"));
+    QCOMPARE(f->controller->serialText(), QStringLiteral("S/N 5F0000-0001"));
+    QCOMPARE(f->controller->workingMode(), int(MODE_NORMAL));
+    QVERIFY(!beyondSearches(*f, 1).contains(QStringLiteral("#1 RESTART v=0 i=0")));
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
+    QVERIFY(other.inLoader);
 }
 
 void tst_right_panel::faultWalk_data()

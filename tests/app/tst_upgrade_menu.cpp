@@ -52,6 +52,7 @@ private slots:
     void anotherControllerIsNeverTaken();
     void anotherControllerWhenTheFirstIsNotBack_data();
     void anotherControllerWhenTheFirstIsNotBack();
+    void aControllerLeftInItsLoader();
     void launcherCommand_data();
     void launcherCommand();
 
@@ -443,6 +444,110 @@ void tst_upgrade_menu::anotherControllerWhenTheFirstIsNotBack()
     const QStringList other = beyondSearches(*f, 2);
     QVERIFY2(!other.join('\n').contains(QLatin1String("SET_MODE v=4")) && !other.join('\n').contains(QLatin1String("LIVE")),
              qPrintable(other.join('\n')));
+}
+
+namespace {
+
+// The fixture's boxes and file choosers, and at each box what the panel names then.
+struct panel_probe : scripted_interaction {
+    const QLabel *serial = nullptr;
+    QStringList serialAtBoxes;
+    std::function<void(const message_request &)> atBox;
+    int showMessage(const message_request &request) override
+    {
+        serialAtBoxes << serial->text();
+        if (atBox)
+            atBox(request);
+        return scripted_interaction::showMessage(request);
+    }
+};
+
+} // namespace
+
+// A controller left in its loader by an upgrade cut short is plugged in again beside the
+// controller the user changed to. Upgrade, verification and restart work on the controller
+// the panel shows, and never write, read or restart the loader; an upgrade of that loader,
+// once the user connects to it, ends with the controller that comes back from it.
+void tst_upgrade_menu::aControllerLeftInItsLoader()
+{
+    QVERIFY(folder.isValid());
+    gui_class &w = *f->window;
+    right_panel_widget &panel = *w.rightPanel;
+    sim_device &first = device();
+    sim_loader_engine &firstLoader = loader();
+    sim_device &second = f->bus.addDevice(QStringLiteral("005F1234-0077"));
+    second.firmwareBuild = 9;
+    sim_loader_engine &secondLoader = *second.findEngine<sim_loader_engine>();
+    for (sim_loader_engine *l : {&firstLoader, &secondLoader})
+        l->upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 12};
+    const QString file = upgradeFile("3.0.12");
+    panel_probe ui;
+    ui.serial = panel.serialLabel;
+    const auto run = [&](QAction *entry, sim_device &restarting) {
+        ui.clear();
+        ui.serialAtBoxes.clear();
+        f->reset();
+        restarting.restartIntoLoader = true;
+        ui.fileAnswers << file;
+        entry->trigger();
+        return ui.messageTexts();
+    };
+
+    // 0042 upgraded, and unplugged at the outcome: it stays in its loader, and is gone.
+    panel.connectButton->click();
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5F1234-0042"));
+    ui.atBox = [&first](const message_request &box) {
+        if (box.text != QLatin1String("Upgrade successful!"))
+            return;
+        first.vanish();
+        first.clearSchedule();
+    };
+    QCOMPARE(run(w.upgradeAction, first), (QStringList{"Upgrade successful!", "Protocol error!"}));
+    ui.atBox = nullptr;
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Disconnected"));
+    QVERIFY(first.inLoader);
+    // Connect: the user changes to 0077; then 0042 is plugged in again, still in its loader.
+    ui.reconnectAnswers.enqueue({reconnect_answer::Change, 0});
+    panel.connectButton->click();
+    QCOMPARE(ui.reconnectLists, QList<QStringList>{{"005F1234-0077"}});
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5F1234-0077"));
+    first.reappear();
+    const qsizetype framesBefore = firstLoader.framesTaken.size();
+
+    QCOMPARE(run(w.upgradeAction, second), QStringList{"Upgrade successful!"});
+    QCOMPARE(ui.serialAtBoxes, QStringList{"S/N 5F1234-0077"});
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5F1234-0077"));
+    QCOMPARE(panel.firmwareLabel->text(), QStringLiteral("F/W ver. 3.00.0012"));
+    QCOMPARE(secondLoader.framesTaken.size(), 2);
+    QCOMPARE(beyondSearches(*f, 1), QStringList());
+
+    QCOMPARE(run(w.verifyAction, second), QStringList{"Verification successful!"});
+    QCOMPARE(ui.serialAtBoxes, QStringList{"S/N 5F1234-0077"});
+    QCOMPARE(beyondSearches(*f, 1), QStringList());
+
+    ui.clear();
+    f->reset();
+    panel.resetButton->click();
+    QCOMPARE(ui.messageTexts(), QStringList());
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Connected"));
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5F1234-0077"));
+    QVERIFY(beyondSearches(*f, 2).contains(QStringLiteral("#2 RESTART v=0 i=0")));
+    QCOMPARE(beyondSearches(*f, 1), QStringList());
+    QCOMPARE(firstLoader.framesTaken.size(), framesBefore);
+    QVERIFY(first.inLoader);
+
+    // Connect takes the loader it meets: an upgrade writes it, and ends with 0042 back.
+    panel.disconnectButton->click();
+    panel.connectButton->click();
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5A0000-0000"));
+    QCOMPARE(run(w.upgradeAction, first), QStringList{"Upgrade successful!"});
+    QCOMPARE(ui.serialAtBoxes, QStringList{"S/N 5A0000-0000"});
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Connected"));
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5F1234-0042"));
+    QCOMPARE(panel.firmwareLabel->text(), QStringLiteral("F/W ver. 3.00.0012"));
+    QVERIFY(!first.inLoader);
+    QCOMPARE(firstLoader.framesTaken.size(), framesBefore + 2);
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
 }
 
 void tst_upgrade_menu::launcherCommand_data()

@@ -2,7 +2,9 @@
 // Settings/Other page that work on the controller (its clock, calibration and monitor), the
 // remote-control settings of a remote control the controller knows, and the Remote Control
 // events page, which shows only while a remote control is in use. The simulated controller
-// is connected; everything else is walked by the other walk tests.
+// is connected; everything else is walked by the other walk tests. The configuration's
+// single fields stand at their highest: the Settings/Other page shows the other end of
+// what the walk of the Settings pages shows.
 #include "app/gui_class.h"
 #include "app/right_panel_widget.h"
 #include "link/kd620_controller_class.h"
@@ -30,7 +32,7 @@ class tst_walk_connected : public walk_test
     Q_OBJECT
 
 public:
-    tst_walk_connected() : walk_test({"settings-other", "settings-remote", "events-remote"}) {}
+    tst_walk_connected() : walk_test({"settings-other", "settings-remote", "events-remote"}, single_fields::Highest) {}
 
 protected:
     void prepare() override;

@@ -60,6 +60,8 @@ private slots:
     void restartWhileTheControllerLeavesLate();
     void restartWithAnotherControllerAttached_data();
     void restartWithAnotherControllerAttached();
+    void restartBesideAnotherControllersLoader_data();
+    void restartBesideAnotherControllersLoader();
     void connectLooksForTheControllerChosen_data();
     void connectLooksForTheControllerChosen();
     void setWorkingMode_data();
@@ -452,6 +454,51 @@ void tst_controller_connection::restartWithAnotherControllerAttached()
     QCOMPARE(c().isConnected(), serial != QLatin1String("S/N ----"));
     QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
     QCOMPARE(beyondSearches(*f, 2), QStringList());
+    checkConsistent();
+}
+
+void tst_controller_connection::restartBesideAnotherControllersLoader_data()
+{
+    QTest::addColumn<bool>("otherFirst");   // the device search meets the other's loader first
+    QTest::addColumn<bool>("placesKnown");  // the bus tells where each controller is plugged in
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("boxes");
+
+    for (const bool otherFirst : {false, true})
+        QTest::addRow("%s: restarted", otherFirst ? "met first" : "met after")
+            << otherFirst << true << 0 << QStringList();
+    QTest::newRow("places not known: refused")
+        << false << false << int(kd620_controller_class::RestartRefused)
+        << QStringList{"Another KD625 is waiting in its firmware loader: unplug it and try again."};
+}
+
+// Another controller waits in its loader beside the one connected: the restart waits for
+// its own controller and connects to it; the other loader is neither taken nor told to
+// leave. Where the two could not be told apart, nothing is restarted.
+void tst_controller_connection::restartBesideAnotherControllersLoader()
+{
+    QFETCH(bool, otherFirst);
+    QFETCH(bool, placesKnown);
+    sim_device &d = f->bus.addDevice(serialA);
+    if (!placesKnown)
+        d.portNumbers.clear();
+    QVERIFY(f->connectAndReset());
+    // Plugged in after the connect, which would have taken it when met first.
+    sim_device &other = f->bus.addDevice(serialB);
+    other.inLoader = true;
+    if (!placesKnown)
+        other.portNumbers.clear();
+    if (otherFirst)
+        other.busNumber = 0;
+
+    QTEST(c().restartController(), "result");
+    QTEST(f->ui.messageTexts(), "boxes");
+    QVERIFY(c().isConnected());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N 5F0000-0001"));
+    QCOMPARE(c().workingMode(), int(MODE_NORMAL));
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
+    QVERIFY(other.inLoader);
+    QCOMPARE(beyondSearches(*f, 1).contains(QStringLiteral("#1 RESTART v=0 i=0")), placesKnown);
     checkConsistent();
 }
 

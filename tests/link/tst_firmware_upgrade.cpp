@@ -106,6 +106,10 @@ private slots:
     void anotherControllerAttached();
     void anotherControllerBesideALoaderMetFirst_data();
     void anotherControllerBesideALoaderMetFirst();
+    void anotherControllersLoaderAttached_data();
+    void anotherControllersLoaderAttached();
+    void connectedToAnotherControllersLoader_data();
+    void connectedToAnotherControllersLoader();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -708,6 +712,118 @@ void tst_firmware_upgrade::anotherControllerBesideALoaderMetFirst()
     // Plugged in afterwards; searches meet it before the upgraded controller when `otherFirst`.
     f->attachAnother(otherFirst);
     upgradeBesideAnother(*f);
+}
+
+namespace {
+
+const QString anotherLoader =
+    QStringLiteral("W USB Interface: Another KD625 is waiting in its firmware loader: unplug it and try again.");
+
+} // namespace
+
+void tst_firmware_upgrade::anotherControllersLoaderAttached_data()
+{
+    QTest::addColumn<bool>("otherFirst");  // the device search meets the other's loader first
+    QTest::addColumn<bool>("placesKnown"); // the bus tells where each controller is plugged in
+    QTest::addColumn<shaper>("shape");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("serial");   // the S/N text the connection shows afterwards
+    QTest::addColumn<int>("framesWritten"); // into the controller's own loader
+
+    const shaper none = [](F &, upgrade_file_builder &) {};
+    const shaper blockFails = [](F &f, upgrade_file_builder &) {
+        f.loader.statusAfterFrame[1] = {u32(wire::status::Failed)};
+    };
+    for (const bool otherFirst : {true, false}) {
+        const char *order = otherFirst ? "met first" : "met after";
+        QTest::addRow("%s: upgraded", order) << otherFirst << true << none << QStringList{success} << "S/N 5F0000-0001"
+                                             << 5;
+        QTest::addRow("%s: a block fails, its own loader stays", order)
+            << otherFirst << true << blockFails << QStringList{failure} << "S/N 5A0000-0000" << 2;
+    }
+    QTest::newRow("places not known: refused before the restart")
+        << false << false << none << QStringList{anotherLoader} << "S/N 5F0000-0001" << 0;
+}
+
+// A controller left in its loader is attached beside the one connected: the upgrade writes
+// into the loader of the controller connected and comes back to that controller. The other
+// loader is never written, read nor told to leave; where the two loaders could not be told
+// apart, the upgrade says so before it restarts anything.
+void tst_firmware_upgrade::anotherControllersLoaderAttached()
+{
+    QFETCH(bool, otherFirst);
+    QFETCH(bool, placesKnown);
+    QFETCH(shaper, shape);
+    QFETCH(int, framesWritten);
+    if (!placesKnown)
+        QVERIFY(f->forgetPlaces());
+    // Plugged in after the connect, which would have taken it when met first.
+    sim_device &other = f->attachAnothersLoader(otherFirst);
+    upgrade_file_builder file = f->wholeFile();
+    shape(*f, file);
+    c().upgradeFirmware(f->write(file));
+    QTEST(f->boxes(), "boxes");
+    QTEST(c().serialText(), "serial");
+    QVERIFY(c().isConnected());
+    QCOMPARE(f->loader.framesTaken.size(), framesWritten);
+    // Refused, the controller connected was asked its version, and nothing more.
+    if (framesWritten == 0)
+        QCOMPARE(beyondSearches(*f, 1), QStringList{versionRead});
+    f->verifyLeftAlone(2);
+    QVERIFY(other.inLoader);
+    QCOMPARE(c().usbDevice.openedPlace.ports, f->device.portNumbers);
+    QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
+}
+
+void tst_firmware_upgrade::connectedToAnotherControllersLoader_data()
+{
+    QTest::addColumn<bool>("placesKnown");
+    QTest::addColumn<bool>("firstInLoader");  // the controller connected before waits in its loader too
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("serial");
+    QTest::newRow("upgraded") << true << false << QStringList{success} << "S/N 5F0000-0077";
+    QTest::newRow("places not known, the only loader: upgraded")
+        << false << false << QStringList{success} << "S/N 5F0000-0077";
+    QTest::newRow("places known, two loaders: upgraded") << true << true << QStringList{success} << "S/N 5F0000-0077";
+    QTest::newRow("places not known, two loaders: refused")
+        << false << true << QStringList{anotherLoader} << "S/N ----";
+}
+
+// Connect took the loader of a controller other than the one chosen before (the search
+// takes any loader it meets): the upgrade writes that loader, and the window ends connected
+// to the controller that comes back from it, never to the one chosen before.
+void tst_firmware_upgrade::connectedToAnotherControllersLoader()
+{
+    QFETCH(bool, placesKnown);
+    QFETCH(bool, firstInLoader);
+    QFETCH(QString, serial);
+    if (!placesKnown)
+        QVERIFY(f->forgetPlaces());
+    sim_device &other = f->attachAnothersLoader(true);
+    if (!placesKnown)
+        other.portNumbers.clear();
+    f->device.inLoader = firstInLoader;
+    c().setConnection(false);
+    QVERIFY(f->connectAndReset());
+    QCOMPARE(c().serialText(), QStringLiteral("S/N 5A0000-0000"));
+    QCOMPARE(c().usbDevice.openedPlace.ports, other.portNumbers);
+    sim_loader_engine &otherLoader = *other.findEngine<sim_loader_engine>();
+    otherLoader.upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 12};
+
+    c().upgradeFirmware(f->write(f->wholeFile()));
+    QTEST(f->boxes(), "boxes");
+    QCOMPARE(c().serialText(), serial);
+    QCOMPARE(c().isConnected(), serial != QLatin1String("S/N ----"));
+    f->verifyLeftAlone(1);
+    QCOMPARE(f->device.inLoader, firstInLoader);
+    const bool upgraded = serial != QLatin1String("S/N ----");
+    QCOMPARE(otherLoader.framesTaken.size(), upgraded ? 5 : 0);
+    QCOMPARE(other.inLoader, !upgraded);
+    if (upgraded) {
+        QCOMPARE(c().firmwareText(), QStringLiteral("F/W ver. 3.00.0012"));
+        QCOMPARE(c().chosenSerial, QStringLiteral("005F0000-0077"));
+    }
+    QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_upgrade)

@@ -77,6 +77,8 @@ private slots:
     void controllerLeavesAtEachStage();
     void anotherControllerAttached_data();
     void anotherControllerAttached();
+    void anotherControllersLoaderAttached_data();
+    void anotherControllersLoaderAttached();
 
 private:
     kd620_controller_class &c() { return *f->controller; }
@@ -532,6 +534,64 @@ void tst_firmware_verify::anotherControllerAttached()
     QCOMPARE(c().isConnected(), serial != QLatin1String("S/N ----"));
     QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
     QCOMPARE(beyondSearches(*f, 2), QStringList());
+}
+
+void tst_firmware_verify::anotherControllersLoaderAttached_data()
+{
+    QTest::addColumn<bool>("otherFirst");   // the device search meets the other's loader first
+    QTest::addColumn<bool>("placesKnown");  // the bus tells where each controller is plugged in
+    QTest::addColumn<bool>("connectToIt");  // Connect took the other's loader
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("serial");    // the S/N text the connection shows afterwards
+    QTest::addColumn<int>("flashReadFrom"); // the device whose flash was read, 0 none
+
+    for (const bool otherFirst : {true, false}) {
+        QTest::addRow("%s: verified", otherFirst ? "met first" : "met after")
+            << otherFirst << true << false << QStringList{verified} << "S/N 5F0000-0001" << 1;
+    }
+    QTest::newRow("places not known: refused before the restart")
+        << false << false << false
+        << QStringList{"W USB Interface: Another KD625 is waiting in its firmware loader: unplug it and try again."}
+        << "S/N 5F0000-0001" << 0;
+    QTest::newRow("connected to the other's loader, which stays")
+        << true << true << true << QStringList{verified} << "S/N 5A0000-0000" << 2;
+}
+
+// A controller left in its loader is attached beside the one connected: the verification
+// reads the flash of the controller connected, through its own loader, and comes back to
+// it. The other loader is never read nor told to leave, unless the connection is to it.
+void tst_firmware_verify::anotherControllersLoaderAttached()
+{
+    QFETCH(bool, otherFirst);
+    QFETCH(bool, placesKnown);
+    QFETCH(bool, connectToIt);
+    QFETCH(int, flashReadFrom);
+    if (!placesKnown)
+        QVERIFY(f->forgetPlaces());
+    // Plugged in after the connect, which would have taken it when met first.
+    sim_device &other = f->attachAnothersLoader(otherFirst);
+    if (connectToIt) {
+        c().setConnection(false);
+        QVERIFY(f->connectAndReset());
+    }
+    installAll(*f);
+    other.findEngine<sim_loader_engine>()->flash = f->loader.flash;
+    other.findEngine<sim_loader_engine>()->flash = f->loader.flash;
+
+    c().verifyFirmware(f->write(f->wholeFile()));
+    QTEST(f->boxes(), "boxes");
+    QTEST(c().serialText(), "serial");
+    QVERIFY(c().isConnected());
+    for (int n : {1, 2}) {
+        if (n == flashReadFrom)
+            QVERIFY(beyondSearches(*f, n).join('\n').contains(QLatin1String("FIRMWARE_READ_BLOCK")));
+        else
+            f->verifyLeftAlone(n);
+    }
+    QVERIFY(other.inLoader);
+    QVERIFY(!f->device.inLoader);
+    QCOMPARE(c().usbDevice.openedPlace.ports, f->bus.device(connectToIt ? 2 : 1).portNumbers);
+    QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
 }
 
 QTEST_GUILESS_MAIN(tst_firmware_verify)

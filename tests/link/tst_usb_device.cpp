@@ -73,6 +73,8 @@ private slots:
     void search();
     void searchPassesOver_data();
     void searchPassesOver();
+    void searchByPlace_data();
+    void searchByPlace();
     void attachedSerials();
     void openTwiceClosesTheOldHandleFirst();
     void serialFromShortReplies_data();
@@ -221,6 +223,56 @@ void tst_usb_device::searchPassesOver()
     QTEST(device().open(), "result");
     QTEST(device().serialNumber, "serialAfter");
     QTEST(f->controller->otherSerials, "others");
+}
+
+void tst_usb_device::searchByPlace_data()
+{
+    QTest::addColumn<QStringList>("serials");  // presented by the devices, in ports 1, 2, ...
+    QTest::addColumn<int>("portsUntold");      // the first n devices' ports are not told
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<int>("wantedPort");       // on bus 1; 0: the place is not known
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<int>("openedPort");
+
+    const QStringList none;
+    QTest::newRow("a loader elsewhere is another controller's")
+        << QStringList{loaderSerial, serialA} << 0 << serialA << 2 << 0x5F << QStringList{loaderSerial} << 2;
+    QTest::newRow("the loader at the place wanted")
+        << QStringList{loaderSerial, loaderSerial} << 0 << serialA << 2 << 0x5A << QStringList{loaderSerial} << 2;
+    QTest::newRow("a loader whose ports are not told is another's")
+        << QStringList{loaderSerial, loaderSerial} << 1 << serialA << 2 << 0x5A << QStringList{loaderSerial} << 2;
+    QTest::newRow("any controller wanted: the one at the place")
+        << QStringList{serialB, serialA} << 0 << loaderSerial << 2 << 0x5F << QStringList{serialB} << 2;
+    QTest::newRow("the controller wanted is taken wherever it is")
+        << QStringList{serialA, serialB} << 0 << serialA << 2 << 0x5F << none << 1;
+    QTest::newRow("place not known: any loader, as ever")
+        << QStringList{loaderSerial, serialA} << 0 << serialA << 0 << 0x5A << none << 1;
+}
+
+// Every loader presents the same serial number: where the controller wanted is plugged in
+// tells its loader from another's.
+void tst_usb_device::searchByPlace()
+{
+    QFETCH(QStringList, serials);
+    QFETCH(int, portsUntold);
+    QFETCH(int, wantedPort);
+    QFETCH(int, openedPort);
+    for (const QString &serial : serials) {
+        sim_device &d = f->bus.addDevice(serial);
+        d.modelCode = serial == loaderSerial ? 0x5A : 0x5F;
+        if (f->bus.deviceCount() <= portsUntold)
+            d.portNumbers.clear();
+    }
+    QFETCH(QString, wanted);
+    device().setSerialNumber(wanted);
+    if (wantedPort > 0)
+        device().wantedPlace = usb_port_path{1, QByteArray(1, char(wantedPort))};
+
+    QTEST(device().open(), "result");
+    QTEST(f->controller->otherSerials, "others");
+    QCOMPARE(device().openedPlace.bus, u8(1));
+    QCOMPARE(device().openedPlace.ports, f->bus.device(openedPort).portNumbers);
 }
 
 // Every controller on the busses, a loader's serial included, each closed again; the

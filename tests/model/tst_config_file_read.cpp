@@ -158,6 +158,8 @@ private slots:
     void descriptionsMadeOnWindows_data();
     void descriptionsMadeOnWindows();
     void oldFormatInTheWindowsCodePage();
+    void descriptionsOfCapitals_data();
+    void descriptionsOfCapitals();
     void ownFileSavedAgainIsTheSame_data();
     void ownFileSavedAgainIsTheSame();
     void corruptFiles_data();
@@ -689,6 +691,52 @@ void tst_config_file_read::oldFormatInTheWindowsCodePage()
     }
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
     QCOMPARE(c.maskDescs[0], words[1].text);
+}
+
+void tst_config_file_read::descriptionsOfCapitals_data()
+{
+    QTest::addColumn<bool>("oldFormat");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArrayList>("descriptions");  // the texts as the file holds them
+
+    const windows_text::texts_in_files capitals = windows_text::capitalTexts();
+    const windows_text::texts_in_files others = windows_text::otherScriptTexts();
+    for (const bool oldFormat : {false, true}) {
+        const char *format = oldFormat ? "old format" : "current format";
+        QTest::addRow("%s, capitals made on Windows", format) << oldFormat << capitals.texts << capitals.windows;
+        QTest::addRow("%s, capitals made here", format) << oldFormat << capitals.texts << capitals.utf8;
+        QTest::addRow("%s, other scripts made here", format) << oldFormat << others.texts << others.utf8;
+    }
+}
+
+// A file whose only letters beyond ASCII are capitals, whose Windows bytes are all valid
+// UTF-8, is read in the code page it was made in: every description as written. A file
+// made here with the same words, or with words of other scripts, reads as it always did.
+void tst_config_file_read::descriptionsOfCapitals()
+{
+    QFETCH(bool, oldFormat);
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArrayList, descriptions);
+    QVERIFY(texts.size() <= int(SceneCount));
+    kd620_controller_class c;
+    if (oldFormat) {
+        QByteArray data = oldData(emptyImage(), 0x260E00, '\0');
+        for (qsizetype i = 0; i < descriptions.size(); ++i)
+            data.replace(OldSceneBlocksAt + 100 * int(i), descriptions[i].size(), descriptions[i]);
+        verifySuccess(readBytes(c, oldFormatFile(data), QStringLiteral("o.cfg")), QStringLiteral("o.cfg"));
+    } else {
+        QByteArray lines = "<scenes>\n";
+        for (qsizetype i = 0; i < descriptions.size(); ++i)
+            lines += "<scene nr=\"" + QByteArray::number(i + 1) + "\">" + descriptions[i] + "</scene>\n";
+        lines += "</scenes>\n";
+        verifySuccess(readBytes(c, currentFormatFile(emptyImage(), projectText(lines))), QStringLiteral("f.cfg625"));
+    }
+    QStringList misread;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (c.sceneDescs[size_t(i)] != texts[i])
+            misread << texts[i] + QLatin1String(" read as ") + c.sceneDescs[size_t(i)];
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
 }
 
 void tst_config_file_read::ownFileSavedAgainIsTheSame_data()

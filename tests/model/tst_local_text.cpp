@@ -17,6 +17,8 @@ private slots:
     void everyByteIsALetter();
     void decode_data();
     void decode();
+    void capitalsOfTheCodePage_data();
+    void capitalsOfTheCodePage();
     void wholeTextDecides_data();
     void wholeTextDecides();
     void piecesDecideTogether_data();
@@ -77,9 +79,64 @@ void tst_local_text::decode_data()
     QTest::newRow("German, Windows") << windows_text::germanWindows() << windows_text::german();
     QTest::newRow("UTF-8 cut in a letter") << QByteArray("Gr\xC3") << QString::fromUtf8("Gr\u0102");
     QTest::newRow("euro sign and quotes") << QByteArray("\x80 \x84x\x93") << QString::fromUtf8("\u20ac \u201ex\u201c");
+    // Windows bytes that are valid UTF-8 throughout: Polish capitals.
+    QString capitals;
+    QByteArray capitalsWindows;
+    for (const windows_text::windows_word &word : windows_text::capitalWords()) {
+        capitals += word.text + QLatin1Char(';');
+        capitalsWindows += word.windows + ';';
+    }
+    QTest::newRow("capitals, Windows") << capitalsWindows << capitals;
+    QTest::newRow("capitals, UTF-8") << capitals.toUtf8() << capitals;
+    QTest::newRow("one capital word, Windows") << windows_text::capitalWords().first().windows
+                                               << windows_text::capitalWords().first().text;
+    for (const QString &words : windows_text::wordsOfOtherScripts())
+        QTest::newRow(qPrintable(QLatin1String("UTF-8: ") + words)) << words.toUtf8() << words;
+    // A UTF-8 file that says so at its start is UTF-8, whatever follows; the mark is no text.
+    QTest::newRow("UTF-8 after its byte-order mark") << QByteArray("\xEF\xBB\xBFRAMPA D\xD3\xA3")
+                                                     << QString::fromUtf8("RAMPA D\u04E3");
 }
 
 void tst_local_text::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(decodedWhole(bytes), expected);
+}
+
+namespace {
+
+// A character that no word of a language written in Latin letters holds beside them: one
+// of another script than the Latin (not a sign, digit or mark that every script shares),
+// or a letter of the phonetic alphabet.
+bool strangeInLatinWords(char32_t c)
+{
+    const QChar::Script script = QChar::script(c);
+    return (c >= 0x250 && c <= 0x2AF)
+        || (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited);
+}
+
+} // namespace
+
+// Every pair of the code page's capitals whose bytes are valid UTF-8, in a word: read as the
+// capitals they are where UTF-8 makes of them a character strange in a Latin word; else
+// as UTF-8, which is what a file made here with that character holds ("ĂŠ" is "Ê").
+void tst_local_text::capitalsOfTheCodePage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    int windows = 0;
+    for (const windows_text::windows_word &pair : windows_text::capitalPairsValidInUtf8()) {
+        const QString inUtf8 = QString::fromUtf8(pair.windows);
+        const bool strange = strangeInLatinWords(inUtf8.toUcs4().first());
+        windows += strange ? 1 : 0;
+        QTest::addRow("%s (%s)", qPrintable(pair.text), pair.windows.toHex(' ').constData())
+            << "RAMPA D" + pair.windows + " 1" << QStringLiteral("RAMPA D%1 1").arg(strange ? pair.text : inUtf8);
+    }
+    QVERIFY(windows > 100);
+}
+
+void tst_local_text::capitalsOfTheCodePage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
@@ -99,6 +156,13 @@ void tst_local_text::wholeTextDecides_data()
     QTest::newRow("Windows") << QByteArray() << windows_text::polishWindows() << false;
     QTest::newRow("Windows far on") << QByteArray() << filler + "\n" + utf8 + filler + windows_text::germanWindows() << false;
     QTest::newRow("UTF-8 across pieces") << QByteArray() << filler + utf8 + filler << true;
+    // A Latin letter ends the first piece read, the Cyrillic letter UTF-8 makes of the
+    // Windows capitals after it spans into the next.
+    QTest::newRow("Windows capitals across pieces") << QByteArray() << filler + "\xD3\xA3 " + filler << false;
+    QTest::newRow("Windows capitals after UTF-8's byte-order mark")
+        << QByteArray() << QByteArray("\xEF\xBB\xBF" "D\xD3\xA3") << true;
+    QTest::newRow("Windows capitals after UTF-8 signs")
+        << QByteArray() << QByteArray("\xC2\xA9 2024 ") + filler + "\xD3\xA3" << true;
     QTest::newRow("UTF-8 cut at the end") << QByteArray() << utf8.left(utf8.size() - 1) << false;
     QTest::newRow("binary before the text") << QByteArray("\xFF\xFE\x80\x00", 4) << utf8 << true;
     QTest::newRow("UTF-16 with its mark") << QByteArray() << QByteArray("\xFF\xFEZ\x00\x7C\x01", 6) << true;
@@ -120,7 +184,8 @@ void tst_local_text::wholeTextDecides()
 
 // A text a file holds in pieces is one text: a piece that is not valid in the system's
 // encoding makes every piece Windows text, also one whose bytes alone are valid UTF-8
-// ("D\xD3\xA3", DÓŁ, reads as a Cyrillic letter in UTF-8).
+// ("D\xD3\xA3", DÓŁ, reads as a Cyrillic letter in UTF-8). Such a piece alone is Windows
+// text too; the last letter of a piece does not stand beside the first of the next.
 void tst_local_text::piecesDecideTogether_data()
 {
     QTest::addColumn<QList<QByteArray>>("pieces");
@@ -132,7 +197,12 @@ void tst_local_text::piecesDecideTogether_data()
     QTest::newRow("valid UTF-8 alone, Windows with the others")
         << QList<QByteArray>{dol, "a", windows_text::polishWindows()} << false;
     QTest::newRow("Windows first") << QList<QByteArray>{windows_text::germanWindows(), dol} << false;
-    QTest::newRow("valid UTF-8 alone") << QList<QByteArray>{dol} << true;
+    // Valid UTF-8, but read so a Cyrillic letter stands after a Latin one: Windows capitals.
+    QTest::newRow("valid UTF-8 alone") << QList<QByteArray>{dol} << false;
+    QTest::newRow("valid UTF-8 alone, among others") << QList<QByteArray>{"a", dol, "b"} << false;
+    // No letter of a piece stands beside the next piece's: a Cyrillic letter alone is one.
+    QTest::newRow("a Latin letter, then a piece of a Cyrillic letter") << QList<QByteArray>{"D", "\xD3\xA3"} << true;
+    QTest::newRow("UTF-8 capitals") << QList<QByteArray>{"RAMPA D\xC3\x93\xC5\x81", "ST\xC3\x93\xC5\x81"} << true;
     QTest::newRow("a letter cut at a piece's end") << QList<QByteArray>{"a", "Gr\xC3", "b"} << false;
     QTest::newRow("none") << QList<QByteArray>() << true;
 }

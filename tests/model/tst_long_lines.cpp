@@ -167,16 +167,15 @@ private slots:
         QTest::addColumn<char>("filler");
         QTest::addColumn<bool>("passedOver");
         QTest::addColumn<int>("level");  // of channel 2 after the long row; -1: none read
-        QTest::addColumn<bool>("refused");
         // A row without ";" far longer than any field of a sheet, as its key or as a
         // description, is passed over; the rows after it are read.
-        QTest::newRow("key without end") << QByteArray("C1") << '0' << true << 7 << false;
-        QTest::newRow("description without end") << QByteArray("desc;") << 'a' << true << 7 << false;
-        // A row of empty cells without end is wider than any sheet: the sheet is refused at
-        // its first cell too many.
-        QTest::newRow("cells without end") << QByteArray("C1") << ';' << false << -1 << true;
+        QTest::newRow("key without end") << QByteArray("C1") << '0' << true << 7;
+        QTest::newRow("description without end") << QByteArray("desc;") << 'a' << true << 7;
+        // Empty cells without end past the last scene's column are padding, kept nowhere; the
+        // rows after them are read.
+        QTest::newRow("cells without end") << QByteArray("C1") << ';' << false << 7;
         // A quoted description whose quote never ends runs to the end of the sheet.
-        QTest::newRow("quote without end") << QByteArray("desc;\"") << 'a' << true << -1 << false;
+        QTest::newRow("quote without end") << QByteArray("desc;\"") << 'a' << true << -1;
     }
 
     void dmxSheet()
@@ -185,7 +184,6 @@ private slots:
         QFETCH(char, filler);
         QFETCH(bool, passedOver);
         QFETCH(int, level);
-        QFETCH(bool, refused);
         QVERIFY(writeLongLine(path("long.dmx"), "QVR DMX sheet\nscene;1\n" + head, filler, SheetLineBytes, "\nC2;7\n"));
         QFile file(path("long.dmx"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -202,8 +200,8 @@ private slots:
         const int read = count > 0 && records.first()->levelsRead.test(1) ? records.first()->levels[1] : -1;
         qDeleteAll(records);
         QVERIFY2(grown < MemoryBoundKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
-        QCOMPARE(result, refused ? dmx_sheet_reader::InvalidSheet : dmx_sheet_reader::Read);
-        QCOMPARE(count, refused ? 0 : 1);
+        QCOMPARE(result, dmx_sheet_reader::Read);
+        QCOMPARE(count, 1);
         QCOMPARE(read, level);
     }
 };

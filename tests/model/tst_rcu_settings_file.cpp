@@ -560,8 +560,17 @@ void tst_rcu_settings_file::fileMadeOnWindows_data()
 {
     QTest::addColumn<QByteArray>("polish");  // key 1's description as the file holds it
     QTest::addColumn<QByteArray>("german");  // key 64's
-    QTest::newRow("made on Windows") << windows_text::polishWindows() << windows_text::germanWindows();
-    QTest::newRow("made here") << windows_text::polish().toUtf8() << windows_text::german().toUtf8();
+    QTest::addColumn<QString>("polishText");
+    QTest::addColumn<QString>("germanText");
+    QTest::newRow("made on Windows") << windows_text::polishWindows() << windows_text::germanWindows()
+                                     << windows_text::polish() << windows_text::german();
+    QTest::newRow("made here") << windows_text::polish().toUtf8() << windows_text::german().toUtf8()
+                               << windows_text::polish() << windows_text::german();
+    // Capitals whose Windows bytes are valid UTF-8 throughout.
+    const windows_text::windows_word first = windows_text::capitalWords().first();
+    const windows_text::windows_word last = windows_text::capitalWords().last();
+    QTest::newRow("capitals made on Windows") << first.windows << last.windows << first.text << last.text;
+    QTest::newRow("capitals made here") << first.text.toUtf8() << last.text.toUtf8() << first.text << last.text;
 }
 
 // A file made on Windows opens with its letters, and is saved again in this system's
@@ -571,22 +580,24 @@ void tst_rcu_settings_file::fileMadeOnWindows()
 {
     QFETCH(QByteArray, polish);
     QFETCH(QByteArray, german);
+    QFETCH(QString, polishText);
+    QFETCH(QString, germanText);
     const QByteArray file = Head + "<sysaddress>5</sysaddress>\n<buttons>\n <button nr=\"0\">\n  <code>12</code>\n"
                                    "  <description>" + polish + "</description>\n </button>\n"
                                    " <button nr=\"63\">\n  <description>" + german + "</description>\n </button>\n"
                                    "</buttons>\n";
     read(file, *c);
     QVERIFY(ui->messages.isEmpty());
-    QCOMPARE(c->rcuKeyDescs[0], windows_text::polish());
-    QCOMPARE(c->rcuKeyDescs[63], windows_text::german());
+    QCOMPARE(c->rcuKeyDescs[0], polishText);
+    QCOMPARE(c->rcuKeyDescs[63], germanText);
     QCOMPARE(int(c->rcuKeyCodes[0]), 12);
 
     const QByteArray saved = written(*c);
     QVERIFY(!saved.contains("\xEF\xBF\xBD"));  // no replacement character
-    QVERIFY(saved.contains(windows_text::polish().toUtf8()));
-    QVERIFY(saved.contains(windows_text::german().toUtf8()));
+    QVERIFY(saved.contains(polishText.toUtf8()));
+    QVERIFY(saved.contains(germanText.toUtf8()));
     QByteArray inThisSystem = file;
-    inThisSystem.replace(polish, windows_text::polish().toUtf8()).replace(german, windows_text::german().toUtf8());
+    inThisSystem.replace(polish, polishText.toUtf8()).replace(german, germanText.toUtf8());
     QCOMPARE(saved, inThisSystem);
 }
 

@@ -43,6 +43,8 @@ private slots:
     void delayTimeIsEditedInItsCell();
     void typedDelayIsStoredAsShown_data();
     void typedDelayIsStoredAsShown();
+    void delayTheEditorCannotShowIsKept_data();
+    void delayTheEditorCannotShowIsKept();
     void onlyStepDelaysOpenAnEditor_data();
     void onlyStepDelaysOpenAnEditor();
     void growingBeyondTheFreeDelays();
@@ -100,6 +102,20 @@ public:
         return texts;
     }
     u32 delayWord(u16 d) const { return readU32(f->image(), image_layout::delayEntry(d)); }
+    // The delay editor of a step, opened as an item view opens it, in the active window and
+    // with the focus; null when it did not open.
+    MyTimeEdit *openDelayEditor(aseq_conf_widget *table, int row)
+    {
+        if (!showActive(f->tabPage.get()))
+            return nullptr;
+        const QModelIndex cell = table->model()->index(row, aseq_conf_widget::DelayTimeColumn);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto *editor = table->viewport()->findChild<MyTimeEdit *>();
+        if (editor && !QTest::qWaitFor([editor] { return editor->hasFocus(); }))
+            return nullptr;
+        return editor;
+    }
     void setDelayWord(u16 d, u32 word) { writeU32(f->image(), image_layout::delayEntry(d), word); }
 
     bool isStepLink(u16 event, int j) const
@@ -409,6 +425,8 @@ void tst_aseq_conf_widget::rowTexts_data()
                                             << QStringList{"0:00:01:000", "undefined", "0:00:03:000"};
     QTest::newRow("a time not set") << QList<qint64>{10, 0xFFFFF, 20} << QStringList{"0:00:01:000", "", "0:00:02:000"}
                                     << QStringList{"0:00:01:000", "undefined", "undefined"};
+    QTest::newRow("a whole day") << QList<qint64>{864000, 1} << QStringList{"24:00:00:000", "0:00:00:100"}
+                                 << QStringList{"1 day(s) 0:00:00:000", "1 day(s) 0:00:00:100"};
     QTest::newRow("a time beyond a day") << QList<qint64>{900000, 1} << QStringList{"", "0:00:00:100"}
                                          << QStringList{"1 day(s) 1:00:00:000", "1 day(s) 1:00:00:100"};
 }
@@ -504,13 +522,8 @@ void tst_aseq_conf_widget::typedDelayIsStoredAsShown()
     aseq_settings_widget *p = page();
     setSteps(p, 3);  // delays 0, 1, 2 of a tenth each
     aseq_conf_widget *table = p->stepTable;
-    QVERIFY(showActive(f->tabPage.get()));
-    const QModelIndex cell = table->model()->index(1, aseq_conf_widget::DelayTimeColumn);
-    table->setCurrentIndex(cell);
-    table->edit(cell);
-    QPointer<MyTimeEdit> editor = table->viewport()->findChild<MyTimeEdit *>();
+    QPointer<MyTimeEdit> editor = openDelayEditor(table, 1);
     QVERIFY(editor);
-    QTRY_VERIFY(editor->hasFocus());
     typeIntoTimeEditor(editor, QStringLiteral("0000305"));
     QCOMPARE(editor->text(), QStringLiteral("00:00:30.5"));
 
@@ -537,6 +550,49 @@ void tst_aseq_conf_widget::typedDelayIsStoredAsShown()
     QCOMPARE(delayWord(1), delay_entry_class(305, Q).word);
     QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("0:00:30:500"));
     QCOMPARE(table->model()->index(2, 2).data().toString(), QStringLiteral("0:00:30:700"));
+}
+
+void tst_aseq_conf_widget::delayTheEditorCannotShowIsKept_data()
+{
+    // A time stored by another tool or a controller: a whole day shows as the editor's
+    // longest time, a time it cannot show at all as its shortest.
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");  // empty: left as it was opened
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<qint64>("kept");
+    QTest::newRow("a whole day, Return") << qint64(864000) << "23:59:59.900" << "" << "return" << qint64(864000);
+    QTest::newRow("a whole day, Tab") << qint64(864000) << "23:59:59.900" << "" << "tab" << qint64(864000);
+    QTest::newRow("beyond a day") << qint64(900000) << "00:00:00.100" << "" << "return" << qint64(900000);
+    QTest::newRow("no time") << qint64(0xFFFFF) << "00:00:00.100" << "" << "tab" << qint64(0xFFFFF);
+    QTest::newRow("a whole day typed over") << qint64(864000) << "23:59:59.900" << "1200000" << "return" << qint64(432000);
+}
+
+// Showing a delay changes nothing: an editor left as it was opened stores nothing, and
+// the cell shows the time as before.
+void tst_aseq_conf_widget::delayTheEditorCannotShowIsKept()
+{
+    QFETCH(qint64, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    aseq_settings_widget *p = page();
+    setSteps(p, 3);
+    setDelayWord(1, delay_entry_class(u32(stored), Q).word);
+    aseq_conf_widget *table = p->stepTable;
+    table->refresh();
+    const QString cellText = table->model()->index(1, 1).data().toString();
+    QPointer<MyTimeEdit> editor = openDelayEditor(table, 1);
+    QVERIFY(editor);
+    QTEST(editor->text(), "shown");
+    if (!typed.isEmpty())
+        typeIntoTimeEditor(editor, typed);
+    QTest::keyClick(editor, leave == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+
+    QFETCH(qint64, kept);
+    QCOMPARE(delayWord(1), delay_entry_class(u32(kept), Q).word);
+    if (kept == stored)
+        QCOMPARE(table->model()->index(1, 1).data().toString(), cellText);
 }
 
 void tst_aseq_conf_widget::onlyStepDelaysOpenAnEditor_data()

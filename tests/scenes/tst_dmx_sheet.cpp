@@ -73,6 +73,7 @@ struct read_outcome {
     dmx_sheet_reader::result result;
     QList<dmx_sheet_record_class *> records;
     dmx_sheet_read_report report;
+    dmx_sheet_refusal refusal;
     ~read_outcome() { qDeleteAll(records); }
 };
 
@@ -84,6 +85,23 @@ void readSheet(const QByteArray &bytes, const dmx_sheet_kind &kind, read_outcome
     dmx_sheet_reader reader(buffer, kind);
     outcome.result = reader.read(outcome.records);
     outcome.report = reader.report();
+    outcome.refusal = reader.refusal();
+}
+
+// Why a sheet was refused, as one line; empty when it was not.
+QString refusalSummary(const dmx_sheet_refusal &refusal)
+{
+    switch (refusal.why) {
+    case dmx_sheet_refusal::None:
+        return QString();
+    case dmx_sheet_refusal::Empty:
+        return QStringLiteral("empty");
+    case dmx_sheet_refusal::NoHeader:
+        return QStringLiteral("no header '%1'").arg(refusal.firstCell);
+    case dmx_sheet_refusal::TextBesideHeader:
+        return QStringLiteral("text in column %1").arg(refusal.column);
+    }
+    return QStringLiteral("?");
 }
 
 // The debug line of a row passed over; it shows the row's first bytes, which are matched
@@ -135,8 +153,8 @@ private slots:
     void parse_data();
     void parse();
     void wholeConfigurationRoundTrip();
-    void widerThanAnySheet_data();
-    void widerThanAnySheet();
+    void pastTheLastColumn_data();
+    void pastTheLastColumn();
     void rowLength_data();
     void rowLength();
     void passedOverRows_data();
@@ -145,6 +163,8 @@ private slots:
     void sheetMadeOnWindows_data();
     void sheetMadeOnWindows();
     void sheetInTheWindowsCodePage();
+    void sheetOfCapitals_data();
+    void sheetOfCapitals();
     void everyTextCellQuoted_data();
     void everyTextCellQuoted();
 };
@@ -266,48 +286,64 @@ void tst_dmx_sheet::failedWriteKeepsTheOldFile()
 void tst_dmx_sheet::header_data()
 {
     QTest::addColumn<QByteArray>("firstLine");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
 
-    QTest::newRow("scene header") << QByteArray("QVR DMX sheet\n") << true;
-    QTest::newRow("mask header") << QByteArray("Tavrine DMX sheet\n") << true;
-    QTest::newRow("CR LF") << QByteArray("QVR DMX sheet\r\n") << true;
-    QTest::newRow("padded by a spreadsheet") << QByteArray("Tavrine DMX sheet;;;\n") << true;
-    QTest::newRow("padded past the first piece") << QByteArray("QVR DMX sheet" + QByteArray(3071, ';') + "\r\n")
-                                                 << true;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFQVR DMX sheet;;\n") << true;
-    QTest::newRow("no line end") << QByteArray("QVR DMX sheet") << true;
-    QTest::newRow("letter case") << QByteArray("qvr dmx sheet\n") << false;
-    QTest::newRow("blank before") << QByteArray(" QVR DMX sheet\n") << false;
-    QTest::newRow("text after") << QByteArray("QVR DMX sheet;x\n") << false;
-    QTest::newRow("a row first") << QByteArray("scene;1;2\n") << false;
-    QTest::newRow("empty line") << QByteArray("\n") << false;
-    QTest::newRow("empty file") << QByteArray() << false;
-    QTest::newRow("endless first line") << QByteArray("QVR DMX sheet" + QByteArray(100000, ';')) << false;
+    const QByteArray widestPadding(SceneCount, ';');
+    QTest::newRow("scene header") << QByteArray("QVR DMX sheet\n") << "";
+    QTest::newRow("mask header") << QByteArray("Tavrine DMX sheet\n") << "";
+    QTest::newRow("CR LF") << QByteArray("QVR DMX sheet\r\n") << "";
+    QTest::newRow("padded by a spreadsheet") << QByteArray("Tavrine DMX sheet;;;\n") << "";
+    QTest::newRow("padded past the first piece") << QByteArray("QVR DMX sheet" + QByteArray(3071, ';') + "\r\n") << "";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFQVR DMX sheet;;\n") << "";
+    QTest::newRow("no line end") << QByteArray("QVR DMX sheet") << "";
+    // A spreadsheet pads the header to the widest row, a note or an empty column past the
+    // last scene's included.
+    QTest::newRow("padded past the widest sheet") << QByteArray("QVR DMX sheet" + widestPadding + ";;\n") << "";
+    QTest::newRow("endless padding") << QByteArray("QVR DMX sheet" + QByteArray(100000, ';')) << "";
+    QTest::newRow("letter case") << QByteArray("qvr dmx sheet\n") << "no header 'qvr dmx sheet'";
+    QTest::newRow("blank before") << QByteArray(" QVR DMX sheet\n") << "no header ' QVR DMX sheet'";
+    QTest::newRow("separated by commas") << QByteArray("QVR DMX sheet,,,\n") << "no header 'QVR DMX sheet,,,'";
+    QTest::newRow("text after") << QByteArray("QVR DMX sheet;x\n") << "text in column 1";
+    QTest::newRow("text past the widest sheet") << QByteArray("Tavrine DMX sheet" + widestPadding + ";note\n")
+                                                << "text in column 3073";
+    QTest::newRow("a row first") << QByteArray("scene;1;2\n") << "no header 'scene'";
+    QTest::newRow("empty line") << QByteArray("\n") << "no header ''";
+    QTest::newRow("empty file") << QByteArray() << "empty";
+    QTest::newRow("a first cell longer than any")
+        << QByteArray(dmx_sheet_reader::FieldLimit + 1, 'x') + ";QVR DMX sheet\n"
+        << "no header '" + QString(dmx_sheet_reader::KeyLimit, QLatin1Char('x')) + "'";
+    QTest::newRow("a cell beside it longer than any")
+        << QByteArray("QVR DMX sheet;;" + QByteArray(dmx_sheet_reader::FieldLimit + 1, 'x') + "\n")
+        << "text in column 2";
     // The header is a field like any other: a spreadsheet that quotes every text cell quotes
     // it too.
-    QTest::newRow("quoted") << QByteArray("\"QVR DMX sheet\"\n") << true;
-    QTest::newRow("quoted, padded") << QByteArray("\"Tavrine DMX sheet\";;;\r\n") << true;
-    QTest::newRow("quoted, padded with quoted empty cells") << QByteArray("\"QVR DMX sheet\";\"\";\"\"\n") << true;
-    QTest::newRow("quoted after a byte-order mark") << QByteArray("\xEF\xBB\xBF\"QVR DMX sheet\";;\n") << true;
+    QTest::newRow("quoted") << QByteArray("\"QVR DMX sheet\"\n") << "";
+    QTest::newRow("quoted, padded") << QByteArray("\"Tavrine DMX sheet\";;;\r\n") << "";
+    QTest::newRow("quoted, padded with quoted empty cells") << QByteArray("\"QVR DMX sheet\";\"\";\"\"\n") << "";
+    QTest::newRow("quoted after a byte-order mark") << QByteArray("\xEF\xBB\xBF\"QVR DMX sheet\";;\n") << "";
     QTest::newRow("quoted, padded past the first piece")
-        << QByteArray("\"QVR DMX sheet\"" + QByteArray(3072, ';') + "\n") << true;
-    QTest::newRow("quoted, text after the quote") << QByteArray("\"QVR DMX sheet\"s\n") << false;
-    QTest::newRow("quoted, a cell after it") << QByteArray("\"QVR DMX sheet\";\"x\"\n") << false;
-    QTest::newRow("quoted, wider than any sheet") << QByteArray("\"QVR DMX sheet\"" + QByteArray(3073, ';') + "\n")
-                                                  << false;
-    QTest::newRow("quoted with the blank inside") << QByteArray("\"QVR DMX sheet \"\n") << false;
+        << QByteArray("\"QVR DMX sheet\"" + QByteArray(3072, ';') + "\n") << "";
+    QTest::newRow("quoted, padded past the widest sheet with quoted empty cells")
+        << QByteArray("\"QVR DMX sheet\"" + widestPadding + "\"\";\"\"\n") << "";
+    QTest::newRow("quoted, text after the quote") << QByteArray("\"QVR DMX sheet\"s\n") << "no header 'QVR DMX sheets'";
+    QTest::newRow("quoted, a cell after it") << QByteArray("\"QVR DMX sheet\";\"x\"\n") << "text in column 1";
+    QTest::newRow("quoted, a quoted cell past the widest sheet")
+        << QByteArray("\"QVR DMX sheet\"" + widestPadding + ";\";\"\n") << "text in column 3073";
+    QTest::newRow("quoted with the blank inside") << QByteArray("\"QVR DMX sheet \"\n") << "no header 'QVR DMX sheet '";
 }
 
-// A sheet whose first line is refused leaves the records of an earlier reading alone.
+// A sheet whose first line is refused leaves the records of an earlier reading alone, and
+// the reader says why: where the first row is not a header's.
 void tst_dmx_sheet::header()
 {
     QFETCH(QByteArray, firstLine);
-    QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
     read_outcome outcome;
     outcome.records << new dmx_sheet_record_class;
     outcome.records.first()->number = 77;
     readSheet(firstLine + (firstLine.endsWith('\n') ? "scene;1\nC1;5\n" : ""), dmx_sheet_kind::scenes(), outcome);
-    if (!accepted) {
+    QCOMPARE(refusalSummary(outcome.refusal), refusal);
+    if (!refusal.isEmpty()) {
         QCOMPARE(outcome.result, dmx_sheet_reader::InvalidSheet);
         QCOMPARE(summary(outcome.records), QStringLiteral("77 -/-/-"));
     } else if (firstLine.endsWith('\n')) {
@@ -498,6 +534,38 @@ void tst_dmx_sheet::sheetInTheWindowsCodePage()
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
 }
 
+void tst_dmx_sheet::sheetOfCapitals_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArrayList>("cells");  // the texts as the sheet holds them
+
+    const windows_text::texts_in_files capitals = windows_text::capitalTexts();
+    const windows_text::texts_in_files others = windows_text::otherScriptTexts();
+    QTest::newRow("made on Windows") << capitals.texts << capitals.windows;
+    QTest::newRow("made here") << capitals.texts << capitals.utf8;
+    QTest::newRow("other scripts, made here") << others.texts << others.utf8;
+}
+
+// A sheet whose only letters beyond ASCII are capitals, whose Windows bytes are all valid
+// UTF-8, is read in the code page it was made in: every description as written. A sheet
+// made here with the same words, or with words of other scripts, reads as it always did.
+void tst_dmx_sheet::sheetOfCapitals()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArrayList, cells);
+    read_outcome outcome;
+    readSheet("QVR DMX sheet\n" + numberRow(1, int(cells.size())) + "\ndesc;" + cells.join(';') + "\n",
+              dmx_sheet_kind::scenes(), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(outcome.records.size(), texts.size());
+    QStringList misread;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (outcome.records[i]->description != texts[i])
+            misread << texts[i] + QLatin1String(" read as ") + outcome.records[i]->description.value_or(QString());
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
+}
+
 void tst_dmx_sheet::everyTextCellQuoted_data()
 {
     QTest::addColumn<QString>("kind");
@@ -560,46 +628,71 @@ void tst_dmx_sheet::wholeConfigurationRoundTrip()
     }
 }
 
-void tst_dmx_sheet::widerThanAnySheet_data()
+void tst_dmx_sheet::pastTheLastColumn_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("rows");  // after the header
-    QTest::addColumn<bool>("refused");
-    const QByteArray values3072 = QByteArray(";5").repeated(dmx_sheet_reader::ColumnLimit);
-    QTest::newRow("3072 values") << "scene;1;3072\nC1" + values3072 + "\n" << false;
+    QTest::addColumn<QString>("records");  // the first and the last
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("withoutNumber");
+
+    const QByteArray scenes = QByteArray(";5").repeated(SceneCount);
+    const QString firstAndLast = QStringLiteral("1 -/-/- C1=5 C2=1 | 3072 -/-/- C1=5");
+    // Columns 2..3071 have no number; each holds a 5.
+    const qint64 unnumbered = SceneCount - 2;
+    QTest::newRow("3072 values") << "scenes" << "scene;1;3072\nC1" + scenes + "\n" << firstAndLast << 2 << unnumbered;
     QTest::newRow("3072 values, padded to the widest row")
-        << "scene;1;3072" + QByteArray(3070, ';') + "\nC1" + values3072 + "\n" << false;
-    QTest::newRow("3073 values") << "scene;1;3072\nC1" + values3072 + ";5\n" << true;
-    QTest::newRow("an empty field past the last column") << "scene;1;3072\nC1" + values3072 + ";\n" << true;
-    QTest::newRow("a padded row past the last column") << "scene;1\n" + QByteArray(200000, ';') + "\nC1;5\n" << true;
-    QTest::newRow("a quoted key past the last column") << "scene;1\n" + QByteArray(3073, ';') + "\"desc\"\n" << true;
-    QTest::newRow("a million columns") << numberRow(1, 1000000) + "\nC1;5\n" << true;
+        << "scenes" << "scene;1;3072" + QByteArray(3070, ';') + "\nC1" + scenes + "\n" << firstAndLast << 2
+        << unnumbered;
+    // Past the last scene's column a field is no value: empty, it is padding; else it is
+    // counted as a value in no numbered column, as it is in a narrower sheet.
+    QTest::newRow("an empty field past the last column")
+        << "scenes" << "scene;1;3072\nC1" + scenes + ";\n" << firstAndLast << 2 << unnumbered;
+    QTest::newRow("a value past the last column")
+        << "scenes" << "scene;1;3072\nC1" + scenes + ";5\n" << firstAndLast << 2 << unnumbered + 1;
+    QTest::newRow("a note past the last column, each row padded to it")
+        << "scenes"
+        << "scene;1;3072" + QByteArray(3072, ';') + "\nC1" + scenes + ";;uwagi: sprawdzi\xC4\x87\n" << firstAndLast << 2
+        << unnumbered + 1;
+    QTest::newRow("a quoted note past the last column")
+        << "scenes" << "scene;1;3072\nC1" + scenes + ";\"a; b\n c\"\n" << firstAndLast << 2 << unnumbered + 1;
+    QTest::newRow("a field past the last column longer than any")
+        << "scenes" << "scene;1;3072\nC1" + scenes + ";" + QByteArray(dmx_sheet_reader::FieldLimit + 1, 'x') + "\n"
+        << firstAndLast << 2 << unnumbered + 1;
+    QTest::newRow("a padded row past the last column")
+        << "scenes" << "scene;1\n" + QByteArray(200000, ';') + "\nC1;5\n" << "1 -/-/- C1=5 C2=1" << 1 << qint64(0);
+    QTest::newRow("a million numbers")
+        << "scenes" << "scene" + QByteArray(";7").repeated(1000000) + "\nC1;5\n" << "7 -/-/- C1=5 C2=1 | 7 -/-/-"
+        << int(SceneCount) << qint64(1000000 - SceneCount);
+    // The mask page has its own count of columns: a scene sheet's columns past the masks.
+    QTest::newRow("a scene sheet on the mask page")
+        << "masks" << numberRow(1, SceneCount) + "\nC1" + scenes + ";;note\n" << "1 -/-/- C1=5 C2=1 | 256 -/-/- C1=5"
+        << int(MaskCount) << qint64(2 * (SceneCount - MaskCount) + 1);
+    QTest::newRow("a mask sheet with an empty field past the last column")
+        << "masks" << "mask;1;256\nC1" + QByteArray(";5").repeated(MaskCount) + ";\n"
+        << "1 -/-/- C1=5 C2=1 | 256 -/-/- C1=5"
+        << 2 << qint64(MaskCount - 2);
 }
 
-// Our sheets have no more columns than there are scenes: a wider row refuses the sheet where
-// the reading reaches its first column too many, and the records of the last sheet read stay.
-void tst_dmx_sheet::widerThanAnySheet()
+// A row's fields past the page's scenes or masks stand in no column of theirs: nothing is
+// kept of them, whatever their number, and the rows after them are read.
+void tst_dmx_sheet::pastTheLastColumn()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, rows);
-    QFETCH(bool, refused);
-    // Rows after a wider one are not read: a megabyte of them is left unread.
-    const QByteArray rest = refused ? QByteArray("C2;1\n").repeated(200000) : QByteArray();
-    QBuffer buffer;
-    buffer.setData("QVR DMX sheet\n" + rows + rest);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QFETCH(QString, records);
+    QFETCH(int, count);
+    QFETCH(qint64, withoutNumber);
     read_outcome outcome;
-    outcome.records << new dmx_sheet_record_class;
-    outcome.records.first()->number = 77;
-    dmx_sheet_reader reader(buffer, dmx_sheet_kind::scenes());
-    outcome.result = reader.read(outcome.records);
-    if (!refused) {
-        QCOMPARE(outcome.result, dmx_sheet_reader::Read);
-        QCOMPARE(summary(outcome.records), QStringLiteral("1 -/-/- C1=5 | 3072 -/-/- C1=5"));
-        QCOMPARE(reader.report().valuesWithoutNumber, dmx_sheet_reader::ColumnLimit - 2);
-        return;
-    }
-    QCOMPARE(outcome.result, dmx_sheet_reader::InvalidSheet);
-    QCOMPARE(summary(outcome.records), QStringLiteral("77 -/-/-"));
-    QVERIFY2(buffer.pos() < buffer.size() - rest.size() / 2, qPrintable(QString::number(buffer.pos())));
+    readSheet("QVR DMX sheet\n" + rows + "C2;1\n", kindNamed(kind), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QCOMPARE(outcome.records.size(), count);
+    QList<dmx_sheet_record_class *> firstAndLast{outcome.records.first()};
+    if (outcome.records.size() > 1)
+        firstAndLast << outcome.records.last();
+    QCOMPARE(summary(firstAndLast), records);
+    QCOMPARE(outcome.report.valuesWithoutNumber, withoutNumber);
+    QCOMPARE(outcome.report.rowsNotRead, QStringList());
 }
 
 void tst_dmx_sheet::rowLength_data()
@@ -613,7 +706,7 @@ void tst_dmx_sheet::rowLength_data()
     // two-byte letters, 942,002 bytes in all: rows of any length are read whole.
     QByteArray euros = "desc";
     QByteArray letters = "desc";
-    for (int column = 0; column < dmx_sheet_reader::ColumnLimit; ++column) {
+    for (int column = 0; column < int(SceneCount); ++column) {
         euros += ";" + euro.repeated(100);
         letters += ";" + QByteArray::number(column + 1) + QString(151, QChar(0x105)).toUtf8();
     }
@@ -648,13 +741,13 @@ void tst_dmx_sheet::rowLength()
     if (passedOver)
         expectPassedOver(row);
     // The number and first rows make every column, which the description row then fills.
-    const QByteArray everyColumn = "C1" + QByteArray(";5").repeated(dmx_sheet_reader::ColumnLimit);
+    const QByteArray everyColumn = "C1" + QByteArray(";5").repeated(SceneCount);
     read_outcome read;
-    readSheet("QVR DMX sheet\n" + numberRow(1, dmx_sheet_reader::ColumnLimit) + "\n" + everyColumn + "\n" + row
+    readSheet("QVR DMX sheet\n" + numberRow(1, SceneCount) + "\n" + everyColumn + "\n" + row
                   + "\nC2;6\n",
               dmx_sheet_kind::scenes(), read);
     QCOMPARE(read.result, dmx_sheet_reader::Read);
-    QCOMPARE(read.records.size(), dmx_sheet_reader::ColumnLimit);
+    QCOMPARE(read.records.size(), SceneCount);
     QCOMPARE(read.records.last()->levels[0], u8(5));
     QCOMPARE(read.records.first()->levels[1], u8(6));
     const QByteArray start = row.left(dmx_sheet_reader::KeyLimit);

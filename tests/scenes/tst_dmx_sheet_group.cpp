@@ -136,6 +136,7 @@ private slots:
     void lineBreaksThroughTheSheet();
     void rowPassedOverClearsNothing();
     void ownSheetChangesNothing();
+    void fullSheetWithNoteAndPadding();
     void sheetGivesWhatItHolds_data();
     void sheetGivesWhatItHolds();
     void onlyNamedColumns_data();
@@ -714,9 +715,27 @@ void tst_dmx_sheet_group::importErrors_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("recordsLeft");
 
+    const QString begins = QStringLiteral("A DMX sheet begins with \"QVR DMX sheet\" or \"Tavrine DMX sheet\" in its "
+                                          "first cell, its cells separated by \";\".");
     QTest::newRow("missing file") << QByteArray() << "Cannot open file %1!" << 3;
-    QTest::newRow("empty file") << QByteArray("") << "Invalid DMX sheet!" << 3;
-    QTest::newRow("no header") << QByteArray("scene;1\nC1;1\n") << "Invalid DMX sheet!" << 3;
+    QTest::newRow("empty file") << QByteArray("") << "Invalid DMX sheet!\nThe file is empty." << 3;
+    QTest::newRow("no header") << QByteArray("scene;1\nC1;1\n")
+                               << "Invalid DMX sheet!\nIts first cell holds \"scene\".\n" + begins << 3;
+    QTest::newRow("an empty first cell") << QByteArray(";%h\n%k;1\nC1;1\n")
+                                         << "Invalid DMX sheet!\nIts first cell is empty.\n" + begins << 3;
+    QTest::newRow("separated by commas") << QByteArray("%h,,\n%k,1,2\nC1,1,2\n")
+                                         << "Invalid DMX sheet!\nIts first cell holds \"%h,,\".\n" + begins << 3;
+    QTest::newRow("a long first cell") << QByteArray("Scenes of the winter show;;\n%k;1\nC1;1\n")
+                                       << "Invalid DMX sheet!\nIts first cell holds \"Scenes of the winte\u2026\".\n"
+                                              + begins
+                                       << 3;
+    QTest::newRow("a note beside the header") << QByteArray("%h;;;check the header\n%k;1\nC1;1\n")
+                                              << "Invalid DMX sheet!\nCell D1 holds text; the first row of a DMX sheet "
+                                                 "holds its header alone."
+                                              << 3;
+    QTest::newRow("a note far beside the header")
+        << QByteArray("%h" + QByteArray(701, ';') + "x\n%k;1\nC1;1\n")
+        << "Invalid DMX sheet!\nCell ZZ1 holds text; the first row of a DMX sheet holds its header alone." << 3;
     QTest::newRow("scene header only") << QByteArray("QVR DMX sheet\r\n") << "No valid %2 found!" << 0;
     QTest::newRow("mask header only") << QByteArray("Tavrine DMX sheet;;\n") << "No valid %2 found!" << 0;
     // Its columns can't be placed without their numbers.
@@ -747,6 +766,7 @@ void tst_dmx_sheet_group::importErrors()
     group->sheetChooseButton->click();
     text.replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), nouns());
     text.replace(QLatin1String("%k"), QLatin1String(kind().numberKey));
+    text.replace(QLatin1String("%h"), QLatin1String(kind().header));
     if (sheet.isNull()) {
         // A file that cannot be opened: the box says why, and which text is the file's name.
         const QString said = ui->messageTexts().value(0);
@@ -989,6 +1009,34 @@ void tst_dmx_sheet_group::ownSheetChangesNothing()
     group->sheetActionButton->click();
     importSheet(fileBytes(path("all.dmx")));
     QCOMPARE(ui->messageTexts().last(), counted(count(), "imported"));
+    const level_sets_snapshot after = level_sets_snapshot::of(*f->controller);
+    QVERIFY2(after == before, qPrintable(after.firstDifference(before)));
+}
+
+// A sheet of every scene or mask, as the export writes it, with a note typed two columns
+// right of its last number, saved as a spreadsheet saves it: every row, the header too, padded
+// with empty fields to the note's column. Every scene or mask is imported, the note counted
+// as a value in no numbered column.
+void tst_dmx_sheet_group::fullSheetWithNoteAndPadding()
+{
+    populateConfiguration(*f->controller);
+    makePage();
+    const level_sets_snapshot before = level_sets_snapshot::of(*f->controller);
+    const QByteArray exported = dmxSheetText(*f->controller, kind(), 1, count());
+    // Only the last row, the descriptions', holds line breaks within its fields.
+    const qsizetype descriptionRow = exported.indexOf("\ndesc;") + 1;
+    const QByteArray padding = ";;";
+    QByteArray sheet;
+    for (const QByteArray &row : exported.left(descriptionRow - 1).split('\n'))
+        sheet += row + (row.startsWith("C1;") ? ";;uwagi: sprawdzi\xC4\x87" : padding) + '\n';
+    sheet += exported.mid(descriptionRow).chopped(1) + padding + '\n';
+
+    std::fill_n(image() + set().levelsOffset, ChannelCount * u32(count()), u8(0));
+    for (int number = 0; number < count(); ++number)
+        description(number).clear();
+    importSheet(sheet);
+    QCOMPARE(ui->messageTexts(),
+             QStringList{counted(count(), "imported") + "\n1 value(s) outside the numbered columns not imported"});
     const level_sets_snapshot after = level_sets_snapshot::of(*f->controller);
     QVERIFY2(after == before, qPrintable(after.firstDifference(before)));
 }

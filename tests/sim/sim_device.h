@@ -33,6 +33,10 @@ public:
     u16 idVendor = sim_protocol::VendorId;
     u16 idProduct = sim_protocol::ProductId;
     u8 busNumber = 1;
+    // The ports from the bus's root hub down to the controller, as the bus lists them: the
+    // bus gives each controller a port of its own; empty, as where the system does not tell
+    // them.
+    QByteArray portNumbers;
     u8 iSerialNumber = sim_protocol::SerialStringIndex;
     QString serial;
     int modelCode = sim_protocol::ModelCurrent;

@@ -1,6 +1,9 @@
 #include "tests/sim/sim_firmware_fixture.h"
 
 #include "tests/sim/sim_device_protocol.h"
+#include "tests/support/link_checks.h"
+
+#include <QtTest>
 
 using namespace sim_protocol;
 
@@ -89,10 +92,32 @@ sim_device &sim_firmware_fixture::attachAnother(bool metFirst)
 {
     sim_device &other = bus.addDevice(QStringLiteral("005F0000-0077"));
     other.firmwareBuild = 9;
-    // The search meets the busses in order.
+    // The search meets the busses in order: this one's before the first controller's, which
+    // stays where it is plugged in.
     if (metFirst)
-        device.busNumber = 2;
+        other.busNumber = 0;
     return other;
+}
+
+sim_device &sim_firmware_fixture::attachAnothersLoader(bool metFirst)
+{
+    sim_device &other = attachAnother(metFirst);
+    other.inLoader = true;
+    return other;
+}
+
+bool sim_firmware_fixture::forgetPlaces()
+{
+    for (int n = 1; n <= bus.deviceCount(); ++n)
+        bus.device(n).portNumbers.clear();
+    controller->setConnection(false);
+    return connectAndReset();
+}
+
+void sim_firmware_fixture::verifyLeftAlone(int n)
+{
+    QCOMPARE(beyondSearches(*this, n), QStringList());
+    QCOMPARE(bus.device(n).findEngine<sim_loader_engine>()->framesTaken.size(), 0);
 }
 
 QStringList sim_firmware_fixture::boxes() const

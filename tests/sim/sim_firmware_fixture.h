@@ -35,6 +35,14 @@ struct sim_firmware_fixture : sim_link_fixture {
     // A second controller, 005F0000-0077 with firmware 3.00.0009, attached all along
     // beside the first; the device search meets it first when `metFirst`, else after it.
     sim_device &attachAnother(bool metFirst);
+    // The same controller waiting in its loader, as one whose upgrade was cut short: it
+    // presents the loader serial, as every loader does.
+    sim_device &attachAnothersLoader(bool metFirst);
+    // The bus tells the ports of none of the controllers attached now, as some systems do
+    // not; the connection is made anew to learn that. True when connected.
+    bool forgetPlaces();
+    // Nothing reached device `n` beyond the device searches reading it (QtTest checks).
+    void verifyLeftAlone(int n);
 
     // The boxes shown so far, one line each: "W Firmware upgrade: CRC error in block 1" (I
     // information, W warning, C critical, Q question).

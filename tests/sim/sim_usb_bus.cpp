@@ -20,6 +20,8 @@ sim_usb_bus::~sim_usb_bus()
 sim_device &sim_usb_bus::addDevice(const QString &serial)
 {
     devices.push_back(std::make_unique<sim_device>(serial));
+    // Each in a port of the root hub of its own, numbered as the devices are.
+    devices.back()->portNumbers = QByteArray(1, char(devices.size()));
     return *devices.back();
 }
 
@@ -145,6 +147,7 @@ QList<usb_device_entry> sim_usb_bus::listDevices()
         e.idVendor = d.idVendor;
         e.idProduct = d.idProduct;
         e.iSerialNumber = d.iSerialNumber;
+        e.portNumbers = d.portNumbers;
         found.append(e);
     }
     std::stable_sort(found.begin(), found.end(),

@@ -28,7 +28,8 @@ public:
     sim_usb_bus(const sim_usb_bus &) = delete;
     sim_usb_bus &operator=(const sim_usb_bus &) = delete;
 
-    // A new controller at the end of the bus, shaped further through its fields.
+    // A new controller at the end of the bus, in a port of its own (the device's number), shaped
+    // further through its fields.
     sim_device &addDevice(const QString &serial);
     // Device number n, 1 for the first added.
     sim_device &device(int number);

@@ -368,7 +368,8 @@ QStringList configurationDump(const controller_configuration_class &c)
 
 configuration_snapshot configuration_snapshot::of(const controller_configuration_class &c)
 {
-    return {QByteArray(reinterpret_cast<const char *>(c.confData), int(ImageSize)), configurationDump(c)};
+    return {QByteArray(reinterpret_cast<const char *>(c.confData), int(ImageSize)), configurationDump(c),
+            description_texts::of(c)};
 }
 
 QString configuration_snapshot::firstDifference(const configuration_snapshot &o) const

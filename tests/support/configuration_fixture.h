@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/description_texts.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,10 +35,12 @@ QString sampleDescription(const char *group, int index);
 // failed comparison shows where two configurations differ.
 QStringList configurationDump(const controller_configuration_class &c);
 
-// The image bytes and the dump: equal snapshots mean equal configurations.
+// The image bytes and the dump: equal snapshots mean equal configurations. The descriptions
+// stand in the dump too; held by item as well, a difference names the description it is.
 struct configuration_snapshot {
     QByteArray image;
     QStringList dump;
+    description_texts descriptions = {};
 
     static configuration_snapshot of(const controller_configuration_class &c);
     bool operator==(const configuration_snapshot &o) const { return image == o.image && dump == o.dump; }

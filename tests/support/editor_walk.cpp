@@ -6,8 +6,8 @@
 #include "model/event_code.h"
 #include "model/image_layout.h"
 #include "settings/asettings_descs_widget.h"
+#include "tests/support/configuration_difference.h"
 #include "tests/support/configuration_fixture.h"
-#include "tests/support/image_fields.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/page_tabs.h"
 #include "tests/support/walk_configuration.h"
@@ -227,12 +227,19 @@ const QList<walk_page> &walkPages()
     // time under an infinite one) and a program's fade-down after a break; extra entries
     // switched off are gone (they come back on as none); a
     // chained event of another type starts at its first number; an input type the
-    // controller reads as unused without its being -1 comes back as -1.
+    // controller reads as unused without its being -1 comes back as -1; a delay made
+    // undefined keeps no time, a program's step that another one follows keeps no
+    // fade-down (the step count changed), and an end of the DMX output events range moved
+    // past the other end takes that one along.
     static const QList<walk_page> pages = {
         {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}, {{ActionType, Enabling}}},
         {"events-clock", nullptr, {2}, {PasteBefore}, {DaytimeLimits, ActionType, QStringLiteral(" > \"Any\"")}},
         {"events-internal", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
-        {"events-delays", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-delays",
+         nullptr,
+         {},
+         {PasteBefore},
+         {DaytimeLimits, ActionType, QStringLiteral(" > cell \"Delay Time\": \"Defined\"")}},
         {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}, {{ActionType, Enabling}}},
         {"events-dmx-output", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
@@ -240,11 +247,16 @@ const QList<walk_page> &walkPages()
          nullptr,
          {},
          {"Groupped Steps", "Copying", QStringLiteral(" > \"Replace\"")},
-         {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\"", " > cell \"Duration | inf.\": \"QCheckBox\""}},
+         {" > \"Fade down time after break:\" (check box)", " > \"Chained event:\"", " > cell \"Duration | inf.\": \"QCheckBox\"",
+          " > \"Number of scenes in program:\""}},
         {"sequences", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"masks", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"settings-inputs", nullptr, {}, {}, {" > cell \"Input Type\""}},
-        {"settings-dmx-output", nullptr, {}, {}, {" > \"Linear\"", " > \"Triggered\"", " > \"Non-linear\""}},
+        {"settings-dmx-output",
+         nullptr,
+         {},
+         {},
+         {" > \"Linear\"", " > \"Triggered\"", " > \"Non-linear\"", " > \"From channel\"", " > \"To channel\""}},
         {"settings-remote", nullptr, {}, {" > \"Do not use RCU\"", " > \"Not used\"", " > \"Forced\"", " > \"Forced code\""}, {}},
         {"settings-descriptions", descriptionCategories, {}, {" > (list)"}, {}},
         {"settings-other",
@@ -413,13 +425,10 @@ const way_out *findWay(const QString &name)
 
 // ============================================================ the walk
 
-namespace {
-QString readableDifference(const configuration_snapshot &before, const configuration_snapshot &now);
-} // namespace
-
-window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::make_unique<QTemporaryDir>())
+window_walk::window_walk(main_window_fixture &fixture, single_fields singles)
+    : f(fixture), dir(std::make_unique<QTemporaryDir>())
 {
-    walkConfiguration(*f.controller);
+    walkConfiguration(*f.controller, singles);
     const QString first = filePath(QStringLiteral("walk.cfg625"));
     f.controller->write_confDataToFile(first, false);
     f.ui.messages.clear();
@@ -455,7 +464,7 @@ window_walk::window_walk(main_window_fixture &fixture) : f(fixture), dir(std::ma
     takeReference();
     if (!(*referenceSnapshot == written))
         openProblem = QStringLiteral("walk.cfg625: File > Open did not bring back what the walk wrote: ")
-            + readableDifference(written, *referenceSnapshot);
+            + configurationDifference(written, *referenceSnapshot);
 }
 
 window_walk::~window_walk()
@@ -1251,35 +1260,11 @@ QString readableText(const QString &text)
     return shown;
 }
 
-namespace {
-
-// Where two configurations part, readably: the field of the image and its values, or the
-// first line of their dumps that differs (with the item it belongs to).
-QString readableDifference(const configuration_snapshot &before, const configuration_snapshot &now)
-{
-    if (before.image != now.image)
-        return imageDifference(before.image, now.image);
-    for (qsizetype i = 0; i < qMin(before.dump.size(), now.dump.size()); ++i) {
-        if (before.dump[i] == now.dump[i])
-            continue;
-        QString text = QStringLiteral("\"%1\" became \"%2\"").arg(readableText(before.dump[i]), readableText(now.dump[i]));
-        // An indented line (a program's step, an event's action) belongs to the item above it.
-        for (qsizetype item = i; before.dump[i].startsWith(QLatin1Char(' ')) && item-- > 0;) {
-            if (!before.dump[item].startsWith(QLatin1Char(' ')))
-                return text + QStringLiteral(" in \"%1\"").arg(readableText(before.dump[item]));
-        }
-        return text;
-    }
-    return QStringLiteral("%1 items became %2").arg(before.dump.size()).arg(now.dump.size());
-}
-
-} // namespace
-
 QString window_walk::differenceFromReference()
 {
     // The current configuration as a file holds it: a save packs the stores into the image.
     save(filePath(QStringLiteral("difference.cfg625")));
-    return readableDifference(*referenceSnapshot, configuration_snapshot::of(*f.controller));
+    return configurationDifference(*referenceSnapshot, configuration_snapshot::of(*f.controller));
 }
 
 bool window_walk::save(const QString &fileName)

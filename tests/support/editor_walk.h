@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/walk_configuration.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
@@ -149,10 +151,10 @@ const walk_page *findWalkPage(const QString &name);
 class window_walk
 {
 public:
-    // Builds the walk configuration in the fixture's controller, saves it and opens it by
-    // File > Open as a user would, then saves the file every walk compares with; the window
-    // shown and active, the test's clock held.
-    explicit window_walk(main_window_fixture &fixture);
+    // Builds the walk configuration in the fixture's controller (its single fields at the
+    // end given), saves it and opens it by File > Open as a user would, then saves the file
+    // every walk compares with; the window shown and active, the test's clock held.
+    explicit window_walk(main_window_fixture &fixture, single_fields singles = single_fields::Lowest);
     ~window_walk();
     // Empty when the start went well, else what failed.
     QString startProblem;

@@ -7,14 +7,14 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-walk_test::walk_test(const QStringList &pages) : pages(pages) {}
+walk_test::walk_test(const QStringList &pages, single_fields singles) : pages(pages), singles(singles) {}
 
 walk_test::~walk_test() = default;
 
 void walk_test::initTestCase()
 {
     f = std::make_unique<main_window_fixture>();
-    walk = std::make_unique<window_walk>(*f);
+    walk = std::make_unique<window_walk>(*f, singles);
     QVERIFY2(walk->startProblem.isEmpty(), qPrintable(walk->startProblem));
     prepare();
 }

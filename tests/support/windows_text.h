@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -79,6 +80,81 @@ inline QList<windows_word> pairsValidInUtf8()
         }
     }
     return words;
+}
+
+// Every pair of the code page's capitals whose Windows bytes are valid UTF-8: read in UTF-8,
+// each is one character, which may be a letter of another script ("ÓŁ", D3 A3, is a
+// Cyrillic letter), a phonetic letter ("ĘŻ"), or one a UTF-8 text may well hold itself
+// ("ĂŠ" is "Ê").
+inline QList<windows_word> capitalPairsValidInUtf8()
+{
+    QList<windows_word> capitals;
+    for (const windows_word &pair : pairsValidInUtf8()) {
+        if (pair.text.at(0).isUpper() && pair.text.at(1).isUpper())
+            capitals << pair;
+    }
+    return capitals;
+}
+
+// Polish words in capitals, as scene names are written, whose Windows bytes are valid UTF-8:
+// read so, each puts a letter of another script or a phonetic letter after a Latin one.
+inline QList<windows_word> capitalWords()
+{
+    return {inWindows(QStringLiteral("RAMPA D\u00D3\u0141")), inWindows(QStringLiteral("ST\u00D3\u0141")),
+            inWindows(QStringLiteral("P\u00D3\u0141")), inWindows(QStringLiteral("KSI\u0118\u017BYC")),
+            inWindows(QStringLiteral("G\u0118\u015A")), inWindows(QStringLiteral("M\u0118\u017BCZYZNA"))};
+}
+
+// Words that a file made here holds in UTF-8: Cyrillic and Greek ones, and others beside or
+// among Latin letters, as texts of several scripts hold them.
+inline QStringList wordsOfOtherScripts()
+{
+    return {QStringLiteral("\u0421\u0446\u0435\u043D\u0430 1"),                      // Сцена 1
+            QStringLiteral("\u041F\u0440\u043E\u0436\u0435\u043A\u0442\u043E\u0440"),  // Прожектор
+            QStringLiteral("LED \u0417\u0430\u043D\u0430\u0432\u0435\u0441"),          // LED Занавес
+            QStringLiteral("C\u0446\u0435\u043D\u0430"),  // Сцена, its first letter typed as a Latin C
+            QStringLiteral("\u03A3\u03BA\u03B7\u03BD\u03AE"),  // Σκηνή
+            QStringLiteral("10 k\u03A9, \u0394T, 5 \u03BCs")};   // 10 kΩ, ΔT, 5 μs
+}
+
+// Texts, and their bytes as a file made on Windows and as one made here hold them.
+struct texts_in_files {
+    QStringList texts;
+    QList<QByteArray> windows;
+    QList<QByteArray> utf8;
+};
+
+inline texts_in_files inFiles(const QList<windows_word> &words)
+{
+    texts_in_files files;
+    for (const windows_word &word : words) {
+        files.texts << word.text;
+        files.windows << word.windows;
+        files.utf8 << word.text.toUtf8();
+    }
+    return files;
+}
+
+// The capital words, and every pair of the code page's capitals whose Windows bytes are
+// valid UTF-8 as the last letters of a word: text whose letters beyond ASCII are all such
+// capitals.
+inline texts_in_files capitalTexts()
+{
+    QList<windows_word> words = capitalWords();
+    for (const windows_word &pair : capitalPairsValidInUtf8())
+        words << windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
+    return inFiles(words);
+}
+
+// The words of other scripts as a file made here holds them (none is made on Windows).
+inline texts_in_files otherScriptTexts()
+{
+    texts_in_files files;
+    for (const QString &text : wordsOfOtherScripts()) {
+        files.texts << text;
+        files.utf8 << text.toUtf8();
+    }
+    return files;
 }
 
 // Upper- and lower-case Polish and German words in the code page, among them words whose

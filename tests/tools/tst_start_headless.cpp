@@ -1,13 +1,17 @@
 #include "tests/support/terminal_script.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 // What ./run.sh does on a machine without a display: the program starts on an invisible
 // virtual display, the user is told so and how to stop it, a screenshot of the window is
@@ -21,18 +25,25 @@ private slots:
     void startsShowsAndStops();
     void saysWhenThereIsNoPicture_data();
     void saysWhenThereIsNoPicture();
+    void endsWithItsDisplay_data();
+    void endsWithItsDisplay();
 
 private:
     // Starts the script on the program in the folder, as a terminal would, without a
-    // display; the waiting for the window set to waitSeconds unless 0.
-    static void start(QProcess &process, const QStringList &program, const QString &folder, int waitSeconds = 0);
+    // display; the waiting for the window set to waitSeconds unless 0, the temporary
+    // folder to temporaryFolder unless empty.
+    static void start(QProcess &process, const QStringList &program, const QString &folder, int waitSeconds = 0,
+                      const QString &temporaryFolder = QString());
 };
 
-void tst_start_headless::start(QProcess &process, const QStringList &program, const QString &folder, int waitSeconds)
+void tst_start_headless::start(QProcess &process, const QStringList &program, const QString &folder, int waitSeconds,
+                               const QString &temporaryFolder)
 {
     QProcessEnvironment environment = terminal_script::environmentWithoutDisplay();
     if (waitSeconds > 0)
         environment.insert(QStringLiteral("VARIDEX_WINDOW_WAIT"), QString::number(waitSeconds));
+    if (!temporaryFolder.isEmpty())
+        environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
     terminal_script::start(process, QFINDTESTDATA("../../tools/start-headless.sh"), program, folder, environment);
 }
 
@@ -108,6 +119,70 @@ void tst_start_headless::saysWhenThereIsNoPicture()
     QVERIFY2(stopped, qPrintable(output));
     QVERIFY2(!output.contains(QLatin1String("Screenshot of the window written to")), qPrintable(output));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("varidex625-screenshot.png"))));
+}
+
+namespace {
+
+// How a run on the virtual display ends.
+enum class RunEnd { Signal, KillOfTheProgram, ProgramClosed };
+
+} // namespace
+
+Q_DECLARE_METATYPE(RunEnd)
+
+void tst_start_headless::endsWithItsDisplay_data()
+{
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<int>("signal");  // sent to the whole run, or to what the end names
+
+    QTest::newRow("Ctrl+C") << RunEnd::Signal << int(SIGINT);
+    QTest::newRow("the terminal closed (hang-up)") << RunEnd::Signal << int(SIGHUP);
+    QTest::newRow("kill of the process the run names") << RunEnd::KillOfTheProgram << int(SIGTERM);
+    QTest::newRow("the program closed") << RunEnd::ProgramClosed << 0;
+}
+
+// However a run on the virtual display ends, nothing of it is left: no server, no program,
+// no photographer, and nothing in the temporary folder (the display's cookie).
+void tst_start_headless::endsWithItsDisplay()
+{
+    QFETCH(RunEnd, end);
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    QTemporaryDir temporaryFolder;
+    QVERIFY(dir.isValid() && temporaryFolder.isValid());
+    const QString closed = dir.filePath(QStringLiteral("closed"));
+
+    // A program that uses the display and keeps running until it is closed.
+    const QString program = QStringLiteral(R"(xdpyinfo >/dev/null && echo "shown on $DISPLAY"
+                                              while [ ! -e "$1" ]; do sleep 0.1; done)");
+    QProcess process;
+    start(process, {"bash", "-c", program, "program", closed}, dir.path(), 60, temporaryFolder.path());
+    if (QTest::currentTestFailed())
+        return;
+    const pid_t group = pid_t(process.processId());
+    QString output;
+    const bool shown = terminal_script::waitForOutput(process, output, QStringLiteral("shown on :"), 60000);
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("runs as process (\\d+) \\(from another terminal: kill \\1\\)")).match(output);
+    bool ended = false;
+    if (end == RunEnd::Signal) {
+        ended = terminal_script::stop(process, output, signal);
+    } else {
+        if (end == RunEnd::KillOfTheProgram && named.hasMatch())
+            ::kill(pid_t(named.captured(1).toLongLong()), signal);
+        else if (end == RunEnd::ProgramClosed)
+            QFile(closed).open(QIODevice::WriteOnly);
+        ended = process.waitForFinished(20000);
+        ended = terminal_script::stop(process, output) && ended;
+    }
+    const QStringList left = terminal_script::processesLeft(group, temporaryFolder.path());
+    terminal_script::killProcesses(left);
+
+    QVERIFY2(shown && named.hasMatch(), qPrintable(output));
+    QVERIFY2(ended, qPrintable(output));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    const QStringList lying = QDir(temporaryFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(lying.isEmpty(), qPrintable(lying.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(tst_start_headless)

@@ -26,17 +26,6 @@ shift
 exec "$@"
 )";
 
-// xdpyinfo on a display that answers.
-const char answeringDisplayCheck[] = "#!/bin/sh\nexit 0\n";
-
-bool writeExecutable(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        return false;
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-}
-
 // The values of the stand-in's lines that begin with "key=", in order.
 QStringList reported(const QString &output, const QString &key)
 {
@@ -109,8 +98,8 @@ void tst_start_program::initTestCase()
     answeringDisplay = root.filePath(QStringLiteral("answering display"));
     QVERIFY(QDir().mkpath(programFolder));
     QVERIFY(QDir().mkpath(answeringDisplay));
-    QVERIFY(writeExecutable(program, standInProgram));
-    QVERIFY(writeExecutable(answeringDisplay + QStringLiteral("/xdpyinfo"), answeringDisplayCheck));
+    QVERIFY(terminal_script::writeExecutable(program, standInProgram));
+    QVERIFY(terminal_script::writeAnsweringDisplayCheck(answeringDisplay));
     QFile file(show);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
@@ -216,7 +205,7 @@ void tst_start_program::noDisplayToShowTheWindowOn()
 
     QVERIFY2(output.startsWith(told + (told.isEmpty() ? "" : "\n")
                                + QStringLiteral("No display to show the window on: Varidex625 runs on an "
-                                                "invisible virtual X display (xvfb-run).\n")),
+                                                "invisible virtual X display (Xvfb).\n")),
              qPrintable(output));
     startedInTheUsersFolder(output, QStringLiteral("varidex625"));
     if (QTest::currentTestFailed())

@@ -1,0 +1,429 @@
+#include "tests/support/terminal_script.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// Stand-ins for what run.sh and test.sh call, each noting on its own line of the log
+// STAND_IN_LOG names what it was asked, after the name of the run (STAND_IN_RUN).
+//
+// cmake: a configure is noted, with its source and build folders, and made by the real
+// cmake when REAL_CMAKE names it; a build is noted, waits while the file HOLD_BUILD names
+// exists, and puts the stand-in program where the build puts the program.
+const char standInCmake[] = R"sh(#!/usr/bin/env bash
+note() { printf '%s\t%s\n' "$STAND_IN_RUN" "$1" >>"$STAND_IN_LOG"; }
+if [ "$1" = --build ]; then
+  note "build started"$'\t'"$(realpath -m -- "$2")"
+  while [ -e "$HOLD_BUILD" ]; do sleep 0.05; done
+  mkdir -p "$2/app" && cp "$STAND_IN_PROGRAM" "$2/app/varidex625"
+  note "build ended"
+  exit 0
+fi
+note "configure"$'\t'"$(realpath -m -- "$2")"$'\t'"$(realpath -m -- "$4")"
+[ -z "${REAL_CMAKE:-}" ] || exec "$REAL_CMAKE" "$@"
+)sh";
+
+// ctest: notes its folder and arguments, and waits while the file HOLD_TESTS names exists;
+// with LEAVE_BEHIND set, it leaves a process running, as a faulty test may.
+const char standInCtest[] = R"sh(#!/usr/bin/env bash
+printf '%s\t%s\n' "$STAND_IN_RUN" "tests"$'\t'"$PWD"$'\t'"$*" >>"$STAND_IN_LOG"
+while [ -e "$HOLD_TESTS" ]; do sleep 0.05; done
+[ -z "${LEAVE_BEHIND:-}" ] || sleep 60 </dev/null >/dev/null 2>&1 &
+)sh";
+
+// The program: notes where it was started and with which arguments, then runs until the
+// file HOLD_PROGRAM names is gone.
+const char standInProgram[] = R"sh(#!/usr/bin/env bash
+printf '%s\t%s\n' "$STAND_IN_RUN" "program"$'\t'"$PWD"$'\t'"$*" >>"$STAND_IN_LOG"
+echo "program started"
+while [ -e "$HOLD_PROGRAM" ]; do sleep 0.05; done
+)sh";
+
+const char standInInstallDeps[] = R"sh(#!/usr/bin/env bash
+printf '%s\t%s\n' "$STAND_IN_RUN" "install-deps" >>"$STAND_IN_LOG"
+)sh";
+
+bool makeFile(const QString &path)
+{
+    return QFile(path).open(QIODevice::WriteOnly);
+}
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// One step a stand-in noted: the run's name, then what was done and with what.
+struct Step
+{
+    QString run;
+    QStringList what;
+};
+
+} // namespace
+
+// ./run.sh and ./test.sh (and CI's .ci/run) build wherever the clone lies and however they
+// are called: the sources are found in a folder whose name holds brackets, the scripts find
+// their clone through a symbolic link, and two of them never build in one build folder at
+// once, the second waiting for the first and saying so.
+//
+// They run in a clone of their own, in the folder "Pokazy [2026]": the scripts copied, the
+// sources linked, cmake, ctest, the dependencies' installer and the program stood in for.
+class tst_build_scripts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void findsTheSourcesInAFolderWithBrackets_data();
+    void findsTheSourcesInAFolderWithBrackets();
+    void findsItsCloneThroughASymbolicLink_data();
+    void findsItsCloneThroughASymbolicLink();
+    void buildsOneAtATime_data();
+    void buildsOneAtATime();
+
+private:
+    // Starts a command line from the folder, with the stand-ins, as the run named run.
+    void start(QProcess &process, const QStringList &command, const QString &folder, const QString &run,
+               const QProcessEnvironment &extra = QProcessEnvironment());
+    QList<Step> steps() const;
+    // Waits until the run has noted the step, while the process runs: false when it did not.
+    bool waitForStep(const QProcess &process, const QString &run, const QString &what) const;
+    // Every .cpp of the sources under the clone but those in the folders left out,
+    // relative to the clone, against those the build in the build folder compiles.
+    QStringList sourcesOfTheClone(const QStringList &leftOut) const;
+    QStringList sourcesCompiled(const QString &build) const;
+
+    QTemporaryDir root;
+    QString sources;  // the repository these scripts come from
+    QString clone;    // ".../Pokazy [2026]/varidex625"
+    QString home;     // where the user starts the scripts from
+    QString standIns;
+    QString log;
+    QString holdBuild, holdTests, holdProgram;
+};
+
+void tst_build_scripts::initTestCase()
+{
+    QVERIFY(root.isValid());
+    sources = QFileInfo(QFINDTESTDATA("../../run.sh")).absolutePath();
+    QVERIFY(QFileInfo::exists(sources + QStringLiteral("/CMakeLists.txt")));
+    clone = root.filePath(QStringLiteral("Pokazy [2026]/varidex625"));
+    home = root.filePath(QStringLiteral("home"));
+    standIns = root.filePath(QStringLiteral("stand-ins"));
+    for (const QString &folder : {clone + QStringLiteral("/tools"), clone + QStringLiteral("/.ci"), home, standIns})
+        QVERIFY(QDir().mkpath(folder));
+
+    // The scripts are copied: they look for the clone from where they lie, links resolved.
+    for (const QString &script : {QStringLiteral("run.sh"), QStringLiteral("test.sh"), QStringLiteral(".ci/run")})
+        QVERIFY2(QFile::copy(sources + QLatin1Char('/') + script, clone + QLatin1Char('/') + script), qPrintable(script));
+    for (const QFileInfo &tool : QDir(sources + QStringLiteral("/tools")).entryInfoList({"*.sh"}, QDir::Files)) {
+        if (tool.fileName() != QLatin1String("install-deps.sh"))
+            QVERIFY(QFile::copy(tool.filePath(), clone + QStringLiteral("/tools/") + tool.fileName()));
+    }
+    QVERIFY(terminal_script::writeExecutable(clone + QStringLiteral("/tools/install-deps.sh"), standInInstallDeps));
+    // Everything else is linked, but the build folders, which are the clone's own.
+    for (const QFileInfo &entry : QDir(sources).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (name.startsWith(QLatin1String("build")) || QFileInfo::exists(clone + QLatin1Char('/') + name))
+            continue;
+        QVERIFY2(QFile::link(entry.filePath(), clone + QLatin1Char('/') + name), qPrintable(name));
+    }
+
+    QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/cmake"), standInCmake));
+    QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/ctest"), standInCtest));
+    QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/program"), standInProgram));
+    QVERIFY(terminal_script::writeAnsweringDisplayCheck(standIns));
+    log = root.filePath(QStringLiteral("steps.log"));
+    holdBuild = root.filePath(QStringLiteral("hold build"));
+    holdTests = root.filePath(QStringLiteral("hold tests"));
+    holdProgram = root.filePath(QStringLiteral("hold program"));
+}
+
+void tst_build_scripts::init()
+{
+    for (const QString &file : {log, holdBuild, holdTests, holdProgram})
+        QFile::remove(file);
+    for (const QString &build : {QStringLiteral("/build-release"), QStringLiteral("/build-test")})
+        QVERIFY(QDir(clone + build).removeRecursively());
+}
+
+void tst_build_scripts::start(QProcess &process, const QStringList &command, const QString &folder,
+                              const QString &run, const QProcessEnvironment &extra)
+{
+    QProcessEnvironment environment = terminal_script::environmentWithoutDisplay();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    environment.insert(QStringLiteral("PATH"), standIns + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("STAND_IN_RUN"), run);
+    environment.insert(QStringLiteral("STAND_IN_LOG"), log);
+    environment.insert(QStringLiteral("STAND_IN_PROGRAM"), standIns + QStringLiteral("/program"));
+    environment.insert(QStringLiteral("HOLD_BUILD"), holdBuild);
+    environment.insert(QStringLiteral("HOLD_TESTS"), holdTests);
+    environment.insert(QStringLiteral("HOLD_PROGRAM"), holdProgram);
+    environment.insert(extra);
+    terminal_script::run(process, command, folder, environment);
+}
+
+QList<Step> tst_build_scripts::steps() const
+{
+    QFile file(log);
+    QList<Step> noted;
+    if (!file.open(QIODevice::ReadOnly))
+        return noted;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        noted.append({fields.constFirst(), fields.mid(1)});
+    }
+    return noted;
+}
+
+bool tst_build_scripts::waitForStep(const QProcess &process, const QString &run, const QString &what) const
+{
+    const QDeadlineTimer deadline(30000);
+    for (;;) {
+        for (const Step &step : steps()) {
+            if (step.run == run && step.what.constFirst() == what)
+                return true;
+        }
+        if (deadline.hasExpired() || process.state() != QProcess::Running)
+            return false;
+        QTest::qWait(50);
+    }
+}
+
+QStringList tst_build_scripts::sourcesOfTheClone(const QStringList &leftOut) const
+{
+    QStringList found;
+    QDirIterator files(clone, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (files.hasNext()) {
+        const QString path = QDir(clone).relativeFilePath(files.next());
+        const QString top = path.section(QLatin1Char('/'), 0, 0);
+        if (!top.startsWith(QLatin1String("build")) && !leftOut.contains(top))
+            found << path;
+    }
+    found.sort();
+    return found;
+}
+
+QStringList tst_build_scripts::sourcesCompiled(const QString &build) const
+{
+    QFile file(build + QStringLiteral("/compile_commands.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> compiled;
+    for (const QJsonValue &command : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QString path = QDir(clone).relativeFilePath(command.toObject().value(QLatin1String("file")).toString());
+        if (path.endsWith(QLatin1String(".cpp")) && !path.startsWith(QLatin1String("build")))
+            compiled.insert(path);
+    }
+    QStringList sorted(compiled.begin(), compiled.end());
+    sorted.sort();
+    return sorted;
+}
+
+void tst_build_scripts::findsTheSourcesInAFolderWithBrackets_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QStringList>("leftOut");  // folders of sources the build has no part of
+
+    QTest::newRow("./run.sh: the program") << "./run.sh" << "build-release" << QStringList{"tools", "tests", "fuzz", "bench"};
+    QTest::newRow("./test.sh: the program, the tests, the fuzz targets and the benchmarks")
+        << "./test.sh" << "build-test" << QStringList{"tools"};
+}
+
+// The build compiles every source of the clone (configured only: the build is stood in for).
+void tst_build_scripts::findsTheSourcesInAFolderWithBrackets()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, build);
+    QFETCH(QStringList, leftOut);
+    const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+    QVERIFY(!cmake.isEmpty());
+    QProcessEnvironment realConfigure;
+    realConfigure.insert(QStringLiteral("REAL_CMAKE"), cmake);
+
+    QProcess process;
+    start(process, {"bash", script}, clone, QStringLiteral("A"), realConfigure);
+    if (QTest::currentTestFailed())
+        return;
+    const bool finished = process.waitForFinished(120000);
+    const QString output = QString::fromUtf8(process.readAll());
+    QVERIFY2(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+
+    const QStringList expected = sourcesOfTheClone(leftOut);
+    QVERIFY(expected.contains(QStringLiteral("app/main.cpp")));
+    QCOMPARE(sourcesCompiled(clone + QLatin1Char('/') + build), expected);
+}
+
+void tst_build_scripts::findsItsCloneThroughASymbolicLink_data()
+{
+    QTest::addColumn<QString>("script");  // relative to the clone
+    QTest::addColumn<QString>("link");    // to the script, relative to the user's folder
+    QTest::addColumn<QString>("target");  // of the link: the script, or another link
+    QTest::addColumn<QString>("build");
+
+    const QString runScript = "../Pokazy [2026]/varidex625/run.sh";
+    QTest::newRow("run.sh, a link in a bin folder") << "run.sh" << "bin/varidex625" << QString() << "build-release";
+    QTest::newRow("run.sh, a relative link") << "run.sh" << "bin/varidex625" << "../" + runScript << "build-release";
+    QTest::newRow("run.sh, a link to a link") << "run.sh" << "bin/varidex625" << "../launchers/varidex625"
+                                              << "build-release";
+    QTest::newRow("test.sh") << "test.sh" << "bin/varidex625-tests" << QString() << "build-test";
+    QTest::newRow(".ci/run") << ".ci/run" << "bin/varidex625-ci" << QString() << "build-test";
+}
+
+// Called by the name of a link on the PATH from the user's folder, the script builds in its
+// clone, and run.sh starts the program in the user's folder with the arguments given.
+void tst_build_scripts::findsItsCloneThroughASymbolicLink()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, build);
+    const QString bin = root.filePath(QStringLiteral("home/bin"));
+    const QString launchers = root.filePath(QStringLiteral("home/launchers"));
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(launchers));
+    const QString linkPath = QDir(home).filePath(link);
+    QFile::remove(linkPath);
+    QFile::remove(launchers + QStringLiteral("/varidex625"));
+    const QString scriptPath = clone + QLatin1Char('/') + script;
+    if (target.isEmpty())
+        QVERIFY(QFile::link(scriptPath, linkPath));
+    else
+        QVERIFY(::symlink(target.toLocal8Bit().constData(), linkPath.toLocal8Bit().constData()) == 0);
+    if (target.contains(QLatin1String("launchers")))
+        QVERIFY(QFile::link(scriptPath, launchers + QStringLiteral("/varidex625")));
+    QCOMPARE(canonical(linkPath), canonical(scriptPath));
+
+    // As a user's shell runs it: found on the PATH, by name.
+    const QStringList arguments{"-C", "x.cfg625"};
+    QProcessEnvironment onThePath;
+    onThePath.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + standIns + QLatin1Char(':')
+                                                 + QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    QProcess process;
+    start(process, QStringList{"bash", "-c", QFileInfo(link).fileName() + " \"$@\"", "bash"} + arguments, home,
+          QStringLiteral("A"), onThePath);
+    if (QTest::currentTestFailed())
+        return;
+    const bool finished = process.waitForFinished(30000);
+    const QString output = QString::fromUtf8(process.readAll());
+    QVERIFY2(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+
+    const QList<Step> noted = steps();
+    QStringList what;
+    for (const Step &step : noted)
+        what << step.what.constFirst();
+    const QString last = script == QLatin1String("run.sh") ? QStringLiteral("program") : QStringLiteral("tests");
+    QCOMPARE(what, (QStringList{"install-deps", "configure", "build started", "build ended", last}));
+    QCOMPARE(canonical(noted[1].what[1]), canonical(clone));
+    QCOMPARE(canonical(noted[1].what[2]), canonical(clone + QLatin1Char('/') + build));
+    if (last == QLatin1String("program")) {
+        QCOMPARE(canonical(noted[4].what[1]), canonical(home));
+        QCOMPARE(noted[4].what[2], arguments.join(QLatin1Char(' ')));
+    } else {
+        QCOMPARE(canonical(noted[4].what[1]), canonical(clone + QLatin1Char('/') + build));
+    }
+}
+
+void tst_build_scripts::buildsOneAtATime_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("build");
+
+    QTest::newRow("./run.sh") << "./run.sh" << "build-release";
+    QTest::newRow("./test.sh") << "./test.sh" << "build-test";
+}
+
+// A second start while the first builds waits, saying so, until the first has built (run.sh)
+// or tested too (test.sh), then builds and starts its own window or tests; run.sh's first
+// window stays open meanwhile. A process the first one's tests left running keeps no one
+// waiting.
+void tst_build_scripts::buildsOneAtATime()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, build);
+    const bool program = script == QLatin1String("./run.sh");
+    for (const QString &hold : {holdBuild, holdTests, holdProgram})
+        QVERIFY(makeFile(hold));
+    QProcessEnvironment leaveBehind;
+    leaveBehind.insert(QStringLiteral("LEAVE_BEHIND"), QStringLiteral("1"));
+
+    QProcess first;
+    QProcess second;
+    QString firstOutput;
+    QString secondOutput;
+    start(first, {"bash", script}, clone, QStringLiteral("A"), leaveBehind);
+    if (QTest::currentTestFailed())
+        return;
+    const pid_t firstGroup = pid_t(first.processId());
+    const bool firstBuilds = waitForStep(first, QStringLiteral("A"), QStringLiteral("build started"));
+    start(second, {"bash", script}, clone, QStringLiteral("B"));
+    const QString waiting = QStringLiteral("Another build or test run is using %1/%2: waiting for it to end.").arg(clone, build);
+    const bool told = terminal_script::waitForOutput(second, secondOutput, waiting, 30000);
+    QList<Step> whileWaiting = steps();
+    QFile::remove(holdBuild);
+    // test.sh holds the folder through its tests too: a second one let in would note its
+    // first step well within the moment given here.
+    if (!program && waitForStep(first, QStringLiteral("A"), QStringLiteral("tests"))) {
+        QTest::qWait(300);
+        whileWaiting = steps();
+    }
+    QFile::remove(holdTests);
+    const bool secondShown = program && terminal_script::waitForOutput(second, secondOutput, "program started", 30000);
+    const bool firstStillShown = first.state() == QProcess::Running;
+    QFile::remove(holdProgram);
+    const bool ended = second.waitForFinished(30000) && first.waitForFinished(30000);
+    terminal_script::stop(first, firstOutput);
+    terminal_script::stop(second, secondOutput);
+    // What the first one's tests left running.
+    if (firstGroup > 0)
+        ::kill(-firstGroup, SIGKILL);
+
+    QVERIFY2(firstBuilds && told, qPrintable(firstOutput + secondOutput));
+    QStringList runsWhileWaiting;
+    for (const Step &step : whileWaiting)
+        runsWhileWaiting << step.run;
+    QCOMPARE(runsWhileWaiting.filter(QStringLiteral("B")), QStringList());
+    QVERIFY2(ended, qPrintable(firstOutput + secondOutput));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    if (program)
+        QVERIFY2(secondShown && firstStillShown, qPrintable(secondOutput));
+
+    // Each one's steps whole, the second's after the first's. The first window opens as
+    // the second starts to build: when it says so is its own affair.
+    QStringList order;
+    for (const Step &step : steps())
+        order << step.run + QLatin1Char(' ') + step.what.constFirst();
+    QStringList expected;
+    for (const QString run : {"A", "B"}) {
+        for (const QString what : {"install-deps", "configure", "build started", "build ended"})
+            expected << run + QLatin1Char(' ') + what;
+        expected << run + (program ? QStringLiteral(" program") : QStringLiteral(" tests"));
+    }
+    if (program) {
+        QVERIFY(order.indexOf("A program") > order.indexOf("A build ended"));
+        order.removeOne("A program");
+        expected.removeOne("A program");
+    }
+    QCOMPARE(order, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_build_scripts)
+#include "tst_build_scripts.moc"
