@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -97,14 +98,26 @@ QRect globalRect(const QWidget *w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
-// The label of the scope standing left of the widget on its line, else the nearest one
-// above it.
+// The group box inside the scope the widget stands in, if any.
+const QGroupBox *groupOf(const QWidget *w, const QWidget *scope)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != scope; p = p->parentWidget()) {
+        if (auto *group = qobject_cast<const QGroupBox *>(p))
+            return group;
+    }
+    return nullptr;
+}
+
+// The label standing left of the widget on its line, else the nearest one above it: of the
+// widget's group box where it stands in one (a label of the box beside it names another
+// field), else of the scope.
 const QLabel *labelBeside(const QWidget *w, const QWidget *scope)
 {
     const QRect r = globalRect(w);
     const QLabel *best = nullptr;
     int bestDistance = 1 << 30;
-    for (const QLabel *label : scope->findChildren<QLabel *>()) {
+    const QGroupBox *group = groupOf(w, scope);
+    for (const QLabel *label : (group ? static_cast<const QWidget *>(group) : scope)->findChildren<QLabel *>()) {
         if (!label->isVisible() || plain(label->text()).isEmpty())
             continue;
         if (label->buddy() == w)
@@ -141,16 +154,27 @@ QString editorName(const QWidget *w, const QWidget *scope)
             name = plain(label->text());
     }
     if (name.isEmpty()) {
-        for (const QWidget *p = w->parentWidget(); p && p != scope && name.isEmpty(); p = p->parentWidget()) {
-            if (auto *group = qobject_cast<const QGroupBox *>(p))
-                name = plain(group->title());
-        }
+        if (const QGroupBox *group = groupOf(w, scope))
+            name = plain(group->title());
     }
     if (name.isEmpty())
         name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     if (name.size() > 40)
         name = name.left(37) + QStringLiteral("...");
     return QStringLiteral("\"%1\" (%2)").arg(name, kindName(kind));
+}
+
+QStringList editorNames(const QList<QWidget *> &editors, const QWidget *scope)
+{
+    QStringList names;
+    for (const QWidget *w : editors)
+        names << editorName(w, scope);
+    for (int i = 0; i < editors.size(); ++i) {
+        const QGroupBox *group = groupOf(editors[i], scope);
+        if (group && names.count(names[i]) > 1)
+            names[i] += QStringLiteral(" of \"%1\"").arg(plain(group->title()));
+    }
+    return names;
 }
 
 QString walkRow(const QString &page, const walk_place &place, const QString &editor, const QString &way)
@@ -184,6 +208,8 @@ const QString ActionType = QStringLiteral(" > cell \"Type\"");
 // Where the action table's Insert and Paste put their actions. (A timer's field made "Any"
 // keeps no value of its own.)
 const QString PasteBefore = QStringLiteral(" > \"Before\"");
+// The type of an action whose records the file keeps first.
+const QString Enabling = QStringLiteral("Enabling");
 
 } // namespace
 
@@ -206,7 +232,7 @@ const QList<walk_page> &walkPages()
     // fade-down (the step count changed), and an end of the DMX output events range moved
     // past the other end takes that one along.
     static const QList<walk_page> pages = {
-        {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}, {{ActionType, Enabling}}},
         {"events-clock", nullptr, {2}, {PasteBefore}, {DaytimeLimits, ActionType, QStringLiteral(" > \"Any\"")}},
         {"events-internal", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"events-delays",
@@ -214,7 +240,7 @@ const QList<walk_page> &walkPages()
          {},
          {PasteBefore},
          {DaytimeLimits, ActionType, QStringLiteral(" > cell \"Delay Time\": \"Defined\"")}},
-        {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
+        {"events-remote", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}, {{ActionType, Enabling}}},
         {"events-dmx-output", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"scenes", nullptr, {}, {"Groupped Channels", "Copying"}, {" > \"Infinite\""}},
         {"programs",
@@ -259,6 +285,18 @@ bool walk_page::lists(const QStringList &entries, const walk_place &place, const
             return true;
     }
     return false;
+}
+
+QStringList walk_page::firstRowItemsOf(const walk_place &place, const walk_target &target, const QString &editor) const
+{
+    QStringList items;
+    if (!target.isCell())
+        return items;
+    for (const auto &[entry, item] : firstRowItems) {
+        if (lists({entry}, place, target.view, editor))
+            items << item;
+    }
+    return items;
 }
 
 const walk_page *findWalkPage(const QString &name)
@@ -676,8 +714,38 @@ QModelIndex clickableIndex(const QAbstractItemView *view, int row)
     return fallback;
 }
 
-// A group of widgets alike: the same classes up to the page, the same place among their
-// siblings of their class (the channel strips, the rows of the state-limit window).
+// A text as it reads in every repeat of a field: the numbers that tell the repeats apart (a
+// strip's channel, a row's number) left out.
+QString withoutNumbers(QString text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    return plain(text.replace(number, QStringLiteral("#")));
+}
+
+// The texts a user reads in the widget's own container: its labels, in their order on
+// the screen.
+QString containerLabels(const QWidget *container)
+{
+    QList<const QLabel *> labels;
+    for (const QObject *o : container->children()) {
+        auto *label = qobject_cast<const QLabel *>(o);
+        if (label && label->isVisible() && !plain(label->text()).isEmpty())
+            labels << label;
+    }
+    std::stable_sort(labels.begin(), labels.end(), [](const QLabel *a, const QLabel *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QStringList texts;
+    for (const QLabel *label : std::as_const(labels))
+        texts << withoutNumbers(label->text());
+    return texts.join(QLatin1Char('|'));
+}
+
+// A group of widgets alike are repeats of one field (the channel strips, the rows of a
+// list): the same classes up to the page, the same place among their siblings of their
+// class, and nothing a user reads that tells them apart, numbers aside: their own text,
+// the labels of their container, the titles of the group boxes they stand in. Fields that
+// only share a form (each the first spin box of a group box of its own) are not alike.
 QString alikeKey(const QWidget *w, const QWidget *root)
 {
     QStringList parts;
@@ -691,9 +759,18 @@ QString alikeKey(const QWidget *w, const QWidget *root)
                 ++sibling;
         }
     }
-    parts << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + QString::number(sibling);
-    for (; p && p != root; p = p->parentWidget())
-        parts << QString::fromLatin1(p->metaObject()->className());
+    QString own = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + QString::number(sibling);
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        own += QLatin1Char(':') + withoutNumbers(button->text());
+    if (p)
+        own += QLatin1Char('[') + containerLabels(p) + QLatin1Char(']');
+    parts << own;
+    for (; p && p != root; p = p->parentWidget()) {
+        QString container = QString::fromLatin1(p->metaObject()->className());
+        if (auto *group = qobject_cast<const QGroupBox *>(p))
+            container += QLatin1Char(':') + withoutNumbers(group->title());
+        parts << container;
+    }
     return parts.join(QLatin1Char('/'));
 }
 
@@ -766,11 +843,13 @@ void window_walk::makeCurrent(QAbstractItemView *view, int row)
 QList<walk_target> window_walk::windowTargets(QWidget *window)
 {
     QList<walk_target> list;
-    for (QWidget *w : editorsUnder(window, nullptr, nullptr)) {
+    const QList<QWidget *> editors = editorsUnder(window, nullptr, nullptr);
+    const QStringList names = editorNames(editors, window);
+    for (int i = 0; i < editors.size(); ++i) {
         walk_target t;
-        t.widget = w;
-        editorKind(w, &t.kind);
-        t.name = editorName(w, window);
+        t.widget = editors[i];
+        editorKind(editors[i], &t.kind);
+        t.name = names[i];
         list << t;
     }
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
@@ -795,11 +874,13 @@ QList<walk_target> window_walk::targets(const walk_place &place)
     QList<walk_target> list;
     QStringList disabled;
     QStringList groups;
-    for (QWidget *w : editorsUnder(pageWidget(), &disabled, &groups)) {
+    const QList<QWidget *> editors = editorsUnder(pageWidget(), &disabled, &groups);
+    const QStringList names = editorNames(editors, pageWidget());
+    for (int i = 0; i < editors.size(); ++i) {
         walk_target t;
-        t.widget = w;
-        editorKind(w, &t.kind);
-        t.name = editorName(w, pageWidget());
+        t.widget = editors[i];
+        editorKind(editors[i], &t.kind);
+        t.name = names[i];
         list << t;
     }
     for (const QString &d : disabled) {
@@ -935,9 +1016,11 @@ opened_editor window_walk::open(const walk_target &cell)
                 opened.shown << w;
         }
         QStringList groups;
-        for (QWidget *part : editorsUnder(editor, nullptr, &groups)) {
-            opened.parts << part;
-            opened.partNames << cell.name + QStringLiteral(": ") + editorName(part, editor);
+        const QList<QWidget *> parts = editorsUnder(editor, nullptr, &groups);
+        const QStringList names = editorNames(parts, editor);
+        for (int i = 0; i < parts.size(); ++i) {
+            opened.parts << parts[i];
+            opened.partNames << cell.name + QStringLiteral(": ") + names[i];
         }
         for (const QString &g : groups)
             note(cell.name + QStringLiteral(": ") + g);
@@ -1270,5 +1353,31 @@ QStringList window_walk::messagesSince(int count) const
     QStringList texts;
     for (int i = count; i < f.ui.messages.size(); ++i)
         texts << f.ui.messages[i].text;
+    return texts;
+}
+
+namespace {
+
+bool goesOn(const message_request &box)
+{
+    if (box.icon != message_icon::Question)
+        return false;
+    const int answer = defaultAnswer(box);
+    if (!box.customButtons.isEmpty()) {
+        const button_role role = box.customButtons.value(answer).role;
+        return role == button_role::Accept || role == button_role::Yes || role == button_role::Apply;
+    }
+    return unsigned(answer) & (message_button::Ok | message_button::Yes | message_button::Apply);
+}
+
+} // namespace
+
+QStringList window_walk::refusalsSince(int count) const
+{
+    QStringList texts;
+    for (int i = count; i < f.ui.messages.size(); ++i) {
+        if (!goesOn(f.ui.messages[i]))
+            texts << f.ui.messages[i].text;
+    }
     return texts;
 }

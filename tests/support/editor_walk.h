@@ -127,6 +127,10 @@ struct walk_page {
     // channel made linear has no thresholds): typing the first one back cannot give back the
     // file, so only the rest is checked.
     QStringList lossyChoices;
+    // Items a list chooses on the first row of its table only, each after the editor it is
+    // an item of ("events-inputs" > cell "Type" > "Enabling"): an action made Enabling comes
+    // back first in its event's list, where the file keeps Enabling actions.
+    QList<std::pair<QString, QString>> firstRowItems = {};
 
     // Whether an entry names the editor (`widget` its widget, or its table).
     bool isButtonInput(const walk_place &place, const QWidget *widget, const QString &editor) const
@@ -137,6 +141,8 @@ struct walk_page {
     {
         return lists(lossyChoices, place, widget, editor);
     }
+    // The items of firstRowItems that are the editor's.
+    QStringList firstRowItemsOf(const walk_place &place, const walk_target &target, const QString &editor) const;
     static bool lists(const QStringList &entries, const walk_place &place, const QWidget *widget, const QString &editor);
 };
 const QList<walk_page> &walkPages();
@@ -239,6 +245,10 @@ public:
 
     int messageCount() const;
     QStringList messagesSince(int count) const;
+    // The boxes since then that refused what was typed: every box but a question whose
+    // default answer, the one the walk gives, goes on with the edit (a delay a sequence
+    // owns, repaired).
+    QStringList refusalsSince(int count) const;
 
 private:
     void takeReference();
@@ -260,6 +270,10 @@ private:
 // The name of a widget editor for the messages: its text, or the label of the scope (its
 // page, or the cell editor it is a part of) beside it, and its kind.
 QString editorName(const QWidget *editor, const QWidget *scope = nullptr);
+
+// The names of the editors of a scope, one each: a name that repeats (the "Any" of each
+// field of a timer) names the group box the editor stands in as well.
+QStringList editorNames(const QList<QWidget *> &editors, const QWidget *scope);
 
 // A text as a walk's message shows it: line breaks spelled out, a long one cut in the middle
 // with its length.

@@ -44,7 +44,7 @@ void typeLineBack(QWidget *editor, const typed_value &v)
 
 // Three characters at the end; a line that is full loses its first one instead (a page
 // may trim a description, and a character at the end may leave a blank there).
-typed_value typeLine(QWidget *editor)
+typed_value typeLine(QWidget *editor, const value_turn &)
 {
     auto *line = qobject_cast<QLineEdit *>(editor);
     typed_value v;
@@ -79,8 +79,9 @@ void typeSpinBack(QWidget *editor, const typed_value &v)
     typeNumber(editor, v.backIndex);
 }
 
-// The next value up (the one below at the top), typed over the selected number.
-typed_value typeSpin(QWidget *editor)
+// The next value up (the one below at the top), typed over the selected number: off the
+// step of a box that steps by more than one.
+typed_value typeSpin(QWidget *editor, const value_turn &)
 {
     auto *spin = qobject_cast<QSpinBox *>(editor);
     typed_value v;
@@ -185,9 +186,25 @@ void typeTimeBack(QWidget *editor, const typed_value &v)
     typeSections(edit, before);
 }
 
+// How far off the grid of its editor a typed time lies, in tenths of the grid, by turn: a
+// time with a fraction of a second stands on whole tenths (the controller counts in them),
+// one without seconds on whole ten minutes (the daytime limits count in them). Half a step
+// off and more (the editors round each another way), and every third turn on it.
+constexpr int OffGridTenths[] = {5, 0, 7};
+
+qint64 gridOf(QDateTimeEdit::Sections shown)
+{
+    if (shown & QDateTimeEdit::MSecSection)
+        return 100;
+    if ((shown & QDateTimeEdit::MinuteSection) && !(shown & QDateTimeEdit::SecondSection))
+        return 600000;
+    return 0;  // whole seconds: every value the sections show is on the grid
+}
+
 // A time or date apart from the shown one by a step its sections show, inside the editor's
-// range: an hour, a minute and a second and a half, else less; typed section by section.
-typed_value typeTime(QWidget *editor)
+// range: an hour, a minute and a second and a half, else less; off the grid of the editor
+// as the turn says. Typed section by section.
+typed_value typeTime(QWidget *editor, const value_turn &turn)
 {
     auto *edit = qobject_cast<QDateTimeEdit *>(editor);
     typed_value v;
@@ -197,8 +214,9 @@ typed_value typeTime(QWidget *editor)
     const QDateTime low = edit->minimumDateTime();
     const QDateTime high = edit->maximumDateTime();
     const QDateTimeEdit::Sections shown = edit->displayedSections();
-    // Steps that the sections shown hold whole: a time without seconds steps by whole ten
-    // minutes (the daytime limits count in them), one with tenths of a second by tenths.
+    const qint64 offGrid = gridOf(shown) * OffGridTenths[(turn.way + turn.page + turn.place) % std::size(OffGridTenths)] / 10;
+    // Steps on the grid, each then moved off it: a time without seconds steps by whole ten
+    // minutes, one with tenths of a second by tenths.
     QList<qint64> steps;
     if (shown & QDateTimeEdit::DateSections_Mask)
         steps << 86400000LL + 3600000LL << 86400000LL;
@@ -208,7 +226,7 @@ typed_value typeTime(QWidget *editor)
         steps << 4200000 << 600000 << 3600000;
     for (qint64 step : std::as_const(steps)) {
         for (int sign : {1, -1}) {
-            const QDateTime candidate = now.addMSecs(sign * step);
+            const QDateTime candidate = now.addMSecs(sign * (step + offGrid));
             if (candidate < low || candidate > high
                 || (!(shown & QDateTimeEdit::DateSections_Mask) && candidate.date() != now.date()))
                 continue;
@@ -227,13 +245,57 @@ typed_value typeTime(QWidget *editor)
     return v;
 }
 
-void typeComboBack(QWidget *editor, const typed_value &v)
+// Moves a list towards an item by the arrow keys, as a user does on a list with the focus;
+// a list that skips an item may end elsewhere.
+void moveList(QComboBox *box, int item)
 {
-    QTest::keyClick(editor, v.backIndex > 0 ? Qt::Key_Up : Qt::Key_Down);
+    for (int i = 0; i < box->count() && box->currentIndex() != item; ++i) {
+        const int before = box->currentIndex();
+        QTest::keyClick(box, box->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
+        if (box->currentIndex() == before)
+            break;
+    }
 }
 
-// The next item (the one before at the end of the list), by the arrow key.
-typed_value typeCombo(QWidget *editor)
+void typeComboBack(QWidget *editor, const typed_value &v)
+{
+    moveList(qobject_cast<QComboBox *>(editor), v.backIndex);
+}
+
+// The item a list is set to on a turn. The first ways out choose the next item (the one
+// before at the end of the list), the first and the last, and the items only this place
+// chooses; the others the rest in their order, each page and place starting where the one
+// before it stopped. So a short list has each of its items chosen at one place, an action's
+// operations (the same list on every event page) across the pages, and a long list its ends
+// at each place.
+int chosenItem(const QComboBox *box, const value_turn &turn)
+{
+    const int current = box->currentIndex();
+    const int count = box->count();
+    QList<int> order;
+    const auto add = [&](int item) {
+        if (item >= 0 && item < count && item != current && !order.contains(item)
+            && !turn.itemsNotChosen.contains(box->itemText(item)))
+            order << item;
+    };
+    add(current + 1 < count ? current + 1 : current - 1);
+    add(0);
+    add(count - 1);
+    for (const QString &item : turn.itemsFirst)
+        add(box->findText(item));
+    const int ends = int(order.size());
+    for (int item = 0; item < count; ++item)
+        add(item);
+    if (order.isEmpty())
+        return -1;
+    const int rest = int(order.size()) - ends;
+    if (turn.way < ends || rest == 0)
+        return order[turn.way % order.size()];
+    const int inPlace = int(std::count_if(walkWays().cbegin(), walkWays().cend(), [](const way_out &w) { return w.inPlace; }));
+    return order[ends + (turn.way - ends + (turn.page + turn.place) * qMax(1, inPlace - ends)) % rest];
+}
+
+typed_value typeCombo(QWidget *editor, const value_turn &turn)
 {
     auto *box = qobject_cast<QComboBox *>(editor);
     typed_value v;
@@ -242,12 +304,18 @@ typed_value typeCombo(QWidget *editor)
     if (box->count() < 2)
         return v;
     const int before = box->currentIndex();
-    const bool down = before + 1 < box->count();
-    QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
-    if (box->currentIndex() == before)
+    const int item = chosenItem(box, turn);
+    if (item >= 0)
+        moveList(box, item);
+    const int reached = box->currentIndex();
+    if (reached == before)
         return v;
-    v.backIndex = down ? 1 : 0;
-    v.keys = down ? QStringLiteral("Down") : QStringLiteral("Up");
+    v.backIndex = before;
+    const int keys = qAbs(reached - before);
+    v.keys = QStringLiteral("%1%2 to \"%3\"")
+                 .arg(reached > before ? QStringLiteral("Down") : QStringLiteral("Up"))
+                 .arg(keys > 1 ? QStringLiteral(" x%1").arg(keys) : QString())
+                 .arg(box->currentText());
     return v;
 }
 
@@ -256,7 +324,7 @@ void typeCheckBack(QWidget *editor, const typed_value &)
     QTest::keyClick(editor, Qt::Key_Space);
 }
 
-typed_value typeCheck(QWidget *editor)
+typed_value typeCheck(QWidget *editor, const value_turn &)
 {
     typed_value v;
     v.before = window_walk::shownText(editor);
@@ -278,7 +346,7 @@ void typeRadioBack(QWidget *editor, const typed_value &v)
 
 // An unchecked radio button is checked by Space; a checked one offers nothing (its group's
 // others are walked).
-typed_value typeRadio(QWidget *editor)
+typed_value typeRadio(QWidget *editor, const value_turn &)
 {
     auto *radio = qobject_cast<QRadioButton *>(editor);
     typed_value v;
@@ -431,6 +499,21 @@ struct typed_run {
     walk_counts &counts;
     bool isSave() const { return QLatin1String(way.name) == QLatin1String("File > Save"); }
     bool isReturn() const { return QLatin1String(way.name) == QLatin1String("Return"); }
+    value_turn turn() const
+    {
+        value_turn t;
+        const QList<way_out> &ways = walkWays();
+        for (int i = 0; i < ways.size(); ++i) {
+            if (QLatin1String(ways[i].name) == QLatin1String(way.name))
+                t.way = i;
+        }
+        const QList<walk_page> &pages = walkPages();
+        for (int i = 0; i < pages.size(); ++i) {
+            if (QLatin1String(pages[i].name) == QLatin1String(page.name))
+                t.page = i;
+        }
+        return t;
+    }
 };
 
 // One editor typed into at a place: a widget of the page, or a part of a cell's editor.
@@ -445,8 +528,9 @@ struct typed_edit {
     QString cellBefore;  // what the cell showed before, and when it was left
     QString cellLeft;
     typed_value value;
-    QStringList told; // the boxes the edit brought: a refusal
-    bool stores = false;
+    QStringList told; // the boxes the edit brought
+    bool stores = false;  // no box refused it, and the way out is one that stores
+    bool reached = true;  // the editor was there to type into
     bool lossy = false;   // typing back cannot give back the file
 };
 
@@ -471,6 +555,33 @@ QString wholeText(const reached_editor &r, const QString &typedShows = QString()
             parts << (p == r.editor && !typedShows.isEmpty() ? typedShows : window_walk::shownText(p));
     }
     return parts.join(QStringLiteral(" | "));
+}
+
+// The parts of an editor a user sees as he types into it: the typed one, or every part of a
+// cell's editor that shows.
+QList<QPointer<QWidget>> partsSeen(const reached_editor &r)
+{
+    if (!r.opened.widget)
+        return {r.editor};
+    QList<QPointer<QWidget>> seen;
+    for (const QPointer<QWidget> &p : r.opened.shown) {
+        if (p && p->isVisible() && p->isEnabled())
+            seen << p;
+    }
+    return seen;
+}
+
+// What those parts show now, also where the way out hid them as it closed the editor;
+// empty when one of them is gone.
+QString textOf(const QList<QPointer<QWidget>> &parts)
+{
+    QStringList texts;
+    for (const QPointer<QWidget> &p : parts) {
+        if (!p)
+            return QString();
+        texts << window_walk::shownText(p);
+    }
+    return texts.join(QStringLiteral(" | "));
 }
 
 QString cellText(const walk_target &target)
@@ -545,7 +656,9 @@ struct typed_case {
     walk_place place;
     walk_target target;
     int part = 0;
+    int placeNumber = 0;  // the place's among the page's places, from 0
     bool again = false;  // typed once already: a row of the walk counted
+    bool retried = false;  // not reached in a batch, tried again from the reference file
 };
 
 // Types a value into the editor and leaves it by the run's way out. True with the edit to
@@ -559,8 +672,10 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     const int part = c.part;
     window_walk &walk = run.walk;
     reached_editor r;
-    if (!reach(walk, place, target, part, r))
+    if (!reach(walk, place, target, part, r)) {
+        edit.reached = false;
         return false;
+    }
     if (!(r.window ? run.way.window : run.way.inPlace) || !r.editor->isVisible() || !r.editor->isEnabled()) {
         walk.closeLeftovers();
         return false;
@@ -596,7 +711,16 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     const walk_fingerprint unedited = run.isSave() || buttonInput ? walk.fingerprint() : walk_fingerprint();
     if (!walk.giveFocus(r.editor))
         walk.note(QStringLiteral("%1 (%2): did not take the focus").arg(r.name, place.text));
-    edit.value = makerFor(r.editor)->type(r.editor);
+    // An input of a button stores nothing: the next value tells what leaving it does, and
+    // a chooser of what the page shows is walked through its every choice as places.
+    value_turn turn;
+    if (!buttonInput) {
+        turn = run.turn();
+        turn.place = c.placeNumber;
+        (target.isCell() && target.view->currentIndex().row() == 0 ? turn.itemsFirst : turn.itemsNotChosen) =
+            run.page.firstRowItemsOf(place, target, r.name);
+    }
+    edit.value = makerFor(r.editor)->type(r.editor, turn);
     if (edit.value.keys.isEmpty()) {
         walk.note(QStringLiteral("%1 (%2): no other value to type").arg(r.name, place.text));
         walk.closeLeftovers();
@@ -612,13 +736,15 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     edit.row = walkRow(QLatin1String(run.page.name), place, r.name, QLatin1String(run.way.name)) + QStringLiteral(", typed ")
         + edit.value.keys;
     // What the editor shows once its edit ended (a typed number it keeps in whole units, a
-    // time with its full fraction): read as it reports the end of its edit, before a way out
-    // that changes the row or the tab shows another value in it.
+    // time with its full fraction, or moved to the grid it counts in): read as it reports the
+    // end of its edit, before a way out that changes the row or the tab shows another value
+    // in it, and also where the way out hid it. Where no end was reported (File > Save ends
+    // the edit as it saves; a cell's editor closed by the way out took what was typed as it
+    // closed), read once it was left: a cell's editor shows that cell's value only.
     QString ended;
     QMetaObject::Connection endOfEdit;
-    const auto readEnded = [&ended, &r, &target] {
-        ended = target.isCell() ? wholeText(r) : window_walk::shownText(r.editor);
-    };
+    const QList<QPointer<QWidget>> seen = partsSeen(r);
+    const auto readEnded = [&ended, &seen] { ended = textOf(seen); };
     if (auto *line = qobject_cast<QLineEdit *>(r.editor))
         endOfEdit = QObject::connect(line, &QLineEdit::editingFinished, line, readEnded);
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(r.editor))
@@ -627,11 +753,14 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
     walk_leaving leaving{walk, place, target, r.scope, r.window, walk.filePath(QStringLiteral("typed.cfg625"))};
     run.way.leave(leaving);
     QObject::disconnect(endOfEdit);
+    if (ended.isEmpty() && (run.isSave() || target.isCell()))
+        readEnded();
     if (!ended.isEmpty())
         edit.left = ended;
     const bool stored = (run.isSave() || buttonInput) && walk.fingerprint() != unedited;
     walk.closeLeftovers();
     edit.told = walk.messagesSince(boxes);
+    const bool refused = !walk.refusalsSince(boxes).isEmpty();
     if (buttonInput) {
         if (!edit.told.isEmpty())
             failures << edit.row + QStringLiteral(": a box came: ") + quoted(edit.told.join(QStringLiteral(" | ")));
@@ -651,7 +780,7 @@ bool typeAndLeave(typed_run &run, const typed_case &c, bool lossy, typed_edit &e
         return false;
     }
     // A window of its own stores on its confirm only; a refused value stores nothing.
-    edit.stores = edit.told.isEmpty() && (!r.window || run.isReturn());
+    edit.stores = !refused && (!r.window || run.isReturn());
     if (run.isSave() && edit.stores && !stored) {
         failures << edit.row + QStringLiteral(": the file saved with the focus in the editor holds %1, not %2")
                                        .arg(quoted(edit.before), quoted(edit.left));
@@ -685,7 +814,8 @@ bool checkShown(typed_run &run, const walk_place &place, const typed_edit &edit,
     if (problem.isEmpty())
         return true;
     if (!edit.told.isEmpty())
-        problem += QStringLiteral(" (a box refused it: %1)").arg(quoted(edit.told.join(QStringLiteral(" | "))));
+        problem += (edit.stores ? QStringLiteral(" (after a box answered: %1)") : QStringLiteral(" (a box refused it: %1)"))
+                       .arg(quoted(edit.told.join(QStringLiteral(" | "))));
     else if (!edit.stores)
         problem += QStringLiteral(" (this way out stores nothing)");
     failures << edit.row + QStringLiteral(": ") + problem;
@@ -744,7 +874,7 @@ void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &ca
     for (const walk_target &target : walk.targets(place)) {
         ++run.counts.editors;
         if (!target.isCell()) {
-            cases << typed_case{place, target, 0};
+            cases << typed_case{place, target, 0, run.counts.places - 1};
             continue;
         }
         walk.show(place);
@@ -753,7 +883,7 @@ void collectCases(typed_run &run, const walk_place &place, QList<typed_case> &ca
             walk.note(QStringLiteral("%1 (%2): opens no editor").arg(target.name, place.text));
         walk.closeLeftovers();
         for (int part = 0; part < opened.parts.size(); ++part)
-            cases << typed_case{place, target, part};
+            cases << typed_case{place, target, part, run.counts.places - 1};
     }
 }
 
@@ -783,7 +913,9 @@ QString fieldOf(const typed_case &c)
 // again each on its own from the reference file, so each fault is named with its editor
 // (and editors that only disturb one another, as a step's program time its duration, are
 // not), and the others in the next batch; where the file did not come back, every editor
-// on its own. Returns the cases left for the next batch.
+// on its own. An editor an edit before it in the batch took away (a step count changed
+// shows no step's actions until a step is chosen again) waits for the next batch, which
+// starts from the reference file. Returns the cases left for the next batch.
 QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool lossy)
 {
     window_walk &walk = run.walk;
@@ -792,6 +924,7 @@ QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool
     QList<bool> faulted;      // whether typing into it found a fault by itself
     QList<typed_case> alone;  // to be typed again each on its own
     QList<typed_case> later;
+    QList<typed_case> unreached;
     QStringList batchFailures;
     QSet<QString> fields;
     for (const typed_case &c : cases) {
@@ -811,16 +944,28 @@ QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool
             fields << field;
         } else if (fault) {
             alone << c;
+        } else if (!edit.reached && !c.retried) {
+            unreached << c;
+            unreached.last().retried = true;
+        } else if (!edit.reached) {
+            walk.note(QStringLiteral("%1 (%2): not there to type into, also from the reference file")
+                          .arg(c.target.name, c.place.text));
         }
     }
+    // The cases not reached go on from the reference file.
+    const auto rest = [&walk, &unreached](const QList<typed_case> &cases) {
+        if (!unreached.isEmpty())
+            walk.reset();
+        return cases + unreached;
+    };
     const bool anyFault = !alone.isEmpty() || faulted.contains(true);
     QList<int> notShown;
     if (!anyFault && (edits.isEmpty() || saveOpenAndTypeBack(run, edits, batchFailures, &notShown)))
-        return later;
+        return rest(later);
     walk.reset();
     if (edits.size() + alone.size() <= 1) {
         run.failures << batchFailures;
-        return later;
+        return rest(later);
     }
     // Every editor showed what it was left with, yet typing back did not give back the file:
     // which editor kept more than it showed, each on its own tells.
@@ -844,7 +989,7 @@ QList<typed_case> typeBatch(typed_run &run, const QList<typed_case> &cases, bool
             walk.reset();
         }
     }
-    return again + later;
+    return rest(again + later);
 }
 
 // The editors whose first value can be typed back first, then the lossy choices, after

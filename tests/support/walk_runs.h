@@ -19,11 +19,25 @@ struct typed_value {
     int backIndex = -1;   // what typeBack needs: an item, a sibling, a length
 };
 
+// Which value a maker types: they differ by the way out the walk leaves the editor by (its
+// place in walkWays()), the page (its place in walkPages()) and the place on the page, so
+// that across them a list's every item is chosen and a time is typed on its editor's grid
+// and off it.
+struct value_turn {
+    int way = 0;
+    int page = 0;
+    int place = 0;
+    // Of a list, the items chosen first here, and those not chosen here: the items only
+    // the first row of a table chooses (walk_page::firstRowItems).
+    QStringList itemsFirst;
+    QStringList itemsNotChosen;
+};
+
 // A value maker per kind of editor: types, key by key as a user does, a valid value other
 // than the one shown into an editor that has the focus.
 struct value_maker {
     const char *kind;  // as kindName() names it
-    typed_value (*type)(QWidget *editor);
+    typed_value (*type)(QWidget *editor, const value_turn &turn);
 };
 const value_maker *makerFor(const QWidget *editor);
 
