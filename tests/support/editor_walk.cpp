@@ -122,7 +122,11 @@ const QLabel *labelBeside(const QWidget *w, const QWidget *scope)
             continue;
         if (label->buddy() == w)
             return label;
-        const QRect l = globalRect(label);
+        QRect l = globalRect(label);
+        // A label's box may reach under the editor beside it; what the user reads ends
+        // with its text.
+        if (label->alignment() & Qt::AlignLeft)
+            l.setWidth(qMin(l.width(), label->sizeHint().width()));
         int distance;
         if (l.right() <= r.left() + 2 && qAbs(l.center().y() - r.center().y()) <= r.height() / 2 + 2)
             distance = r.left() - l.right();
