@@ -219,25 +219,24 @@ const QString Enabling = QStringLiteral("Enabling");
 
 const QList<walk_page> &walkPages()
 {
-    // The tools of the scene, mask and program pages (Groupped Channels and Steps, Copying)
-    // act on the ticks of their grids and on their ranges when a button is pressed, and
-    // "Replace" tells the step table's Paste how to paste; the
-    // Remote Control settings send an address or a code on "Set"; the Settings/Other page's
-    // date and time, calibration and event generator work on the controller on their
-    // buttons, and its monitor's rate is the monitor's. Row 2 of the Clock list is the first
-    // timer: rows 0 and 1 (the sun) show other editors. A DMX output channel made linear or
-    // non-linear keeps no thresholds, which the triggered characteristic had; a scene made
-    // finite again lasts a second, and so do a program step's duration (a file keeps no
-    // time under an infinite one) and a program's fade-down after a break; extra entries
-    // switched off are gone (they come back on as none); a
-    // chained event of another type starts at its first number; an input type the
-    // controller reads as unused without its being -1 comes back as -1; a delay made
-    // undefined keeps no time, a program's step that another one follows keeps no
-    // fade-down (the step count changed), and an end of the DMX output events range moved
-    // past the other end takes that one along.
+    // The tools of the scene, mask and program pages (Groupped Channels and Steps, Copying) act
+    // on the ticks of their grids and on their ranges when a button is pressed, and "Replace"
+    // tells the step table's Paste how to paste; the Remote Control settings send an address or
+    // a code on "Set"; the Settings/Other page's date and time, calibration and event generator
+    // work on the controller on their buttons, and its monitor's rate is the monitor's. Row 2
+    // of the Clock list is the first timer: rows 0 and 1 (the sun) show other editors, row 1
+    // the sunset's delay. A DMX output channel made linear or non-linear keeps no thresholds,
+    // which the triggered characteristic had; a scene made finite again lasts a second, and so
+    // do a program step's duration (a file keeps no time under an infinite one) and a program's
+    // fade-down after a break; extra entries switched off are gone (they come back on as none);
+    // a chained event of another type starts at its first number; an input type the controller
+    // reads as unused without its being -1 comes back as -1; a delay made undefined keeps no
+    // time, a program's step that another one follows keeps no fade-down (the step count
+    // changed), and an end of the DMX output events range moved past the other end takes that
+    // one along.
     static const QList<walk_page> pages = {
         {"events-inputs", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}, {{ActionType, Enabling}}},
-        {"events-clock", nullptr, {2}, {PasteBefore}, {DaytimeLimits, ActionType, QStringLiteral(" > \"Any\"")}},
+        {"events-clock", nullptr, {1, 2}, {PasteBefore}, {DaytimeLimits, ActionType, QStringLiteral(" > \"Any\"")}},
         {"events-internal", nullptr, {}, {PasteBefore}, {DaytimeLimits, ActionType}},
         {"events-delays",
          nullptr,
