@@ -72,8 +72,8 @@ event_action_class action(int type, int operation, u16 no, u8 from, u8 to, bool 
 // Actions of every type an event page may hold, each with another kind of daytime limit:
 // none, a range, daytime only, night-time only; every other one with state limits. The
 // first and the last, which the walk shows, limited to the day from its first ten minutes
-// to its last, and to the night from its last ten minutes to its first: each time at both
-// ends of its ten-minute steps. The second ends with the day (shown as 23:59).
+// to its end (shown as 23:59), and to the night from its last ten minutes to its first:
+// each time at both ends of its range. The second ends ten minutes before the day does.
 // Save Show where the page takes it, in the middle of the list: an action changed to
 // Enabling (the neighbour of Save Show in the type list) comes back first in its event's
 // list, where the file keeps Enabling actions.
@@ -84,8 +84,8 @@ QList<event_action_class> everyType(bool enablingAndSave)
     constexpr u8 LastTenMinutes = 143;
     constexpr u8 EndOfDay = 144;
     QList<event_action_class> list = {
-        action(ActionScene, OperationOn, 0, 0, LastTenMinutes, true),
-        action(ActionScene, OperationSetIntensity, u16(SceneCount - 1), 0, EndOfDay, false),
+        action(ActionScene, OperationOn, 0, 0, EndOfDay, true),
+        action(ActionScene, OperationSetIntensity, u16(SceneCount - 1), 0, LastTenMinutes, false),
         action(ActionProgram, OperationRestart, event_action_class::AllObjects, Special, None, true),
         action(ActionProgram, OperationNextStep, u16(ProgramCount - 9), Special, Special, false),
         action(ActionSetStatus, OperationToggle, 0, 0, 143, true),
