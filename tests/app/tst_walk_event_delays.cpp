@@ -1,4 +1,4 @@
-// The walk through the Events pages of the delays and the DMX output.
+// The walk through the Events page of the delays.
 // Every editor is given the focus and left, untouched and typed into, by every way out a
 // user has; a test per page or two lets ctest run the walks side by side.
 #include "tests/support/walk_test.h"
@@ -10,7 +10,7 @@ class tst_walk_event_delays : public walk_test
     Q_OBJECT
 
 public:
-    tst_walk_event_delays() : walk_test({"events-delays", "events-dmx-output"}) {}
+    tst_walk_event_delays() : walk_test({"events-delays"}) {}
 };
 
 QTEST_MAIN(tst_walk_event_delays)

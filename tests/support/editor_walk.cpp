@@ -591,7 +591,7 @@ void window_walk::walkCategories(walk_place place, const std::function<void(cons
         walkRows(place, 0, visit);
         return;
     }
-    for (int i = 0; i < box->count(); ++i) {
+    for (int i = categoryRange.first; i < box->count() && i < categoryRange.second; ++i) {
         walk_place p = place;
         p.categoryBox = box;
         p.category = i;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -177,6 +178,10 @@ public:
     void forEachPlace(const std::function<void(const walk_place &)> &visit, bool alongTheDiagonal = false);
     // Shows a place again: its tabs, category and current rows.
     void show(const walk_place &place);
+    // The categories of a page's chooser the walk visits, by their place in it: from the
+    // first up to, not including, the second. A page of many categories may be shared by two
+    // tests, one taking the categories the other leaves.
+    std::pair<int, int> categoryRange{0, std::numeric_limits<int>::max()};
     // The editors at a place: the page's widgets a user can reach (of a group of alike
     // widgets, the first and last), then the editable columns of its tables.
     QList<walk_target> targets(const walk_place &place);
