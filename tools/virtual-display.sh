@@ -41,7 +41,10 @@ open_virtual_display() {
   # The server writes its display number into the pipe when it is ready; reading blocks
   # until then, and ends empty-handed when the server gives up instead.
   mkfifo "$virtual_display_folder/display"
-  Xvfb -displayfd 3 -auth "$virtual_display_folder/server" -screen 0 1280x1024x24 -nolisten tcp \
+  # -noreset: by default the server starts afresh whenever its last client leaves, and a
+  # client that connects meanwhile (the program, while the photographer's look at the
+  # screen has just ended) is turned away.
+  Xvfb -displayfd 3 -auth "$virtual_display_folder/server" -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$virtual_display_folder/display" >"$virtual_display_folder/server.log" 2>&1 &
   virtual_display_server=$!
   read -r number <"$virtual_display_folder/display" || true
