@@ -43,7 +43,7 @@ open_virtual_display() {
   mkfifo "$virtual_display_folder/display"
   # -noreset: by default the server starts afresh whenever its last client leaves, and a
   # client that connects meanwhile (the program, while the photographer's look at the
-  # screen has just ended) is turned away.
+  # screen has just ended) may be turned away.
   Xvfb -displayfd 3 -auth "$virtual_display_folder/server" -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$virtual_display_folder/display" >"$virtual_display_folder/server.log" 2>&1 &
   virtual_display_server=$!
