@@ -66,6 +66,19 @@ bool waitForOutput(QProcess &process, QString &output, const QString &text, int 
     return true;
 }
 
+QRegularExpressionMatch waitForMatch(QProcess &process, QString &output, const QRegularExpression &pattern,
+                                     int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QRegularExpressionMatch match = pattern.match(output);
+    while (!match.hasMatch() && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(200);
+        output += QString::fromUtf8(process.readAll());
+        match = pattern.match(output);
+    }
+    return match;
+}
+
 bool stop(QProcess &process, QString &output, int signal)
 {
     // An ended process has no id: a signal to group 0 would reach this test's own group.

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,9 @@ bool writeAnsweringDisplayCheck(const QString &folder);
 // Reads what the process prints until text appears or the time is up: false then, or when
 // the process ended before.
 bool waitForOutput(QProcess &process, QString &output, const QString &text, int timeoutMs);
+// The same until the pattern matches what it printed: the match, or none.
+QRegularExpressionMatch waitForMatch(QProcess &process, QString &output, const QRegularExpression &pattern,
+                                     int timeoutMs);
 
 // Stops all of it as Ctrl+C does (SIGINT), or a terminal that is closed (SIGHUP), and adds
 // the rest of its output: true when it ended.

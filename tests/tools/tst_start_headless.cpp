@@ -162,8 +162,11 @@ void tst_start_headless::endsWithItsDisplay()
     const pid_t group = pid_t(process.processId());
     QString output;
     const bool shown = terminal_script::waitForOutput(process, output, QStringLiteral("shown on :"), 60000);
-    const QRegularExpressionMatch named =
-        QRegularExpression(QStringLiteral("runs as process (\\d+) \\(from another terminal: kill \\1\\)")).match(output);
+    // The run names the program once it has started it: on a busy machine the program may
+    // be shown first.
+    const QRegularExpressionMatch named = terminal_script::waitForMatch(
+        process, output, QRegularExpression(QStringLiteral("runs as process (\\d+) \\(from another terminal: kill \\1\\)")),
+        60000);
     bool ended = false;
     if (end == RunEnd::Signal) {
         ended = terminal_script::stop(process, output, signal);
