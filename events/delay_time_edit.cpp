@@ -21,8 +21,6 @@ const QRect TimeGeometry(20, 40, 111, 22);
 const QRect OkGeometry(140, 8, 70, 23);
 const QRect CancelGeometry(140, 40, 70, 23);
 const QTime ShortestTime(0, 0, 0, 100);
-// The time field's longest time, which MyTimeEdit holds at 23:59:59.9.
-const QTime LongestShownTime(23, 59, 59, 900);
 // What the time field's arrows and frame take of its width.
 constexpr int TimeFieldArrowsWidth = 32;
 
@@ -114,13 +112,8 @@ void delayTimeEdit::setValue(u32 tenths)
         definedBox->setChecked(false);
         return;
     }
-    if (tenths == delay_entry_class::WholeDay) {
-        timeField->setTime(LongestShownTime);
-        showsWholeDay = true;
-    } else {
-        timeField->setTime(tenthsToTime(tenths));
-        showsWholeDay = false;
-    }
+    timeField->setTime(delayShownTime(tenths));
+    showsWholeDay = tenths == delay_entry_class::WholeDay;
     definedBox->setChecked(true);
 }
 

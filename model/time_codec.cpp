@@ -1,5 +1,7 @@
 #include "model/time_codec.h"
 
+#include "model/delay_entry_class.h"
+
 int timeToTenths(QTime t)
 {
     if (!t.isValid())
@@ -13,6 +15,11 @@ QTime tenthsToTime(u32 n)
     if (hour >= 24)
         return QTime();
     return QTime(int(hour), int((n % 36000) / 600), int((n % 600) / 10), int((n % 10) * 100));
+}
+
+QTime delayShownTime(u32 n)
+{
+    return n == delay_entry_class::WholeDay ? QTime(23, 59, 59, 900) : tenthsToTime(n);
 }
 
 u16 timeToTenths16(QTime t)

@@ -14,8 +14,6 @@ namespace {
 // editor keeps whole tenths.
 const QTime ShortestDelay(0, 0, 0, 100);
 const QTime LongestDelay(23, 59, 59, 999);
-// A delay of a whole day shows as the longest time the editor holds.
-const QTime LongestShownDelay(23, 59, 59, 900);
 // The time the editor showed when it was opened.
 const char *const LoadedTime = "loadedTime";
 
@@ -61,10 +59,8 @@ void aseq_conf_delegate::setEditorData(QWidget *editor, const QModelIndex &index
         return;
     const u32 tenths = delay_entry_class(readU32(currentController->confData, image_layout::delayEntry(u32(d)))).time();
     // A time the editor cannot show (none, or more than a day) leaves it at its shortest.
-    if (tenths == delay_entry_class::WholeDay)
-        timeEdit->setTime(LongestShownDelay);
-    else if (tenths >= 1 && tenths < delay_entry_class::WholeDay)
-        timeEdit->setTime(tenthsToTime(tenths));
+    if (tenths >= 1 && tenths <= delay_entry_class::WholeDay)
+        timeEdit->setTime(delayShownTime(tenths));
     timeEdit->setProperty(LoadedTime, timeEdit->shownTime());
 }
 
