@@ -1,5 +1,6 @@
 #include "model/local_text.h"
 
+#include "model/code_page_words.h"
 #include "model/windows1250.h"
 
 #include <QIODevice>
@@ -39,17 +40,20 @@ const std::array<bool, 256> &latinLetterBytes()
     return table;
 }
 
-// Whether the UTF-8 bytes of a character, read in Windows-1250, are Latin letters only.
-bool readsAsLatinLettersInWindows1250(char32_t c)
+// The UTF-8 bytes of a character beyond ASCII: their count, and the bytes in `bytes`.
+int utf8Bytes(char32_t c, std::array<uchar, 4> &bytes)
 {
-    const std::array<bool, 256> &latin = latinLetterBytes();
-    const auto letter = [&latin](char32_t byte) { return latin[size_t(byte & 0xFF)]; };
-    if (c < 0x800)
-        return letter(0xC0 | c >> 6) && letter(0x80 | (c & 0x3F));
-    if (c < 0x10000)
-        return letter(0xE0 | c >> 12) && letter(0x80 | (c >> 6 & 0x3F)) && letter(0x80 | (c & 0x3F));
-    return letter(0xF0 | c >> 18) && letter(0x80 | (c >> 12 & 0x3F)) && letter(0x80 | (c >> 6 & 0x3F))
-        && letter(0x80 | (c & 0x3F));
+    if (c < 0x800) {
+        bytes = {uchar(0xC0 | c >> 6), uchar(0x80 | (c & 0x3F))};
+        return 2;
+    }
+    if (c < 0x10000) {
+        bytes = {uchar(0xE0 | c >> 12), uchar(0x80 | (c >> 6 & 0x3F)), uchar(0x80 | (c & 0x3F))};
+        return 3;
+    }
+    bytes = {uchar(0xF0 | c >> 18), uchar(0x80 | (c >> 12 & 0x3F)), uchar(0x80 | (c >> 6 & 0x3F)),
+             uchar(0x80 | (c & 0x3F))};
+    return 4;
 }
 
 bool isLatinLetter(char32_t c)
@@ -73,16 +77,18 @@ bool isStrangeInLatinWords(char32_t c)
 // happen to be valid there too. The capitals of many words do: "DÓŁ" (44 D3 A3) reads as
 // "D" and a Cyrillic letter, "KSIĘŻYC" puts a phonetic letter among Latin ones. Such text
 // is taken for Windows text when a character strange in Latin words follows a Latin letter,
-// and every character beyond ASCII reads as Latin letters in Windows-1250. Text written in
-// UTF-8 reads as it is: Polish, German or Cyrillic letters of UTF-8 give signs and marks in
-// Windows-1250, and words of one script, or of several side by side, put no such character
-// right after a Latin letter.
+// every character beyond ASCII reads as Latin letters in Windows-1250, and what that
+// reading makes of the whole text is words of the code page's languages (code_page_words).
+// Text written in UTF-8 reads as it is: Polish, German or Cyrillic letters of UTF-8 give
+// signs and marks in Windows-1250; words of one script, or of several side by side, put no
+// strange character right after a Latin letter; and where a word of UTF-8 does ("A场",
+// "PARом", "LEDΣ"), its Windows reading is no word of those languages.
 class windows_text_signs
 {
 public:
     void add(const QChar *begin, const QChar *end)
     {
-        if (markedAsUtf8 || !everyCharacterReadsAsLatinLetters)
+        if (markedAsUtf8 || !everyCharacterReadsAsLatinLetters || !windowsReading.plausible())
             return;  // decided: the system's text
         for (const QChar *c = begin; c != end; ++c)
             take(*c);
@@ -92,13 +98,15 @@ public:
     {
         afterLatinLetter = false;
         highSurrogate = 0;
+        windowsReading.endWord();
     }
     // The text begins with UTF-8's byte-order mark, which no Windows text does: it is UTF-8,
     // whatever it holds.
     void markedUtf8() { markedAsUtf8 = true; }
     bool readsAsWindowsText() const
     {
-        return !markedAsUtf8 && strangeAfterLatinLetter && everyCharacterReadsAsLatinLetters;
+        return !markedAsUtf8 && strangeAfterLatinLetter && everyCharacterReadsAsLatinLetters
+            && windowsReading.plausible();
     }
 
 private:
@@ -118,9 +126,16 @@ private:
     {
         if (c < 0x80) {
             afterLatinLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            windowsReading.add(QChar(char16_t(c)));
             return;
         }
-        everyCharacterReadsAsLatinLetters = everyCharacterReadsAsLatinLetters && readsAsLatinLettersInWindows1250(c);
+        std::array<uchar, 4> bytes{};
+        const int count = utf8Bytes(c, bytes);
+        const std::array<bool, 256> &latin = latinLetterBytes();
+        for (int i = 0; i < count; ++i) {
+            everyCharacterReadsAsLatinLetters = everyCharacterReadsAsLatinLetters && latin[bytes[size_t(i)]];
+            windowsReading.add(windows1250::character(bytes[size_t(i)]));
+        }
         strangeAfterLatinLetter = strangeAfterLatinLetter || (afterLatinLetter && isStrangeInLatinWords(c));
         afterLatinLetter = isLatinLetter(c);
     }
@@ -130,6 +145,7 @@ private:
     bool afterLatinLetter = false;
     bool strangeAfterLatinLetter = false;
     bool everyCharacterReadsAsLatinLetters = true;
+    code_page_words windowsReading;  // the whole text as Windows-1250 reads it
 };
 
 // Checks a text piece by piece for being valid in the system's encoding. What the decoder

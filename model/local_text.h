@@ -17,9 +17,11 @@ class QIODevice;
 // rest of the file tells that they are no UTF-8 letter. Where all of it is valid UTF-8, as
 // a text of capitals alone may be ("RAMPA DÓŁ", "STÓŁ"), what that reading makes of it
 // tells: Windows text read as UTF-8 puts a letter of another script, or a phonetic one,
-// right after a Latin letter ("Dӣ"), and every character beyond ASCII it makes reads in
-// Windows-1250 as Latin letters. Text written in UTF-8, in any script, does not both. Every
-// reader of a file takes its encoding from here.
+// right after a Latin letter ("Dӣ"), every character beyond ASCII it makes reads in
+// Windows-1250 as Latin letters, and the Windows reading is words of the code page's
+// languages (code_page_words). Text written in UTF-8 does all three only where its bytes
+// are those of such capitals ("Dӣ" itself): "A场", "PARом" or "LEDΣ" read in Windows-1250
+// as no word of those languages. Every reader of a file takes its encoding from here.
 namespace local_text {
 
 enum class encoding { System, Windows1250 };

@@ -44,6 +44,7 @@
 #include "tests/support/image_compare.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/upgrade_file_builder.h"
+#include "tests/support/windows_text.h"
 #include "tests/sim/sim_device_protocol.h"
 #include "widgets/guarded_spin_box.h"
 
@@ -178,6 +179,8 @@ private slots:
     void titleNamesOnlyTheEditedFile_data();
     void titleNamesOnlyTheEditedFile();
     void readFromTheControllerNamesNoFile();
+    void descriptionsComeBackAsWritten_data();
+    void descriptionsComeBackAsWritten();
     void sequenceLeavesTheDelayAProgramChainsTo();
     void programsPageTakesTheStageBackWhenShown_data();
     void programsPageTakesTheStageBackWhenShown();
@@ -1448,6 +1451,39 @@ void tst_main_window::readFromTheControllerNamesNoFile()
     QCOMPARE(f->ui.fileDirs, QStringList{dir.path()});
     w.openAction->trigger();
     QCOMPARE(f->ui.fileDirs.last(), dir.path());
+}
+
+void tst_main_window::descriptionsComeBackAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
+        QTest::newRow(qPrintable(word)) << word;
+}
+
+// Descriptions whose letters beyond ASCII are, in UTF-8, Latin letters of the Windows code
+// page, and the configuration's only such text: File > Save, then File > Open, give them
+// back as written, to the pages too.
+void tst_main_window::descriptionsComeBackAsWritten()
+{
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("show.cfg625"));
+    gui_class &w = *f->window;
+    f->controller->sceneDescs[0] = text;
+    f->controller->maskDescs[image_layout::MaskCount - 1] = text;
+    f->controller->programDescs[0] = text;
+    f->ui.fileAnswers << file;
+    w.saveAction->trigger();
+    QVERIFY(QFile::exists(file));
+
+    f->controller->ClearConfig(kd620_controller_class::ClearEverything);
+    f->ui.fileAnswers << file;
+    w.openAction->trigger();
+    QCOMPARE(f->controller->currentFile, file);
+    QCOMPARE(f->controller->sceneDescs[0], text);
+    QCOMPARE(f->controller->maskDescs[image_layout::MaskCount - 1], text);
+    QCOMPARE(f->controller->programDescs[0], text);
+    QCOMPARE(w.scenePage->sceneTable->item(0, 0)->text(), text);
 }
 
 // Program 1 chains to the end of delay 1; sequence 1 grows to two steps behind the Programs

@@ -706,12 +706,17 @@ void tst_config_file_read::descriptionsOfCapitals_data()
         QTest::addRow("%s, capitals made on Windows", format) << oldFormat << capitals.texts << capitals.windows;
         QTest::addRow("%s, capitals made here", format) << oldFormat << capitals.texts << capitals.utf8;
         QTest::addRow("%s, other scripts made here", format) << oldFormat << others.texts << others.utf8;
+        // Each the file's only text beyond ASCII, so nothing else in it tells UTF-8.
+        for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
+            QTest::addRow("%s, %s alone made here", format, qPrintable(word))
+                << oldFormat << QStringList{word} << QByteArrayList{word.toUtf8()};
     }
 }
 
 // A file whose only letters beyond ASCII are capitals, whose Windows bytes are all valid
 // UTF-8, is read in the code page it was made in: every description as written. A file
-// made here with the same words, or with words of other scripts, reads as it always did.
+// made here with the same words, or with words of other scripts, reads as it always did,
+// also where its only word beyond ASCII reads in the code page as Latin letters alone.
 void tst_config_file_read::descriptionsOfCapitals()
 {
     QFETCH(bool, oldFormat);

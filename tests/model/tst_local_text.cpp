@@ -19,6 +19,11 @@ private slots:
     void decode();
     void capitalsOfTheCodePage_data();
     void capitalsOfTheCodePage();
+    void utf8WordsAfterLatinLetters_data();
+    void utf8WordsAfterLatinLetters();
+    void scriptsAfterLatinLettersStayUtf8();
+    void windowsWordsOfTheLanguages_data();
+    void windowsWordsOfTheLanguages();
     void wholeTextDecides_data();
     void wholeTextDecides();
     void piecesDecideTogether_data();
@@ -119,8 +124,9 @@ bool strangeInLatinWords(char32_t c)
 } // namespace
 
 // Every pair of the code page's capitals whose bytes are valid UTF-8, in a word: read as the
-// capitals they are where UTF-8 makes of them a character strange in a Latin word; else
-// as UTF-8, which is what a file made here with that character holds ("ĂŠ" is "Ê").
+// capitals they are where UTF-8 makes of them a character strange in a Latin word and a
+// word of one of the code page's languages could hold them ("DÓŁ"); else as UTF-8, which
+// is what a file made here with that character holds ("ĂŠ" is "Ê", "ÎŁ" is "Σ").
 void tst_local_text::capitalsOfTheCodePage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -128,12 +134,12 @@ void tst_local_text::capitalsOfTheCodePage_data()
     int windows = 0;
     for (const windows_text::windows_word &pair : windows_text::capitalPairsValidInUtf8()) {
         const QString inUtf8 = QString::fromUtf8(pair.windows);
-        const bool strange = strangeInLatinWords(inUtf8.toUcs4().first());
-        windows += strange ? 1 : 0;
+        const bool capitals = strangeInLatinWords(inUtf8.toUcs4().first()) && windows_text::inOneLanguage(pair.text);
+        windows += capitals ? 1 : 0;
         QTest::addRow("%s (%s)", qPrintable(pair.text), pair.windows.toHex(' ').constData())
-            << "RAMPA D" + pair.windows + " 1" << QStringLiteral("RAMPA D%1 1").arg(strange ? pair.text : inUtf8);
+            << "RAMPA D" + pair.windows + " 1" << QStringLiteral("RAMPA D%1 1").arg(capitals ? pair.text : inUtf8);
     }
-    QVERIFY(windows > 100);
+    QVERIFY(windows > 25);
 }
 
 void tst_local_text::capitalsOfTheCodePage()
@@ -141,6 +147,70 @@ void tst_local_text::capitalsOfTheCodePage()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QCOMPARE(decodedWhole(bytes), expected);
+}
+
+// A UTF-8 word whose every character beyond ASCII reads as Latin letters in the code page,
+// right after a Latin letter, as a file's only text beyond ASCII: read as written.
+void tst_local_text::utf8WordsAfterLatinLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const QString &word : windows_text::utf8WordsAfterLatinLetters()) {
+        QTest::newRow(qPrintable(word)) << word;
+        QTest::newRow(qPrintable(word + QLatin1String(" in a line"))) << QLatin1String("Scene 12: ") + word + QLatin1String(" (1)");
+    }
+}
+
+void tst_local_text::utf8WordsAfterLatinLetters()
+{
+    QFETCH(QString, text);
+    QCOMPARE(decodedWhole(text.toUtf8()), text);
+}
+
+// Every CJK ideograph and Hangul syllable, and every letter of modern Cyrillic and Greek,
+// after a Latin capital, a word of capitals and a word of small letters: each read as
+// written. The one exception spells capitals of the code page byte for byte: "Ϊ" (CE AA) is
+// "ÎŞ", as in the Romanian "ÎŞI", and right after a Latin capital reads as those capitals.
+void tst_local_text::scriptsAfterLatinLettersStayUtf8()
+{
+    const QList<std::pair<char32_t, char32_t>> ranges{
+        {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0x0400, 0x045F}, {0x0386, 0x03CE}};
+    const char32_t readsAsCapitals = 0x03AA;
+    QStringList misread;
+    int tried = 0;
+    for (const auto &[first, last] : ranges) {
+        for (char32_t c = first; c <= last; ++c) {
+            if (!QChar::isLetter(c) || c == readsAsCapitals)
+                continue;
+            for (const char *before : {"A", "LED", "Ab"}) {
+                const QString text = QLatin1String(before) + QString::fromUcs4(&c, 1);
+                ++tried;
+                if (decodedWhole(text.toUtf8()) != text)
+                    misread << text;
+            }
+        }
+    }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char(' '))));
+    QVERIFY(tried > 90000);
+    const QString capitals = QLatin1String("LED") + QChar(char16_t(readsAsCapitals));
+    QCOMPARE(decodedWhole(capitals.toUtf8()), QString::fromUtf8("LEDÎŞ"));
+}
+
+// Words of the code page's languages whose Windows bytes are valid UTF-8, each a file's only
+// text beyond ASCII: read as written.
+void tst_local_text::windowsWordsOfTheLanguages_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *word : {"RAMPA DÓŁ", "STÓŁ", "NÓŻ", "MRÓŹ", "WIĘŹ", "GĘŚ", "KSIĘŻYC", "MĘŻCZYZNA",
+                             "Scena 1: STÓŁ"})
+        QTest::newRow(word) << QString::fromUtf8(word);
+}
+
+void tst_local_text::windowsWordsOfTheLanguages()
+{
+    QFETCH(QString, text);
+    const windows_text::windows_word word = windows_text::inWindows(text);
+    QVERIFY(word.windows.isValidUtf8());
+    QCOMPARE(decodedWhole(word.windows), text);
 }
 
 // One letter not valid in the system's encoding anywhere in the text, even past the first
@@ -156,9 +226,11 @@ void tst_local_text::wholeTextDecides_data()
     QTest::newRow("Windows") << QByteArray() << windows_text::polishWindows() << false;
     QTest::newRow("Windows far on") << QByteArray() << filler + "\n" + utf8 + filler + windows_text::germanWindows() << false;
     QTest::newRow("UTF-8 across pieces") << QByteArray() << filler + utf8 + filler << true;
-    // A Latin letter ends the first piece read, the Cyrillic letter UTF-8 makes of the
+    // A Latin capital ends the first piece read, the Cyrillic letter UTF-8 makes of the
     // Windows capitals after it spans into the next.
-    QTest::newRow("Windows capitals across pieces") << QByteArray() << filler + "\xD3\xA3 " + filler << false;
+    const QByteArray fillerToACapital = filler.left(filler.size() - 2) + " D";
+    QTest::newRow("Windows capitals across pieces") << QByteArray() << fillerToACapital + "\xD3\xA3 " + filler
+                                                    << false;
     QTest::newRow("Windows capitals after UTF-8's byte-order mark")
         << QByteArray() << QByteArray("\xEF\xBB\xBF" "D\xD3\xA3") << true;
     QTest::newRow("Windows capitals after UTF-8 signs")

@@ -544,11 +544,15 @@ void tst_dmx_sheet::sheetOfCapitals_data()
     QTest::newRow("made on Windows") << capitals.texts << capitals.windows;
     QTest::newRow("made here") << capitals.texts << capitals.utf8;
     QTest::newRow("other scripts, made here") << others.texts << others.utf8;
+    // Each the sheet's only text beyond ASCII, so nothing else in it tells UTF-8.
+    for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
+        QTest::addRow("%s alone, made here", qPrintable(word)) << QStringList{word} << QByteArrayList{word.toUtf8()};
 }
 
 // A sheet whose only letters beyond ASCII are capitals, whose Windows bytes are all valid
 // UTF-8, is read in the code page it was made in: every description as written. A sheet
-// made here with the same words, or with words of other scripts, reads as it always did.
+// made here with the same words, or with words of other scripts, reads as it always did,
+// also where its only word beyond ASCII reads in the code page as Latin letters alone.
 void tst_dmx_sheet::sheetOfCapitals()
 {
     QFETCH(QStringList, texts);

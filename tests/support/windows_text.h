@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 // Texts with the letters of the program's users, and their bytes as a file made on Windows
@@ -96,6 +97,32 @@ inline QList<windows_word> capitalPairsValidInUtf8()
     return capitals;
 }
 
+// Whether a word of the code page's letters could be written in one of its languages, as
+// far as its letters beyond ASCII tell: all from one alphabet (Polish, Czech, Slovak,
+// Hungarian, Croatian and Slovene, Romanian, German), and no two marked consonants side by
+// side ("ÓŁ" as in "DÓŁ", "ĘŻ" as in "KSIĘŻYC"; never "ŃŹ" or "ĎŤ").
+inline bool inOneLanguage(const QString &word)
+{
+    const QStringList alphabets{QString::fromUtf8("ąćęłńóśźż"),       QString::fromUtf8("áčďéěíňóřšťúůýž"),
+                                QString::fromUtf8("áäčďéíĺľňóôŕšťúýž"), QString::fromUtf8("áéíóöőúüű"),
+                                QString::fromUtf8("čćđšž"),           QString::fromUtf8("ăâîşţ"),
+                                QString::fromUtf8("äöüß")};
+    const QString vowels = QString::fromUtf8("áâăäéęëěíîóôőöůúűüýą");
+    const QString lower = word.toLower();
+    bool consonantBefore = false;
+    for (const QChar c : lower) {
+        const bool consonant = c.unicode() >= 0x80 && !vowels.contains(c);
+        if (consonant && consonantBefore)
+            return false;
+        consonantBefore = consonant;
+    }
+    for (const QString &alphabet : alphabets) {
+        if (std::all_of(lower.begin(), lower.end(), [&](QChar c) { return c.unicode() < 0x80 || alphabet.contains(c); }))
+            return true;
+    }
+    return false;
+}
+
 // Polish words in capitals, as scene names are written, whose Windows bytes are valid UTF-8:
 // read so, each puts a letter of another script or a phonetic letter after a Latin one.
 inline QList<windows_word> capitalWords()
@@ -117,6 +144,19 @@ inline QStringList wordsOfOtherScripts()
             QStringLiteral("10 k\u03A9, \u0394T, 5 \u03BCs")};   // 10 kΩ, ΔT, 5 μs
 }
 
+// Words a file made here holds in UTF-8 whose every character beyond ASCII reads as Latin
+// letters in the code page, right after a Latin letter: CJK and Hangul after Latin letters,
+// Latin abbreviations with Cyrillic or Greek endings, Greek letters after Latin ones. Read
+// in the code page they make no word of its languages ("A场" would be "Aĺśş").
+inline QStringList utf8WordsAfterLatinLetters()
+{
+    return {QString::fromUtf8("A场"),    QString::fromUtf8("PARом"), QString::fromUtf8("WiFiой"),
+            QString::fromUtf8("LEDΣ"),   QString::fromUtf8("Kμ"),    QString::fromUtf8("PARя"),
+            QString::fromUtf8("LEDь"),   QString::fromUtf8("Kύ"),    QString::fromUtf8("A依"),
+            QString::fromUtf8("LED期"),  QString::fromUtf8("mix从"), QString::fromUtf8("DMX곳"),
+            QString::fromUtf8("Scena깜"), QString::fromUtf8("Xώ")};
+}
+
 // Texts, and their bytes as a file made on Windows and as one made here hold them.
 struct texts_in_files {
     QStringList texts;
@@ -136,13 +176,15 @@ inline texts_in_files inFiles(const QList<windows_word> &words)
 }
 
 // The capital words, and every pair of the code page's capitals whose Windows bytes are
-// valid UTF-8 as the last letters of a word: text whose letters beyond ASCII are all such
-// capitals.
+// valid UTF-8 and that a word of one of its languages could hold, as the last letters of a
+// word: text whose letters beyond ASCII are all such capitals.
 inline texts_in_files capitalTexts()
 {
     QList<windows_word> words = capitalWords();
-    for (const windows_word &pair : capitalPairsValidInUtf8())
-        words << windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
+    for (const windows_word &pair : capitalPairsValidInUtf8()) {
+        if (inOneLanguage(pair.text))
+            words << windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
+    }
     return inFiles(words);
 }
 

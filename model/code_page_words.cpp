@@ -1,0 +1,95 @@
+#include "model/code_page_words.h"
+
+#include <QStringView>
+
+#include <array>
+
+namespace {
+
+// The small letters beyond ASCII of each language's alphabet that Windows-1250 holds.
+constexpr std::array<QStringView, 7> Alphabets{
+    u"ąćęłńóśźż",           // Polish
+    u"áčďéěíňóřšťúůýž",     // Czech
+    u"áäčďéíĺľňóôŕšťúýž",   // Slovak
+    u"áéíóöőúüű",           // Hungarian
+    u"čćđšž",               // Croatian, Slovene
+    u"ăâîşţ",               // Romanian
+    u"äöüß",                // German
+};
+constexpr unsigned EveryLanguage = (1u << Alphabets.size()) - 1;
+
+// The vowels among them; the rest are consonants.
+constexpr QStringView MarkedVowels = u"áâăäéęëěíîóôőöůúűüýą";
+
+unsigned languagesOf(QChar letter)
+{
+    const QChar small = letter.toLower();
+    unsigned languages = 0;
+    for (size_t i = 0; i < Alphabets.size(); ++i) {
+        if (Alphabets[i].contains(small))
+            languages |= 1u << i;
+    }
+    return languages;
+}
+
+bool isAsciiLetter(char16_t c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+} // namespace
+
+void code_page_words::add(QChar c)
+{
+    const char16_t code = c.unicode();
+    bool capital = false;
+    bool small = false;
+    if (code < 0x80) {
+        if (!isAsciiLetter(code)) {
+            endWord();
+            return;
+        }
+        word.beyondAsciiInARow = 0;
+        word.lastWasMarkedConsonant = false;
+        capital = code <= 'Z';
+        small = !capital;
+    } else {
+        if (!c.isLetter()) {
+            endWord();
+            return;
+        }
+        addBeyondAscii(c);
+        capital = c.isUpper();
+        // "ß" has no capital of its own: it stands in words of capitals as well.
+        small = !capital && c.toUpper() != c;
+    }
+    word.capitalAfterTheFirst = word.capitalAfterTheFirst || (capital && word.letters > 0);
+    word.smallLetter = word.smallLetter || small;
+    ++word.letters;
+}
+
+void code_page_words::addBeyondAscii(QChar letter)
+{
+    word.languages = (word.beyondAscii ? word.languages : EveryLanguage) & languagesOf(letter);
+    word.beyondAscii = true;
+    const bool markedConsonant = !MarkedVowels.contains(letter.toLower());
+    word.unlikeLetters = word.unlikeLetters || ++word.beyondAsciiInARow > 2
+        || (markedConsonant && word.lastWasMarkedConsonant);
+    word.lastWasMarkedConsonant = markedConsonant;
+}
+
+void code_page_words::endWord()
+{
+    if (word.letters == 0)
+        return;
+    wordsPlausible = plausible();
+    word = word_state();
+}
+
+bool code_page_words::wordPlausible() const
+{
+    if (!word.beyondAscii)
+        return true;
+    const bool oneCasePattern = !(word.smallLetter && word.capitalAfterTheFirst);
+    return word.languages != 0 && oneCasePattern && !word.unlikeLetters;
+}
