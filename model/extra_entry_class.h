@@ -3,6 +3,8 @@
 #include "model/image_layout.h"
 #include "model/types.h"
 
+#include <QList>
+
 // An extra entry: a program at the top of the range that enters an existing program at a
 // later step. A source that is no program is a hole that enters nothing; holes are made
 // with source and start 0xFFFF.
@@ -22,3 +24,11 @@ struct extra_entry_class {
         return source < ordinaryCount && start >= 1 && int(start) < sourceSteps;
     }
 };
+
+// Extra entries take the top program numbers, one each; the programs below them are the
+// ordinary ones: those the program list shows and the image holds programs for. Nothing
+// is copied into a number an entry holds.
+inline u32 ordinaryProgramCount(const QList<extra_entry_class *> &entries)
+{
+    return image_layout::ProgramCount - u32(qMin(entries.size(), qsizetype(image_layout::ProgramCount)));
+}

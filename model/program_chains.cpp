@@ -7,20 +7,10 @@
 
 using namespace image_layout;
 
-namespace {
-
-// Program numbers from this one up are held by extra entries.
-u32 firstEntryProgram(const controller_configuration_class &c)
-{
-    return ProgramCount - u32(qMin(qsizetype(ProgramCount), c.extraEntries.size()));
-}
-
-} // namespace
-
 std::bitset<DelayCount> program_chains::chainedDelays(const controller_configuration_class &c)
 {
     std::bitset<DelayCount> chained;
-    const u32 programs = firstEntryProgram(c);
+    const u32 programs = ordinaryProgramCount(c.extraEntries);
     for (u32 p = 0; p < programs; ++p) {
         const u32 code = readU16(c.confData, programChainedEvent(p));
         if (code >= EventDelay && code < EventDelay + DelayCount)
@@ -33,7 +23,7 @@ void program_chains::unchainDelay(controller_configuration_class &c, u32 delay)
 {
     if (delay >= DelayCount)
         return;
-    const u32 programs = firstEntryProgram(c);
+    const u32 programs = ordinaryProgramCount(c.extraEntries);
     for (u32 p = 0; p < programs; ++p) {
         if (readU16(c.confData, programChainedEvent(p)) == delayEndEvent(delay))
             writeU16(c.confData, programChainedEvent(p), program_tables::NoChainedEvent);

@@ -23,12 +23,6 @@ int packedStepCount(const program_class *p)
     return p ? qMin(p->stepCount(), int(MaxStepsPerProgram)) : 0;
 }
 
-// Extra entries occupy the top program numbers, one each; the rest are ordinary programs.
-u32 ordinaryProgramCountFor(const QList<extra_entry_class *> &extraEntries)
-{
-    return ProgramCount - qMin(u32(extraEntries.size()), ProgramCount);
-}
-
 void writeExtraEntryWord(u8 *image, u32 program, u16 source, u16 start)
 {
     writeU16(image, extraEntry(program), source);
@@ -169,7 +163,7 @@ void decodeSteps(const u8 *image, program_class &p, u32 address, u16 storedCount
 
 int program_list_class::commitToImage(u8 *image, const QList<extra_entry_class *> &extraEntries) const
 {
-    const u32 ordinaryCount = ordinaryProgramCountFor(extraEntries);
+    const u32 ordinaryCount = ordinaryProgramCount(extraEntries);
 
     // Count the slots first: a store that does not fit leaves the image as it was.
     u32 slotsNeeded = 0;

@@ -199,16 +199,15 @@ void aprogram_settings_copying::copyPgm()
         inform(tr("Useless action!"), tr("Choose another source!"));
         return;
     }
-    if (!withinProgramCount(dest, count))
-        return;
-    if (dest <= to && dest + count - 1 >= from && !confirmOverlap())
-        return;
-
     kd620_controller_class &current = *currentController;
     program_copy_run run(current, current, [&current](int s) -> std::optional<copied_program> {
         const program_class *p = current.programList.find(s);
         return p ? std::optional<copied_program>(copied_program::of(*p)) : std::nullopt;
     }, page->stepTable);
+    if (!withinProgramCount(run, dest, count))
+        return;
+    if (dest <= to && dest + count - 1 >= from && !confirmOverlap())
+        return;
     run.keepScenes = noScenesBox->isChecked();
     finish(run, from, to, dest);
 }
@@ -222,11 +221,10 @@ void aprogram_settings_copying::copyAltPgm()
     const int count = to - from + 1;
     if (!other || dest < 0 || count < 1)
         return;
-    if (!withinProgramCount(dest, count))
-        return;
-
     const image_program_reader reader(other->confData);
     program_copy_run run(*other, *currentController, [reader](int s) { return reader.read(s); }, page->stepTable);
+    if (!withinProgramCount(run, dest, count))
+        return;
     // The other configuration's scene numbers mean nothing here: its scenes always come along,
     // their levels and descriptions; their times stay those of the pool scenes.
     run.keepScenes = false;
@@ -250,10 +248,9 @@ int aprogram_settings_copying::destination() const
     return page->programTable->currentIndex().row();
 }
 
-bool aprogram_settings_copying::withinProgramCount(int dest, int count)
+bool aprogram_settings_copying::withinProgramCount(const program_copy_run &run, int dest, int count)
 {
-    // A range whose last destination is program 512 is accepted.
-    if (dest + count <= ProgramCount)
+    if (run.destinationsFit(dest, count))
         return true;
     inform(tr("Unrealisable action!"), tr("Program number limit exceeded!"));
     return false;

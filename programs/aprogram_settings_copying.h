@@ -77,8 +77,9 @@ private:
 
     // The first destination: the program list's current row, -1 without one.
     int destination() const;
-    // False, telling the user, when count programs from dest on pass program 512.
-    bool withinProgramCount(int dest, int count);
+    // False, telling the user, when count programs from dest on pass the last program the
+    // list shows (an extra entry's or none).
+    bool withinProgramCount(const program_copy_run &run, int dest, int count);
     bool confirmOverlap();
     void inform(const QString &title, const QString &text);
     // Runs a prepared copy and lets the page follow a complete one.

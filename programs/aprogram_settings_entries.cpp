@@ -32,7 +32,7 @@ QList<extra_entry_class *> &entries()
 // The ordinary programs as the list stands now; the page's count follows at its refresh.
 int ordinaryCount()
 {
-    return qMax(0, ProgramCount - int(entries().size()));
+    return int(ordinaryProgramCount(entries()));
 }
 
 } // namespace

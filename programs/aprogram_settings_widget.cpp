@@ -2,6 +2,7 @@
 
 #include "link/kd620_controller_class.h"
 #include "link/usb_protocol.h"
+#include "model/extra_entry_class.h"
 #include "model/image_layout.h"
 #include "programs/aprogram_conf_delegate.h"
 #include "programs/aprogram_conf_widget.h"
@@ -437,8 +438,8 @@ void aprogram_settings_widget::refreshSingleSteps()
 
 void aprogram_settings_widget::refreshProgramTable()
 {
-    ordinaryPrograms = ProgramCount - int(currentController->extraEntries.size());
-    programTable->setRowCount(qMax(0, ordinaryPrograms));
+    ordinaryPrograms = int(ordinaryProgramCount(currentController->extraEntries));
+    programTable->setRowCount(ordinaryPrograms);
     const QBrush base = QApplication::palette().brush(QPalette::Current, QPalette::Base);
     const QBrush inUse(inUseColour());
     const int rows = programTable->rowCount();

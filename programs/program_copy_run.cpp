@@ -1,6 +1,7 @@
 #include "programs/program_copy_run.h"
 
 #include "model/controller_configuration_class.h"
+#include "model/extra_entry_class.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "model/level_copy_batch.h"
@@ -14,8 +15,6 @@ namespace {
 // The answers of the questions about one program, by button index.
 enum problem_answer { AnswerGoOn = 0, AnswerSupress = 1, AnswerCancel = 2 };
 
-constexpr int LastProgram = int(ProgramCount) - 1;
-
 } // namespace
 
 program_copy_run::program_copy_run(const controller_configuration_class &source,
@@ -28,13 +27,24 @@ program_copy_run::program_copy_run(const controller_configuration_class &source,
 {
 }
 
+bool program_copy_run::destinationsFit(int dest, int count) const
+{
+    // A range whose last destination is the last program listed is accepted.
+    return dest + count - 1 <= lastDestination();
+}
+
+int program_copy_run::lastDestination() const
+{
+    return int(ordinaryProgramCount(target.extraEntries)) - 1;
+}
+
 program_copy_run::outcome program_copy_run::run(int from, int to, int dest)
 {
     // The image agrees with the store before anything is copied; a store that no longer
     // fits the image is not copied into.
     if (!commit())
         return Refused;
-    snapshot.emplace(target, dest, qMin(LastProgram, dest + (to - from)));
+    snapshot.emplace(target, dest, qMin(lastDestination(), dest + (to - from)));
     // Read before any destination is written: one may be a later source.
     const QList<source_program> sources = readSources(from, to, dest);
     scene_pool_map scenes(firstPoolScene);
@@ -62,7 +72,8 @@ program_copy_run::outcome program_copy_run::run(int from, int to, int dest)
 QList<program_copy_run::source_program> program_copy_run::readSources(int from, int to, int dest) const
 {
     QList<source_program> sources;
-    for (int s = from, d = dest; d <= LastProgram && s <= to; ++s, ++d) {
+    const int last = lastDestination();
+    for (int s = from, d = dest; d <= last && s <= to; ++s, ++d) {
         source_program program;
         program.program = readProgram(s);
         program.breakFadeDown = readU16(source.confData, programBreakFadeDown(u32(s)));

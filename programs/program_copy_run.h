@@ -43,16 +43,24 @@ public:
     bool reverse = false;     // steps are laid down last first
     bool sceneTimes = true;   // pool scenes get their sources' times too, not only levels
 
+    // Whether `count` programs from dest on (0-based) are all programs the target lists: a
+    // number an extra entry holds takes no copy, any more than one past program 512 does.
+    bool destinationsFit(int dest, int count) const;
+
     enum outcome {
         Completed,  // programs, scenes, descriptions and chained events copied
         Cancelled,  // by the user or for want of scene numbers: nothing changed
         Refused     // the steps do not fit the image (the store said so): nothing changed
     };
-    // Copies programs from..to (0-based) onto dest and on, stopping after program 511.
+    // Copies programs from..to (0-based) onto dest and on, stopping after the last program
+    // the target lists.
     outcome run(int from, int to, int dest);
 
 private:
     enum program_result { Next, Cancel };
+
+    // The last program (0-based) the target lists: the highest a copy writes.
+    int lastDestination() const;
 
     // What one program of the source range held when the copy began.
     struct source_program {

@@ -1,6 +1,7 @@
 #include "app/widget_user_interaction.h"
 #include "link/kd620_controller_class.h"
 #include "model/event_code.h"
+#include "model/extra_entry_class.h"
 #include "model/image_access.h"
 #include "model/image_layout.h"
 #include "model/program_step_record.h"
@@ -192,6 +193,8 @@ private slots:
     void stepLimitCopiesNothing();
     void fullStoreIsNotCopiedInto();
     void realOverlapQuestion();
+    void destinationsEndAtTheLastListedProgram_data();
+    void destinationsEndAtTheLastListedProgram();
 
     void copyFromAFile_data();
     void copyFromAFile();
@@ -211,6 +214,8 @@ private:
     void copy(int from, int to, int pool = 1);
     // Writes other's configuration to a file in `dir` and returns its path.
     QString writeFile(kd620_controller_class &other, const QString &name);
+    // Opens other's configuration as the one to copy from.
+    void openOther(kd620_controller_class &other);
 
     std::unique_ptr<page_fixture> f;
     aprogram_settings_widget *page = nullptr;
@@ -255,6 +260,14 @@ QString tst_program_copying::writeFile(kd620_controller_class &other, const QStr
     other.write_confDataToFile(path, false);
     f->ui.clear();
     return path;
+}
+
+void tst_program_copying::openOther(kd620_controller_class &other)
+{
+    tab()->altFileEdit->setText(writeFile(other, QStringLiteral("other.cfg625")));
+    tab()->altOpenButton->click();
+    QVERIFY(page->tmpDev);
+    f->ui.clear();
 }
 
 // --- within the configuration -------------------------------------------------------------
@@ -428,10 +441,7 @@ void tst_program_copying::poolOverlappingTheSources()
     select(19);
     tab()->reverseBox->setChecked(reverse);
     if (fromFile) {
-        tab()->altFileEdit->setText(writeFile(other, QStringLiteral("other.cfg625")));
-        tab()->altOpenButton->click();
-        QVERIFY(page->tmpDev);
-        f->ui.clear();
+        openOther(other);
         tab()->altFromSpin->setValue(5);
         tab()->altToSpin->setValue(5);
         tab()->scenePoolSpin->setValue(pool);
@@ -841,6 +851,115 @@ void tst_program_copying::realOverlapQuestion()
     // Program 6 was read as the second source as it was before the copy.
     QCOMPARE(scenesOf(c(), 5), QList<int>({4}));
     QCOMPARE(programText(c(), 6), QStringLiteral("r1"));
+}
+
+void tst_program_copying::destinationsEndAtTheLastListedProgram_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<int>("entries");   // extra entries, taking programs 512 down
+    QTest::addColumn<int>("current");   // from 1, as the list shows it
+    QTest::addColumn<int>("to");        // the range is 1..to
+    QTest::addColumn<bool>("accepted");
+
+    for (const bool fromFile : {false, true}) {
+        const char *where = fromFile ? "another file" : "this configuration";
+        auto row = [where](const char *name) -> QTestData & { return QTest::addRow("%s, %s", where, name); };
+        row("no entries, ending at 512") << fromFile << 0 << 511 << 2 << true;
+        row("no entries, one past 512") << fromFile << 0 << 511 << 3 << false;
+        row("six entries, ending at 506") << fromFile << 6 << 505 << 2 << true;
+        row("six entries, one past 506") << fromFile << 6 << 505 << 3 << false;
+    }
+}
+
+void tst_program_copying::destinationsEndAtTheLastListedProgram()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(int, entries);
+    QFETCH(int, current);
+    QFETCH(int, to);
+    QFETCH(bool, accepted);
+
+    // Programs 1..4 of both configurations hold 3, 1, 2 and 1 steps; every entry enters
+    // program 1 at its second step. Each program from 500 on has a description of its own.
+    kd620_controller_class other;
+    const QList<int> sourceSteps = {3, 1, 2, 1};
+    for (controller_configuration_class *config : {static_cast<controller_configuration_class *>(&c()),
+                                                   static_cast<controller_configuration_class *>(&other)}) {
+        for (int p = 0; p < sourceSteps.size(); ++p) {
+            putProgram(*config, p, step_list(sourceSteps[p], {p, 0, 10, 0}));
+            config->programDescs[size_t(p)] = QStringLiteral("source %1").arg(p + 1);
+        }
+    }
+    for (int p = 499; p < int(ProgramCount); ++p)
+        c().programDescs[size_t(p)] = QStringLiteral("program %1").arg(p + 1);
+    writeU16(c().confData, OrdinaryProgramCount, u16(ProgramCount));
+    for (int k = 0; k < entries; ++k)
+        c().extraEntries.append(new extra_entry_class{0, 1, u16(ProgramCount - 1 - k)});
+    QCOMPARE(c().programList.commitToImage(c().confData, c().extraEntries), 0);
+
+    makePage();
+    QCOMPARE(page->programTable->rowCount(), int(ProgramCount) - entries);
+    tab()->noScenesBox->setChecked(true);
+    select(current - 1);
+    if (fromFile)
+        openOther(other);
+    auto entryTexts = [this] {
+        QStringList texts;
+        for (const extra_entry_class *e : c().extraEntries)
+            texts << QStringLiteral("%1/%2/%3").arg(e->source).arg(e->start).arg(e->asProgram);
+        return texts;
+    };
+    const QStringList programsBefore = programTexts(c(), 0, 511);
+    const auto descriptionsBefore = c().programDescs;
+    const QStringList entriesBefore = entryTexts();
+    const QByteArray imageBefore(reinterpret_cast<const char *>(c().confData), int(ImageSize));
+
+    if (fromFile) {
+        tab()->altFromSpin->setValue(1);
+        tab()->altToSpin->setValue(to);
+        tab()->scenePoolSpin->setValue(100);
+        tab()->altCopyButton->click();
+    } else {
+        copy(1, to, 100);
+    }
+
+    if (!accepted) {
+        // Refused before anything changed, measured against the programs the list shows.
+        QCOMPARE(f->ui.messageTitles(), QStringList({"Unrealisable action!"}));
+        QCOMPARE(f->ui.messageTexts(), QStringList({"Program number limit exceeded!"}));
+        QCOMPARE(f->ui.messages.first().parentWidget.data(), static_cast<QObject *>(page->stepTable));
+        QCOMPARE(programTexts(c(), 0, 511), programsBefore);
+        QVERIFY(c().programDescs == descriptionsBefore);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(c().confData), int(ImageSize)), imageBefore);
+        // A file keeps no program without steps.
+        QStringList savedBefore = programsBefore;
+        for (QString &text : savedBefore) {
+            if (!text.contains(QLatin1Char('|')))
+                text = QStringLiteral("-");
+        }
+        f->saveAndOpen();
+        QCOMPARE(programTexts(c(), 0, 511), savedBefore);
+        QVERIFY(c().programDescs == descriptionsBefore);
+        QCOMPARE(entryTexts(), entriesBefore);
+        return;
+    }
+
+    QVERIFY2(f->ui.messages.isEmpty(), qPrintable(f->ui.messageTexts().join('/')));
+    auto checkCopies = [&] {
+        for (int i = 0; i < to; ++i) {
+            QCOMPARE(c().programList.stepCount(current - 1 + i), sourceSteps[i]);
+            QCOMPARE(c().programDescs[size_t(current - 1 + i)], QStringLiteral("source %1").arg(i + 1));
+        }
+        // The programs the entries hold keep their descriptions, the entries their places.
+        for (int p = int(ProgramCount) - entries; p < int(ProgramCount); ++p)
+            QCOMPARE(c().programDescs[size_t(p)], descriptionsBefore[size_t(p)]);
+        QCOMPARE(entryTexts(), entriesBefore);
+    };
+    checkCopies();
+    if (QTest::currentTestFailed())
+        return;
+    f->saveAndOpen();
+    checkCopies();
 }
 
 // --- from another configuration file ------------------------------------------------------
