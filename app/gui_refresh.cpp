@@ -15,6 +15,7 @@
 #include "link/kd620_controller_class.h"
 #include "link/usb_protocol.h"
 #include "model/image_access.h"
+#include "model/extra_entry_class.h"
 #include "model/image_layout.h"
 #include "model/time_codec.h"
 #include "model/user_interaction.h"
@@ -40,8 +41,6 @@
 
 namespace {
 
-
-constexpr int MostPrograms = int(image_layout::ProgramCount);
 constexpr u16 LastDmxEventChannel = 511;
 
 // Unchecks a View action without emitting triggered(), so its slot does not run again.
@@ -123,7 +122,7 @@ void gui_class::fileRead()
 
 void gui_class::reloadAfterRead()
 {
-    programPage->ordinaryPrograms = MostPrograms - int(controller->extraEntries.size());
+    programPage->ordinaryPrograms = int(ordinaryProgramCount(controller->extraEntries));
     programPage->relabel();
     reloadLimits();
     sequencePage->seqNumberChange(0, 0, 0, 0);

@@ -33,6 +33,7 @@
 #include "model/description_bound.h"
 #include "model/event_code.h"
 #include "model/image_access.h"
+#include "model/extra_entry_class.h"
 #include "model/image_layout.h"
 #include "programs/aprogram_settings_widget.h"
 #include "programs/aseq_settings_widget.h"
@@ -119,7 +120,7 @@ page_probe probeOf(const char *page, gui_class &w)
     const QLatin1String name(page);
     const u8 *image = w.controller->confData;
     const int dmxEventChannels = readU16(image, DmxEventLastChannel) - readU16(image, DmxEventFirstChannel) + 1;
-    const int ordinaryPrograms = int(ProgramCount) - int(w.controller->extraEntries.size());
+    const int ordinaryPrograms = int(ordinaryProgramCount(w.controller->extraEntries));
     if (name == QLatin1String("events-inputs"))
         return tableProbe(w.inputEventsPage->eventList, 2 * int(InputCount), 5, 0);
     if (name == QLatin1String("events-clock"))
