@@ -97,27 +97,32 @@ void kd620_controller_class::connectOpenedController(int model, bool chosenOpene
 
 int kd620_controller_class::openChosenController(chosen_state state)
 {
+    QStringList passedOver;
     if (chosenSerial.isEmpty()) {
         // Only the loader was ever connected: the controllers attached while it is away are
         // not the one it belongs to.
         if (!attachedWhileAwayKnown) {
-            attachedWhileAway = usbDevice.attachedSerials();
+            attachedWhileAway = usbDevice.otherAttachedSerials();
             attachedWhileAway.removeAll(QLatin1String(LOADER_SERIAL));
             attachedWhileAwayKnown = true;
         }
-        usbDevice.passedOver = attachedWhileAway;
+        passedOver = attachedWhileAway;
         usbDevice.setSerialNumber(QLatin1String(LOADER_SERIAL));
     } else {
         usbDevice.setSerialNumber(chosenSerial);
     }
+    // A loader is never the controller running its firmware: taken where it is met first,
+    // it would end the search before the controller further on.
+    if (state == chosen_state::Firmware)
+        passedOver << QLatin1String(LOADER_SERIAL);
+    usbDevice.passedOver = passedOver;
     usbDevice.wantedPlace = chosenPlace;
     const int model = usbDevice.open();
     usbDevice.passedOver.clear();
     usbDevice.wantedPlace = usb_port_path();
     if (model != usb_link::ModelOlder && model != usb_link::ModelCurrent)
         return -1;
-    const bool loader = usbDevice.serialNumber == QLatin1String(LOADER_SERIAL);
-    if ((state == chosen_state::Firmware && loader) || (state == chosen_state::Loader && !loader)) {
+    if (state == chosen_state::Loader && usbDevice.serialNumber != QLatin1String(LOADER_SERIAL)) {
         usbDevice.close();
         return -1;
     }
@@ -140,25 +145,15 @@ bool kd620_controller_class::connectChosenController(chosen_state state)
 
 bool kd620_controller_class::chosenLoaderToldApart()
 {
-    if (chosenPlace.known())
+    // The look around passes over the device open, so the connection stays as it was
+    // whatever it finds.
+    if (chosenPlace.known() || !usbDevice.otherAttachedSerials().contains(QLatin1String(LOADER_SERIAL)))
         return true;
-    const bool inLoader = usbDevice.serialNumber == QLatin1String(LOADER_SERIAL);
-    const bool toldApart =
-        usbDevice.attachedSerials().count(QLatin1String(LOADER_SERIAL)) == (inLoader ? 1 : 0);
-    // With another loader beside it, the loader the connection was to is no longer known.
-    const bool reopened = (toldApart || !inLoader)
-        && openChosenController(inLoader ? chosen_state::Loader : chosen_state::Firmware) >= 0;
-    if (!reopened)
-        dropConnection();
-    if (!toldApart)
-        showUsbInterfaceMessage(message_icon::Warning,
-                                QCoreApplication::translate(
-                                    "kd620_controller_class",
-                                    "Another KD625 is waiting in its firmware loader: unplug it and try again."));
-    else if (!reopened)
-        showUsbInterfaceMessage(message_icon::Warning,
-                                QCoreApplication::translate("kd620_controller_class", "Protocol error!"));
-    return toldApart && reopened;
+    showUsbInterfaceMessage(message_icon::Warning,
+                            QCoreApplication::translate(
+                                "kd620_controller_class",
+                                "Another KD625 is waiting in its firmware loader: unplug it and try again."));
+    return false;
 }
 
 void kd620_controller_class::closeForReconnect()

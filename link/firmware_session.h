@@ -48,7 +48,8 @@ public:
     // not yet in its loader counts as failed, and so does one that finds only others, or
     // another controller's loader). Not back: "Protocol error!", the connection ended,
     // false. A loader of another controller that cannot be told from the controller's own:
-    // told, nothing sent, false (kd620_controller_class::chosenLoaderToldApart).
+    // told, nothing sent, the connection as it was, false
+    // (kd620_controller_class::chosenLoaderToldApart).
     bool enterLoader();
 
     // The progress dialog over the file's blocks while the operation holds the window:

@@ -69,8 +69,8 @@ public:
     // Restarts the controller, waits for it to leave its loader and connects again: 0, or
     // -1 when it still reports the loader after 90 passes of 100 ms. Only the controller
     // restarted is looked for and connected (see chosenSerial). RestartRefused, with the
-    // controller untouched and the user told, when its loader could not be told from
-    // another one attached (chosenLoaderToldApart).
+    // controller untouched, the connection as it was and the user told, when its loader
+    // could not be told from another one attached (chosenLoaderToldApart).
     int restartController();
     static constexpr int RestartRefused = -2;
 
@@ -95,10 +95,11 @@ public:
     // One device search that opens the chosen controller in `state`: its model code with the
     // device open, else -1 with nothing open (whatever else was found is let go). A loader
     // is the chosen controller's when it is plugged in at chosenPlace (any loader, where
-    // that is not known). While the chosen controller's serial number is not known (the
-    // connection was to a loader), it is the controller that comes back at chosenPlace, and
-    // in any case one that was not attached when the first such search after the last
-    // connect looked.
+    // that is not known); looking for the controller running its firmware, the search
+    // passes over every loader. While the chosen controller's serial number is not known
+    // (the connection was to a loader), it is the controller that comes back at
+    // chosenPlace, and in any case one that was not attached when the first such search
+    // after the last connect looked.
     int openChosenController(chosen_state state);
     // Connects as Connect does, to the chosen controller in `state` only and without asking
     // anything: one device search; not found, the connection ends (announced). True when
@@ -106,11 +107,10 @@ public:
     bool connectChosenController(chosen_state state);
     // Asked before the chosen controller is let go to be found again (restarted, into its
     // loader or out of it): true when its loader can be told from any other attached. So it
-    // always can where its place on the bus is known; else only while no other loader is
-    // attached, which a device search finds out (the device is opened again afterwards).
-    // False, with nothing sent to any controller, after telling the user to unplug the
-    // other; the connection stays, unless the loader it was to cannot be told any more from
-    // the other one.
+    // always can where its place on the bus is known; else only while no loader is attached
+    // beside the device open, which a device search finds out without letting that device
+    // go. False, with nothing sent to any controller, after telling the user to unplug the
+    // other; either way the connection stays as it was, to the controller or to its loader.
     bool chosenLoaderToldApart();
     // Sends the controller into working mode 1, 3 or 4 and checks the status: the mode
     // entered, 0 on failure (the connection is then dropped) or for another mode.

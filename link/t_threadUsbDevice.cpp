@@ -4,6 +4,7 @@
 #include "link/usb_protocol.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace usb_link;
 
@@ -77,30 +78,45 @@ bool t_threadUsbDevice::takes(const QString &serial, const usb_port_path &place)
     return serial == serialNumber;
 }
 
-QStringList t_threadUsbDevice::attachedSerials()
+QStringList t_threadUsbDevice::otherAttachedSerials()
 {
-    close();
+    // The walk reads each controller through `handle`: the device open meanwhile is set
+    // aside, untouched, and open again afterwards as it was.
+    const usb_handle openHandle = std::exchange(handle, nullptr);
+    usb_backend_interface *const openBackend = handleBackend;
+    const bool openGone = gone;
     QStringList serials;
-    walkControllers([&serials](int model, const QString &serial, const usb_port_path &) {
-        if (model != ModelOlder || serial == QLatin1String(LOADER_SERIAL))
-            serials << serial;
-        return false;
-    });
+    walkControllers(
+        [&serials](int model, const QString &serial, const usb_port_path &) {
+            if (model != ModelOlder || serial == QLatin1String(LOADER_SERIAL))
+                serials << serial;
+            return false;
+        },
+        openHandle != nullptr);
+    handle = openHandle;
+    handleBackend = openBackend;
+    gone = openGone;
     return serials;
 }
 
 void t_threadUsbDevice::walkControllers(
-    const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take)
+    const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take,
+    bool passOverOpen)
 {
     usb_backend_interface &usb = usbBackend();
     const QList<usb_device_entry> devices = usb.listDevices();
     for (const usb_device_entry &device : devices) {
+        if (passOverOpen && device.busNumber == openBus && device.deviceAddress == openAddress)
+            continue;
         int model = 0;
         QString serial;
         if (!openAndIdentify(usb, device, model, serial))
             continue;
-        if (take(model, serial, usb_port_path{device.busNumber, device.portNumbers}))
+        if (take(model, serial, usb_port_path{device.busNumber, device.portNumbers})) {
+            openBus = device.busNumber;
+            openAddress = device.deviceAddress;
             return;
+        }
         close();
     }
 }

@@ -45,9 +45,10 @@ public:
     // is taken only at wantedPlace where that is known.
     int open();
     // The serial numbers the controllers on the busses present now, in the order the search
-    // meets them (a loader's included); the device is closed first, and every controller
-    // read is closed again.
-    QStringList attachedSerials();
+    // meets them (a loader's included), but for the device open now: that one is neither
+    // read nor let go, so a connection is never lost to the look around it. Every other
+    // controller read is closed again.
+    QStringList otherAttachedSerials();
     // True when the last search passed over a device with the controller's ids that this
     // user has no permission to open (its device node is not theirs): the usual reason why
     // a controller that is plugged in is not found.
@@ -104,9 +105,11 @@ protected:
 private:
     // Walks the busses as the search does, in order: `take` gets each controller opened,
     // with its model code, serial number and place, and keeps it open, ending the walk, by
-    // returning true; else it is closed again.
+    // returning true; else it is closed again. `passOverOpen`: the device open before the
+    // walk (set aside meanwhile) is skipped unread.
     void walkControllers(
-        const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take);
+        const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take,
+        bool passOverOpen = false);
     // True when the search takes the controller presenting `serial` at `place`.
     bool takes(const QString &serial, const usb_port_path &place) const;
     // Opens a device with the controller's ids and reads its model code and its serial
@@ -120,6 +123,10 @@ private:
 
     // The backend that opened `handle`; the handle is closed through it.
     usb_backend_interface *handleBackend = nullptr;
+    // Where the bus lists the device the last search opened: a device keeps its bus and
+    // address while it stays attached (a restart gives it a new address).
+    u8 openBus = 0;
+    u8 openAddress = 0;
     // Set by a search that could not open a device with the controller's ids for lack of
     // permission.
     bool permissionDenied = false;

@@ -6,6 +6,7 @@
 #include "tests/sim/sim_link_fixture.h"
 #include "tests/support/link_checks.h"
 #include "tests/support/folder_contents.h"
+#include "tests/support/upgrade_file_builder.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -142,7 +143,8 @@ private slots:
 
 private:
     // Builds the panel over the fixture's controller, with what the main window adds: after
-    // every connection change it checks Normal when the controller is in normal mode.
+    // every connection change it shows the controller's serial number and firmware, and
+    // checks Normal when the controller is in normal mode.
     void buildPanel();
     // A new fixture and interaction, with no panel yet (for walks that start many times).
     void startOver();
@@ -191,6 +193,7 @@ void tst_right_panel::buildPanel()
     panel = std::make_unique<right_panel_widget>(f->controller.get(), nullptr);
     right_panel_widget *p = panel.get();
     connect(f->controller.get(), &kd620_controller_class::setConnectionStatus, p, [p] {
+        p->showDevice(currentController->serialText(), currentController->firmwareText());
         if (currentController->workingMode() == MODE_NORMAL)
             p->normalModeButton->setChecked(true);
     });
@@ -675,33 +678,62 @@ void tst_right_panel::restartWithAnotherControllerAttached()
 void tst_right_panel::restartBesideALoaderNotToldApart_data()
 {
     QTest::addColumn<panel_action>("action");
+    QTest::addColumn<bool>("otherFirst");  // the device search meets the other's loader first
     QTest::addColumn<QStringList>("messages");
     const QString refused = QStringLiteral("Another KD625 is waiting in its firmware loader: unplug it and try again.");
-    QTest::newRow("Restart KD625") << panel_action([](right_panel_widget &p) { p.resetButton->click(); })
-                                   << QStringList{refused};
-    QTest::newRow("the send's restart") << panel_action([](right_panel_widget &p) { p.sendConfButton->click(); })
-                                        << QStringList{"Config and data writing\n     successful!", refused};
+    // An entry of the Upgrade menu on a file of one block, newer than the controller's firmware.
+    const auto onFile = [](void (kd620_controller_class::*operation)(QString)) {
+        return panel_action([operation](right_panel_widget &) {
+            QTemporaryDir folder;
+            upgrade_file_builder file;
+            file.setBlock(1, upgrade_file_builder::pattern(1, 0x100));
+            const QString path = folder.filePath(QStringLiteral("firmware.upg"));
+            QVERIFY(file.write(path));
+            (currentController->*operation)(path);
+        });
+    };
+    const struct {
+        const char *name;
+        panel_action action;
+        QStringList messages;
+    } actions[] = {
+        {"Restart KD625", [](right_panel_widget &p) { p.resetButton->click(); }, {refused}},
+        {"the send's restart", [](right_panel_widget &p) { p.sendConfButton->click(); },
+         {"Config and data writing\n     successful!", refused}},
+        {"Upgrade firmware", onFile(&kd620_controller_class::upgradeFirmware), {refused}},
+        {"Verify firmware", onFile(&kd620_controller_class::verifyFirmware), {refused}},
+    };
+    for (const auto &a : actions) {
+        for (const bool otherFirst : {false, true})
+            QTest::addRow("%s, the loader %s", a.name, otherFirst ? "met first" : "met after")
+                << a.action << otherFirst << a.messages;
+    }
 }
 
 // Where the system does not tell where the controllers are plugged in, a loader beside the
 // controller could be taken for its own after a restart: the panel says so, restarts
-// nothing, and stays connected to its controller, which the other loader never stands in
-// for.
+// nothing, and stays connected to its controller, showing it as before, wherever the
+// search meets the other loader; that loader never stands in for it.
 void tst_right_panel::restartBesideALoaderNotToldApart()
 {
     QFETCH(panel_action, action);
+    QFETCH(bool, otherFirst);
     f->bus.addDevice(serialA).portNumbers.clear();
     buildPanel();
     connectWithPanel();
     sim_device &other = f->bus.addDevice(QStringLiteral("005F0000-0002"));
     other.inLoader = true;
     other.portNumbers.clear();
+    if (otherFirst)
+        other.busNumber = 0;
 
     action(*panel);
     QTEST(texts(), "messages");
     QCOMPARE(ui->reconnectLists, QList<QStringList>());
     QCOMPARE(panel->statusLabel->text(), QStringLiteral("Connected"));
+    QCOMPARE(panel->serialLabel->text(), QStringLiteral("S/N 5F0000-0001"));
     QCOMPARE(f->controller->serialText(), QStringLiteral("S/N 5F0000-0001"));
+    QVERIFY(f->controller->isConnected());
     QCOMPARE(f->controller->workingMode(), int(MODE_NORMAL));
     QVERIFY(!beyondSearches(*f, 1).contains(QStringLiteral("#1 RESTART v=0 i=0")));
     QCOMPARE(beyondSearches(*f, 2), QStringList());

@@ -62,6 +62,8 @@ private slots:
     void restartWithAnotherControllerAttached();
     void restartBesideAnotherControllersLoader_data();
     void restartBesideAnotherControllersLoader();
+    void chosenFoundBesideAnotherControllersLoader_data();
+    void chosenFoundBesideAnotherControllersLoader();
     void connectLooksForTheControllerChosen_data();
     void connectLooksForTheControllerChosen();
     void setWorkingMode_data();
@@ -461,27 +463,41 @@ void tst_controller_connection::restartBesideAnotherControllersLoader_data()
 {
     QTest::addColumn<bool>("otherFirst");   // the device search meets the other's loader first
     QTest::addColumn<bool>("placesKnown");  // the bus tells where each controller is plugged in
+    QTest::addColumn<bool>("fromLoader");   // the connection is to the controller's own loader
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("serial");    // the S/N text afterwards
+    QTest::addColumn<int>("mode");          // the working mode afterwards
 
-    for (const bool otherFirst : {false, true})
-        QTest::addRow("%s: restarted", otherFirst ? "met first" : "met after")
-            << otherFirst << true << 0 << QStringList();
-    QTest::newRow("places not known: refused")
-        << false << false << int(kd620_controller_class::RestartRefused)
-        << QStringList{"Another KD625 is waiting in its firmware loader: unplug it and try again."};
+    const QStringList refused{"Another KD625 is waiting in its firmware loader: unplug it and try again."};
+    for (const bool otherFirst : {false, true}) {
+        const char *order = otherFirst ? "met first" : "met after";
+        for (const bool fromLoader : {false, true}) {
+            const char *start = fromLoader ? "from its loader" : "from its firmware";
+            QTest::addRow("%s, %s: restarted", order, start)
+                << otherFirst << true << fromLoader << 0 << QStringList() << "S/N 5F0000-0001" << int(MODE_NORMAL);
+            // The connection stays as it was, to the controller or to its loader.
+            QTest::addRow("%s, %s, places not known: refused", order, start)
+                << otherFirst << false << fromLoader << int(kd620_controller_class::RestartRefused) << refused
+                << (fromLoader ? "S/N 5A0000-0000" : "S/N 5F0000-0001")
+                << int(fromLoader ? MODE_LOADER : MODE_NORMAL);
+        }
+    }
 }
 
 // Another controller waits in its loader beside the one connected: the restart waits for
 // its own controller and connects to it; the other loader is neither taken nor told to
-// leave. Where the two could not be told apart, nothing is restarted.
+// leave. Where the two could not be told apart, nothing is restarted and the connection
+// stays as it was.
 void tst_controller_connection::restartBesideAnotherControllersLoader()
 {
     QFETCH(bool, otherFirst);
     QFETCH(bool, placesKnown);
+    QFETCH(bool, fromLoader);
     sim_device &d = f->bus.addDevice(serialA);
     if (!placesKnown)
         d.portNumbers.clear();
+    d.inLoader = fromLoader;
     QVERIFY(f->connectAndReset());
     // Plugged in after the connect, which would have taken it when met first.
     sim_device &other = f->bus.addDevice(serialB);
@@ -494,12 +510,47 @@ void tst_controller_connection::restartBesideAnotherControllersLoader()
     QTEST(c().restartController(), "result");
     QTEST(f->ui.messageTexts(), "boxes");
     QVERIFY(c().isConnected());
-    QCOMPARE(c().serialText(), QStringLiteral("S/N 5F0000-0001"));
-    QCOMPARE(c().workingMode(), int(MODE_NORMAL));
+    QTEST(c().serialText(), "serial");
+    QTEST(c().workingMode(), "mode");
+    QCOMPARE(f->statusSignals.contains(false), placesKnown);
     QCOMPARE(beyondSearches(*f, 2), QStringList());
     QVERIFY(other.inLoader);
     QCOMPARE(beyondSearches(*f, 1).contains(QStringLiteral("#1 RESTART v=0 i=0")), placesKnown);
     checkConsistent();
+}
+
+void tst_controller_connection::chosenFoundBesideAnotherControllersLoader_data()
+{
+    QTest::addColumn<bool>("otherFirst");  // the device search meets the other's loader first
+    QTest::addColumn<int>("state");        // kd620_controller_class::chosen_state
+
+    for (const bool otherFirst : {false, true})
+        QTest::addRow("%s, running its firmware", otherFirst ? "met first" : "met after")
+            << otherFirst << int(kd620_controller_class::chosen_state::Firmware);
+    QTest::newRow("met after, either") << false << int(kd620_controller_class::chosen_state::Either);
+}
+
+// Where the bus tells no places, another controller's loader is attached: the controller
+// chosen, running its firmware, is found wherever the search meets it, and the loader is
+// only read by the search.
+void tst_controller_connection::chosenFoundBesideAnotherControllersLoader()
+{
+    QFETCH(bool, otherFirst);
+    QFETCH(int, state);
+    f->bus.addDevice(serialA).portNumbers.clear();
+    QVERIFY(f->connectAndReset());
+    sim_device &other = f->bus.addDevice(serialB);
+    other.inLoader = true;
+    other.portNumbers.clear();
+    if (otherFirst)
+        other.busNumber = 0;
+    c().usbDevice.close();
+
+    QCOMPARE(c().openChosenController(kd620_controller_class::chosen_state(state)), 0x5F);
+    QCOMPARE(c().usbDevice.serialNumber, serialA);
+    QVERIFY(c().usbDevice.isOpen());
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
+    QVERIFY(other.inLoader);
 }
 
 void tst_controller_connection::connectLooksForTheControllerChosen_data()

@@ -741,8 +741,9 @@ void tst_firmware_upgrade::anotherControllersLoaderAttached_data()
         QTest::addRow("%s: a block fails, its own loader stays", order)
             << otherFirst << true << blockFails << QStringList{failure} << "S/N 5A0000-0000" << 2;
     }
-    QTest::newRow("places not known: refused before the restart")
-        << false << false << none << QStringList{anotherLoader} << "S/N 5F0000-0001" << 0;
+    for (const bool otherFirst : {true, false})
+        QTest::addRow("places not known, %s: refused before the restart", otherFirst ? "met first" : "met after")
+            << otherFirst << false << none << QStringList{anotherLoader} << "S/N 5F0000-0001" << 0;
 }
 
 // A controller left in its loader is attached beside the one connected: the upgrade writes
@@ -766,9 +767,13 @@ void tst_firmware_upgrade::anotherControllersLoaderAttached()
     QTEST(c().serialText(), "serial");
     QVERIFY(c().isConnected());
     QCOMPARE(f->loader.framesTaken.size(), framesWritten);
-    // Refused, the controller connected was asked its version, and nothing more.
-    if (framesWritten == 0)
+    // Refused, the controller connected was asked its version, and nothing more; it was
+    // never let go.
+    if (framesWritten == 0) {
         QCOMPARE(beyondSearches(*f, 1), QStringList{versionRead});
+        QVERIFY(!f->bus.logTexts().contains(QStringLiteral("#1 close")));
+        QCOMPARE(f->statusSignals, QList<bool>());
+    }
     f->verifyLeftAlone(2);
     QVERIFY(other.inLoader);
     QCOMPARE(c().usbDevice.openedPlace.ports, f->device.portNumbers);
@@ -785,8 +790,9 @@ void tst_firmware_upgrade::connectedToAnotherControllersLoader_data()
     QTest::newRow("places not known, the only loader: upgraded")
         << false << false << QStringList{success} << "S/N 5F0000-0077";
     QTest::newRow("places known, two loaders: upgraded") << true << true << QStringList{success} << "S/N 5F0000-0077";
+    // The connection stays with the loader it was to.
     QTest::newRow("places not known, two loaders: refused")
-        << false << true << QStringList{anotherLoader} << "S/N ----";
+        << false << true << QStringList{anotherLoader} << "S/N 5A0000-0000";
 }
 
 // Connect took the loader of a controller other than the one chosen before (the search
@@ -812,11 +818,14 @@ void tst_firmware_upgrade::connectedToAnotherControllersLoader()
 
     c().upgradeFirmware(f->write(f->wholeFile()));
     QTEST(f->boxes(), "boxes");
+    const bool upgraded = f->boxes() == QStringList{success};
     QCOMPARE(c().serialText(), serial);
-    QCOMPARE(c().isConnected(), serial != QLatin1String("S/N ----"));
+    QVERIFY(c().isConnected());
+    QVERIFY(!f->statusSignals.contains(false));
+    // Refused, the loader connected was never let go.
+    QCOMPARE(f->bus.logTexts().contains(QStringLiteral("#2 close")), upgraded);
     f->verifyLeftAlone(1);
     QCOMPARE(f->device.inLoader, firstInLoader);
-    const bool upgraded = serial != QLatin1String("S/N ----");
     QCOMPARE(otherLoader.framesTaken.size(), upgraded ? 5 : 0);
     QCOMPARE(other.inLoader, !upgraded);
     if (upgraded) {

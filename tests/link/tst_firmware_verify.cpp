@@ -549,10 +549,12 @@ void tst_firmware_verify::anotherControllersLoaderAttached_data()
         QTest::addRow("%s: verified", otherFirst ? "met first" : "met after")
             << otherFirst << true << false << QStringList{verified} << "S/N 5F0000-0001" << 1;
     }
-    QTest::newRow("places not known: refused before the restart")
-        << false << false << false
-        << QStringList{"W USB Interface: Another KD625 is waiting in its firmware loader: unplug it and try again."}
-        << "S/N 5F0000-0001" << 0;
+    for (const bool otherFirst : {true, false}) {
+        QTest::addRow("places not known, %s: refused before the restart", otherFirst ? "met first" : "met after")
+            << otherFirst << false << false
+            << QStringList{"W USB Interface: Another KD625 is waiting in its firmware loader: unplug it and try again."}
+            << "S/N 5F0000-0001" << 0;
+    }
     QTest::newRow("connected to the other's loader, which stays")
         << true << true << true << QStringList{verified} << "S/N 5A0000-0000" << 2;
 }
@@ -576,7 +578,6 @@ void tst_firmware_verify::anotherControllersLoaderAttached()
     }
     installAll(*f);
     other.findEngine<sim_loader_engine>()->flash = f->loader.flash;
-    other.findEngine<sim_loader_engine>()->flash = f->loader.flash;
 
     c().verifyFirmware(f->write(f->wholeFile()));
     QTEST(f->boxes(), "boxes");
@@ -591,6 +592,11 @@ void tst_firmware_verify::anotherControllersLoaderAttached()
     QVERIFY(other.inLoader);
     QVERIFY(!f->device.inLoader);
     QCOMPARE(c().usbDevice.openedPlace.ports, f->bus.device(connectToIt ? 2 : 1).portNumbers);
+    // Refused, the controller connected was never let go.
+    if (flashReadFrom == 0) {
+        QVERIFY(!f->bus.logTexts().contains(QStringLiteral("#1 close")));
+        QCOMPARE(f->statusSignals, QList<bool>());
+    }
     QCOMPARE(f->ui.reconnectLists, QList<QStringList>());
 }
 

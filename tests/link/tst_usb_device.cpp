@@ -75,7 +75,8 @@ private slots:
     void searchPassesOver();
     void searchByPlace_data();
     void searchByPlace();
-    void attachedSerials();
+    void otherAttachedSerials_data();
+    void otherAttachedSerials();
     void openTwiceClosesTheOldHandleFirst();
     void serialFromShortReplies_data();
     void serialFromShortReplies();
@@ -275,25 +276,54 @@ void tst_usb_device::searchByPlace()
     QCOMPARE(device().openedPlace.ports, f->bus.device(openedPort).portNumbers);
 }
 
-// Every controller on the busses, a loader's serial included, each closed again; the
-// device search's other-serials list stays as it was.
-void tst_usb_device::attachedSerials()
+void tst_usb_device::otherAttachedSerials_data()
 {
+    QTest::addColumn<int>("open");  // the device open before, 0 none
+    QTest::addColumn<QStringList>("serials");
+
+    QTest::newRow("none open") << 0 << QStringList{serialB, loaderSerial, serialC};
+    QTest::newRow("the controller open is passed over") << 5 << QStringList{serialB, loaderSerial};
+    QTest::newRow("the loader open is passed over") << 3 << QStringList{serialB, serialC};
+}
+
+// Every controller on the busses, a loader's serial included, each closed again; the
+// device open before is neither read nor let go, and the device search's other-serials
+// list stays as it was.
+void tst_usb_device::otherAttachedSerials()
+{
+    QFETCH(int, open);
     f->bus.addDevice(serialB);
     f->bus.addDevice(olderSerial).modelCode = 0x5A;
     f->bus.addDevice(loaderSerial).modelCode = 0x5A;
     f->bus.addDevice(serialA).claimFails = true;
     f->bus.addDevice(serialC);
+    if (open > 0) {
+        device().setSerialNumber(f->bus.device(open).serial);
+        device().wantedPlace = usb_port_path{1, f->bus.device(open).portNumbers};
+        QVERIFY(device().open() > 0);
+        QCOMPARE(device().openedPlace, device().wantedPlace);
+        device().wantedPlace = usb_port_path();
+        f->bus.clearLog();
+    }
     f->controller->otherSerials = QStringList{"left from before"};
 
-    QCOMPARE(device().attachedSerials(), (QStringList{serialB, loaderSerial, serialC}));
-    QVERIFY(!device().isOpen());
+    QTEST(device().otherAttachedSerials(), "serials");
+    QCOMPARE(device().isOpen(), open > 0);
     QCOMPARE(f->controller->otherSerials, QStringList{"left from before"});
     QStringList log{"list"};
-    for (int n : {1, 2, 3})
-        log += readUpToSerial(n) + closed(n);
-    log += QStringList{"#4 open", "#4 configuration 1", "#4 claim 0 !refused", "#4 close"} + readUpToSerial(5) + closed(5);
+    for (int n : {1, 2, 3, 5}) {
+        if (n == 5)
+            log += QStringList{"#4 open", "#4 configuration 1", "#4 claim 0 !refused", "#4 close"};
+        if (n != open)
+            log += readUpToSerial(n) + closed(n);
+    }
     QCOMPARE(f->bus.logTexts(), log);
+    if (open > 0) {
+        // Still open on the device it was open on.
+        QCOMPARE(device().readSerialNumber(), 0);
+        QCOMPARE(device().serialNumber, f->bus.device(open).serial);
+        QCOMPARE(f->bus.logTexts().mid(log.size()), QStringList{QStringLiteral("#%1 string 0x2a").arg(open)});
+    }
 }
 
 void tst_usb_device::openTwiceClosesTheOldHandleFirst()
