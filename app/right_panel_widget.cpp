@@ -6,6 +6,7 @@
 #include "app/widget_user_interaction.h"
 #include "link/firmware_version.h"
 #include "link/kd620_controller_class.h"
+#include "link/transfer_hold.h"
 #include "link/usb_protocol.h"
 #include "model/user_interaction.h"
 
@@ -368,6 +369,9 @@ void right_panel_widget::resetButtonClicked(bool)
         complain(tr("Not connected!", "QMessageBox"));
         return;
     }
+    // The restart and the waits for the controller block, also after the box of a failed
+    // restart: held as a transfer, nothing clicked meanwhile runs then or afterwards.
+    const transfer_hold hold(*currentController);
     freezeModeButton->setChecked(false);
     const int restarted = currentController->restartController();
     // Not restarted, and told why: the controller is as it was, or the connection has ended.

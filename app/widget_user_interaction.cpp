@@ -47,6 +47,10 @@ QMessageBox::Icon boxIcon(message_icon icon)
 constexpr int FileNameWidth = 400;
 constexpr int BoxFrameWidth = 100;
 
+// The longest the input that waits when a hold ends is delivered for, in milliseconds: a
+// bound should events keep coming (what waits takes far less).
+constexpr int DropWaitingInputMs = 100;
+
 // The request's text with its file's name elided in the middle where it is wider than a box
 // may grow for it, so the box shows the name's start and its end, not a name cut off.
 QString shownText(const message_request &request, const QFontMetrics &metrics, const QWidget *parent)
@@ -208,7 +212,11 @@ void widget_user_interaction::runWindowSystemEvents()
 
 int widget_user_interaction::runModal(QDialog &dialog)
 {
+    // The dialog asks for an answer: the window is not busy while it waits for it.
+    const bool busy = busyCursorShown;
+    showBusyCursor(false);
     const int result = dialog.exec();
+    showBusyCursor(busy && inputHolds > 0);
     // What follows an answer often blocks without running events (a restart, the search
     // for a controller coming back): on a window system that keeps no copy of what a
     // window covered, the closed dialog would stay on the screen meanwhile. The windows it
@@ -238,14 +246,44 @@ void widget_user_interaction::processEvents()
 
 void widget_user_interaction::holdUserInput()
 {
-    if (inputHolds++ == 0 && QCoreApplication::instance())
-        inputFilter = std::make_unique<held_input_filter>();
+    if (inputHolds++ != 0 || !QCoreApplication::instance())
+        return;
+    inputFilter = std::make_unique<held_input_filter>();
+    // The steps that hold input block without running events (a restart, the search for a
+    // controller coming back): the cursor says that the window is busy, not hung.
+    showBusyCursor(true);
 }
 
 void widget_user_interaction::releaseUserInput()
 {
-    if (inputHolds > 0 && --inputHolds == 0)
-        inputFilter.reset();
+    if (inputHolds == 0)
+        return;
+    // A click or a key given while a step blocked waits in the window system's queue (or
+    // in Qt's, as events run without user input): delivered after the hold it would run a
+    // stale command, a second send, a read over the configuration. It goes now, before the
+    // last hold ends. A hold taken meanwhile nests in this one.
+    if (inputHolds == 1 && inputFilter)
+        dropWaitingInput();
+    if (--inputHolds != 0)
+        return;
+    inputFilter.reset();
+    showBusyCursor(false);
+}
+
+void widget_user_interaction::dropWaitingInput()
+{
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, DropWaitingInputMs);
+}
+
+void widget_user_interaction::showBusyCursor(bool busy)
+{
+    if (busy == busyCursorShown)
+        return;
+    busyCursorShown = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 QString widget_user_interaction::fileDialogFilter(const QString &filter)

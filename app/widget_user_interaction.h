@@ -57,8 +57,14 @@ private:
     // drawing handed over), while user input stays queued and timers wait.
     static void runWindowSystemEvents();
     // Runs a modal dialog: its result once it has closed and the windows it covered have
-    // been drawn again on the screen.
-    static int runModal(QDialog &dialog);
+    // been drawn again on the screen. A busy cursor shown for held input is lifted while
+    // the dialog waits for its answer.
+    int runModal(QDialog &dialog);
+    // Shows or takes away the busy cursor over every window of the program.
+    void showBusyCursor(bool busy);
+    // Delivers what the window system and the program have queued meanwhile (user input
+    // included, timers excepted) while the held input's filter still drops it.
+    static void dropWaitingInput();
     static QString saveFileDialog(const QString &caption, const QString &dir, const QString &filter,
                                   dialog_parent parent, QString *selectedFilter, QFileDialog::Options options);
 
@@ -66,6 +72,7 @@ private:
     // Installed while input is held, with the number of holds not yet released.
     std::unique_ptr<held_input_filter> inputFilter;
     int inputHolds = 0;
+    bool busyCursorShown = false;
 };
 
 // The right panel, parent of its own boxes; null while there is none.

@@ -42,6 +42,9 @@ void kd620_controller_class::setConnection(bool connection)
         return;
     }
 
+    // The searches and the controller's first requests block, also after the reconnect
+    // dialog's answer: nothing clicked meanwhile runs then or afterwards.
+    const user_input_hold input;
     // A search that took a loader left the loader's serial number wanted (and a serial
     // number that could not be read, none), which would take whichever controller comes
     // first: Connect looks for the controller chosen.

@@ -62,6 +62,17 @@ void installUserInteraction(user_interaction_interface *ui)
     installedInteraction = ui;
 }
 
+user_input_hold::user_input_hold()
+    : heldBy(userInteraction())
+{
+    heldBy.holdUserInput();
+}
+
+user_input_hold::~user_input_hold()
+{
+    heldBy.releaseUserInput();
+}
+
 namespace {
 
 message_request boxRequest(message_icon icon, const QString &title, const QString &text, unsigned buttons,

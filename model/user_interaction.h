@@ -107,9 +107,11 @@ public:
     virtual void processEvents() = 0;
 
     // A transfer holds the controller (a whole-configuration send or read, a firmware
-    // upgrade or verification): until the matching release, what the user does in the
-    // program's windows is dropped, so it never runs inside the transfer. Boxes and dialogs
-    // the transfer shows meanwhile still take their answers. Holds nest.
+    // upgrade or verification, a restart), and a connect blocks while it looks for the
+    // controller: until the matching release, what the user does in the program's windows
+    // is dropped, so it never runs inside the operation, nor after it as a stale command.
+    // Boxes and dialogs the operation shows meanwhile still take their answers. The windows
+    // show that they are busy, except while such a box waits for its answer. Holds nest.
     virtual void holdUserInput() = 0;
     virtual void releaseUserInput() = 0;
 
@@ -131,6 +133,21 @@ public:
     // serial number the wanted one of the current controller's USB device); false for
     // "Cancel" or closing the dialog.
     virtual bool askReconnect(const QStringList &otherSerials) = 0;
+};
+
+// Holds the user's input (holdUserInput) for its lifetime, on the implementation installed
+// when it began.
+class user_input_hold
+{
+public:
+    user_input_hold();
+    ~user_input_hold();
+
+    user_input_hold(const user_input_hold &) = delete;
+    user_input_hold &operator=(const user_input_hold &) = delete;
+
+private:
+    user_interaction_interface &heldBy;
 };
 
 // The installed implementation. Until one is installed, a silent one answers every box

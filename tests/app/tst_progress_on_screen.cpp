@@ -1,7 +1,9 @@
 // On a real X display: the progress dialog of every long operation is on the screen as the
 // program draws it, from before the first block to the last, while the operation runs none
-// of the user's input. Headless every window can be drawn at once, so this runs on xcb only
-// (ctest's xcb label runs it on an X server of its own).
+// of the user's input; a box answered before a step that blocks is gone from the screen, and
+// a click through the X server during that step never runs. Headless every window can be
+// drawn at once, so this runs on xcb only (ctest's xcb label runs it on an X server of its
+// own).
 #include "app/gui_class.h"
 #include "app/right_panel_widget.h"
 #include "tests/sim/sim_device_protocol.h"
@@ -40,6 +42,7 @@ using F = main_window_fixture;
 using window_action = std::function<void(F &, file_dialog_driver &, const QString &upgradeFile)>;
 // Starts an operation that ends with a box, on the upgrade file.
 using boxed_action = std::function<void(F &, const QString &upgradeFile)>;
+using panel_button = QPushButton *right_panel_widget::*;
 
 // What the X server shows of a window: its pixels as the screen holds them.
 QImage onScreen(const QWidget *window)
@@ -75,29 +78,84 @@ double shareShownOtherwise(QWidget *window, const QRect &skip)
     return shown.size() == drawn.size() ? shareDiffering(shown, drawn, skip) : 1.0;
 }
 
-// What another client of the X server (a screenshot, the user looking) sees of an area of
-// the screen. The program's own grabs first send it whatever it has not sent yet; another
-// client sees only what the program has sent. Null when the server does not answer.
-QImage seenByAnotherClient(const QRect &area)
+// A client of the X server of its own, as another program (a screenshot, the user's
+// keyboard and mouse) is.
+class x_client
 {
-    int screenNumber = 0;
-    xcb_connection_t *x = xcb_connect(nullptr, &screenNumber);
-    QImage seen;
-    if (!xcb_connection_has_error(x)) {
+public:
+    x_client()
+        : x(xcb_connect(nullptr, &screenNumber))
+    {
+        if (xcb_connection_has_error(x))
+            return;
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
         for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
             xcb_screen_next(&screens);
-        xcb_get_image_reply_t *reply = xcb_get_image_reply(
-            x,
-            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screens.data->root, qint16(area.x()), qint16(area.y()),
-                          quint16(area.width()), quint16(area.height()), ~0u),
-            nullptr);
-        // The virtual display's 24-bit depth comes as 32 bits a pixel, blue first.
-        if (reply && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
-            seen = QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32).copy();
-        free(reply);
+        root = screens.data->root;
     }
-    xcb_disconnect(x);
+    ~x_client() { xcb_disconnect(x); }
+    x_client(const x_client &) = delete;
+    x_client &operator=(const x_client &) = delete;
+
+    bool connected() const { return root != XCB_NONE; }
+
+    // Presses and releases a key or a button (`detail`, 0 for none) over a widget's middle,
+    // as the server hands the user's input to the program: among the window system's
+    // events, which the program takes in its own time. `heldState` is the state the release
+    // reports (the button held). True once the server has handled both without an error.
+    bool pressAndRelease(QWidget *widget, uint8_t pressType, uint8_t detail, uint16_t heldState)
+    {
+        if (!connected() || detail == 0)
+            return false;
+        QWidget *window = widget->window();
+        const auto target = xcb_window_t(window->winId());
+        const QPoint inWindow = widget->mapTo(window, widget->rect().center());
+        const QPoint onScreen = widget->mapToGlobal(widget->rect().center());
+        for (const bool press : {true, false}) {
+            // Key and button events share one layout; each release follows its press.
+            xcb_button_press_event_t event{};
+            event.response_type = press ? pressType : uint8_t(pressType + 1);
+            event.detail = detail;
+            event.time = XCB_CURRENT_TIME;
+            event.root = root;
+            event.event = target;
+            event.child = XCB_NONE;
+            event.root_x = qint16(onScreen.x());
+            event.root_y = qint16(onScreen.y());
+            event.event_x = qint16(inWindow.x());
+            event.event_y = qint16(inWindow.y());
+            event.state = press ? 0 : heldState;
+            event.same_screen = 1;
+            // An empty mask sends it to the program that made the window.
+            xcb_send_event(x, 0, target, 0, reinterpret_cast<const char *>(&event));
+        }
+        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+        return !xcb_connection_has_error(x);
+    }
+
+    xcb_connection_t *x;
+    int screenNumber = 0;
+    xcb_window_t root = XCB_NONE;
+};
+
+// What another client of the X server sees of an area of the screen. The program's own
+// grabs first send it whatever it has not sent yet; another client sees only what the
+// program has sent. Null when the server does not answer.
+QImage seenByAnotherClient(const QRect &area)
+{
+    x_client client;
+    if (!client.connected())
+        return QImage();
+    QImage seen;
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+        client.x,
+        xcb_get_image(client.x, XCB_IMAGE_FORMAT_Z_PIXMAP, client.root, qint16(area.x()), qint16(area.y()),
+                      quint16(area.width()), quint16(area.height()), ~0u),
+        nullptr);
+    // The virtual display's 24-bit depth comes as 32 bits a pixel, blue first.
+    if (reply && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+        seen = QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32).copy();
+    free(reply);
     return seen;
 }
 
@@ -121,38 +179,20 @@ xcb_keycode_t returnKeycode(xcb_connection_t *x)
     return found;
 }
 
-// Presses and releases Return in a window as the X server hands a typed key to the program:
-// among the window system's events, which the program takes in its own time. True when
-// the server took both.
+// Presses and releases Return in a window through the X server. True when the server took
+// both.
 bool pressReturnThroughTheServer(QWidget *window)
 {
-    int screenNumber = 0;
-    xcb_connection_t *x = xcb_connect(nullptr, &screenNumber);
-    bool sent = false;
-    if (!xcb_connection_has_error(x)) {
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
-        for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-            xcb_screen_next(&screens);
-        const xcb_keycode_t keycode = returnKeycode(x);
-        const auto target = xcb_window_t(window->winId());
-        for (const bool press : {true, false}) {
-            xcb_key_press_event_t key{};
-            key.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
-            key.detail = keycode;
-            key.time = XCB_CURRENT_TIME;
-            key.root = screens.data->root;
-            key.event = target;
-            key.child = XCB_NONE;
-            key.event_x = key.event_y = 10;
-            key.same_screen = 1;
-            xcb_send_event(x, 0, target, press ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
-                           reinterpret_cast<const char *>(&key));
-        }
-        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-        sent = keycode != 0 && !xcb_connection_has_error(x);
-    }
-    xcb_disconnect(x);
-    return sent;
+    x_client client;
+    return client.pressAndRelease(window, XCB_KEY_PRESS, client.connected() ? returnKeycode(client.x) : 0, 0);
+}
+
+// Clicks the left button on a widget's middle through the X server. True when the server
+// took press and release.
+bool clickThroughTheServer(QWidget *widget)
+{
+    x_client client;
+    return client.pressAndRelease(widget, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_BUTTON_MASK_1);
 }
 
 QProgressDialog *progressDialog()
@@ -168,6 +208,7 @@ QProgressDialog *progressDialog()
 
 Q_DECLARE_METATYPE(window_action)
 Q_DECLARE_METATYPE(boxed_action)
+Q_DECLARE_METATYPE(panel_button)
 
 class tst_progress_on_screen : public QObject
 {
@@ -182,6 +223,8 @@ private slots:
     void eachBlockOnTheScreen();
     void closedBoxGoneBeforeTheNextStep_data();
     void closedBoxGoneBeforeTheNextStep();
+    void clickDuringTheStepAfterABoxNotRunAfterwards_data();
+    void clickDuringTheStepAfterABoxNotRunAfterwards();
 
 private:
     // At the start of a block: what the screen shows of the progress dialog, and of the
@@ -400,6 +443,84 @@ void tst_progress_on_screen::closedBoxGoneBeforeTheNextStep()
     QVERIFY2(shownOtherwise >= 0 && shownOtherwise < 0.02,
              qPrintable(QStringLiteral("%1 % of the box's place shown otherwise than the window is drawn")
                             .arg(shownOtherwise * 100, 0, 'f', 1)));
+    QVERIFY(f->controller->isConnected());
+}
+
+void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards_data()
+{
+    QTest::addColumn<boxed_action>("act");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<panel_button>("clicked");
+    // The bus operations that the clicked button's operation makes (a pattern), and how many
+    // the whole test sees of them.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("times");
+
+    const auto firmware = [](void (kd620_controller_class::*operation)(QString)) {
+        return boxed_action([operation](F &f, const QString &file) {
+            f.bus.device(1).restartIntoLoader = true;
+            (f.controller.get()->*operation)(file);
+        });
+    };
+    QTest::newRow("Send clicked during the send's restart")
+        << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
+        << "Config and data writing\n     successful!" << &right_panel_widget::sendConfButton << "^#1 WRITE_BLOCK"
+        << 38;
+    QTest::newRow("Read clicked during the upgrade's return from the loader")
+        << firmware(&kd620_controller_class::upgradeFirmware) << "Upgrade successful!" << &right_panel_widget::readConfButton
+        << "^#1 READ_BLOCKS" << 0;
+    QTest::newRow("Read clicked during the verification's return from the loader")
+        << firmware(&kd620_controller_class::verifyFirmware) << "Verification successful!"
+        << &right_panel_widget::readConfButton << "^#1 READ_BLOCKS" << 0;
+}
+
+// The user answers the operation's box with Return and at once clicks a button of the window
+// through the X server, while the step that follows the box (the controller's restart, its
+// return from the loader) blocks. The click is dropped as one during a transfer is: it
+// never runs, then or once the step is over.
+void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards()
+{
+    QFETCH(boxed_action, act);
+    QFETCH(panel_button, clicked);
+    QFETCH(QString, operation);
+    QFETCH(QString, box);
+    widget_user_interaction real;
+    user_interaction_interface *scripted = &userInteraction();
+    installUserInteraction(&real);
+
+    // Every box is answered once the screen shows it, as a user does.
+    QStringList answered;
+    QPointer<QMessageBox> lastAnswered;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || shown == lastAnswered || !shown->windowHandle() || !shown->windowHandle()->isExposed()
+            || !imagesMatch(onScreen(shown).convertToFormat(QImage::Format_RGB32),
+                            shown->grab().toImage().convertToFormat(QImage::Format_RGB32)))
+            return;
+        lastAnswered = shown;
+        answered << shown->text();
+        QVERIFY(pressReturnThroughTheServer(shown));
+    });
+    answer.start(10);
+    // The click comes with the first bus operation after the answer.
+    bool clickSent = false;
+    f->bus.beforeOperation = [&] {
+        if (answered.isEmpty() || clickSent)
+            return;
+        clickSent = true;
+        QVERIFY(clickThroughTheServer(f->window->rightPanel->*clicked));
+    };
+
+    act(*f, folder.filePath(QStringLiteral("firmware.upg")));
+    // What the window system still holds for the program runs now.
+    QTest::qWait(200);
+    f->bus.beforeOperation = nullptr;
+    answer.stop();
+    installUserInteraction(scripted);
+    QVERIFY(clickSent);
+    QTEST(int(f->bus.logTexts().filter(QRegularExpression(operation)).size()), "times");
+    QCOMPARE(answered, QStringList{box});
     QVERIFY(f->controller->isConnected());
 }
 

@@ -10,7 +10,9 @@
 #include "tests/sim/sim_config_memory_engine.h"
 #include "tests/support/box_answerer.h"
 #include "tests/support/configuration_fixture.h"
+#include "link/reconnectDialog.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/upgrade_file_builder.h"
 #include "tests/support/user_clicks.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -50,6 +53,8 @@ QPushButton *panelButton(gui_class &window, const QString &name)
         return panel.readConfButton;
     if (name == QLatin1String("disconnect"))
         return panel.disconnectButton;
+    if (name == QLatin1String("restart"))
+        return panel.resetButton;
     return panel.connectButton;
 }
 
@@ -85,7 +90,19 @@ QByteArray bytes(const u8 *data)
     return QByteArray(reinterpret_cast<const char *>(data), int(ImageSize));
 }
 
+// Starts an operation in the connected window that shows a box and then blocks.
+using boxed_operation = std::function<void(main_window_fixture &, const QString &upgradeFile)>;
+
+// The cursor the program shows over its windows: "busy" or "normal".
+QString cursorShown()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("busy") : QStringLiteral("normal");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(boxed_operation)
 
 class tst_transfer_input : public QObject
 {
@@ -97,6 +114,8 @@ private slots:
     void disturbedTransfer();
     void readHoldsTheLinkAndItsDialogClosesAtItsEnd();
     void heldInputReachesOnlyTheBoxesOfTheTransfer();
+    void inputDuringTheStepAfterABoxIsDropped_data();
+    void inputDuringTheStepAfterABoxIsDropped();
 
 private:
     // Connects through the panel, then clicks "Send config to KD625" (a populated
@@ -347,6 +366,120 @@ void tst_transfer_input::heldInputReachesOnlyTheBoxesOfTheTransfer()
     postClick(button);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(clicked.size(), 2);
+}
+
+void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped_data()
+{
+    QTest::addColumn<boxed_operation>("start");
+    QTest::addColumn<QString>("button");          // clicked while the step after the first box blocks
+    QTest::addColumn<QStringList>("answered");    // the boxes and dialogs answered, in order
+
+    const auto click = [](const char *name) {
+        return boxed_operation([name](main_window_fixture &f, const QString &) {
+            QTest::mouseClick(panelButton(*f.window, QLatin1String(name)), Qt::LeftButton);
+        });
+    };
+    QTest::newRow("the send's restart") << click("send") << "send" << QStringList{sendOk};
+    QTest::newRow("the upgrade's return from the loader")
+        << boxed_operation([](main_window_fixture &f, const QString &file) {
+               f.bus.device(1).restartIntoLoader = true;
+               f.controller->upgradeFirmware(file);
+           })
+        << "read" << QStringList{QStringLiteral("Upgrade successful!")};
+    // The controller stays in its loader: the panel's restart fails, then connects again.
+    QTest::newRow("the reconnect after a failed restart")
+        << boxed_operation([click](main_window_fixture &f, const QString &file) {
+               f.bus.device(1).restartLoaderMs = -1;
+               click("restart")(f, file);
+           })
+        << "restart" << QStringList{QStringLiteral("Restart failed!")};
+    // The controller connected is gone, another one is attached: Connect asks, the user
+    // changes to the other one, which is connected.
+    QTest::newRow("the connect after the reconnect dialog")
+        << boxed_operation([click](main_window_fixture &f, const QString &file) {
+               f.bus.addDevice(QStringLiteral("005F0000-0002"));
+               click("disconnect")(f, file);
+               f.bus.device(1).vanish();
+               click("connect")(f, file);
+           })
+        << "disconnect" << QStringList{QStringLiteral("reconnect dialog")};
+}
+
+// A box is answered, and the operation goes on with a step that blocks (a restart, the
+// return from the loader, the search for a controller): a click meanwhile waits in the
+// queue, as the window runs no events. It is dropped, as one during a transfer is, and never
+// runs, then or once the operation is over. The window shows it is busy during the step,
+// not while a box waits for its answer.
+void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped()
+{
+    QFETCH(boxed_operation, start);
+    QFETCH(QString, button);
+    QTemporaryDir folder;
+    const QString upgradeFile = folder.filePath(QStringLiteral("firmware.upg"));
+    upgrade_file_builder file;
+    file.setBlock(1, upgrade_file_builder::pattern(1, 0x100));
+    QVERIFY(file.write(upgradeFile));
+
+    auto f = std::make_unique<main_window_fixture>();
+    widget_user_interaction widgets;
+    installUserInteraction(&widgets);
+    gui_class &window = *f->window;
+    window.clockTimer->stop();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.rightPanel->connectButton->click();
+    QVERIFY(f->controller->isConnected());
+
+    // A box is answered with its default button, the reconnect dialog with Change.
+    QStringList answered;
+    QStringList cursorsOverBoxes;
+    QPointer<QWidget> lastAnswered;
+    QTimer answering;
+    answering.setInterval(0);
+    connect(&answering, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == lastAnswered || !modal->isVisible())
+            return;
+        lastAnswered = modal;
+        cursorsOverBoxes << cursorShown();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            answered << box->text();
+            QTest::mouseClick(box->defaultButton() ? box->defaultButton() : box->buttons().value(0), Qt::LeftButton);
+        } else if (auto *dialog = qobject_cast<reconnectDialog *>(modal)) {
+            answered << QStringLiteral("reconnect dialog");
+            QTest::mouseClick(dialog->changeButton, Qt::LeftButton);
+        }
+    });
+    answering.start();
+    // The click comes with the first bus operation after the first answer.
+    QString cursorAtClick;
+    f->bus.beforeOperation = [&] {
+        if (answered.isEmpty() || !cursorAtClick.isEmpty())
+            return;
+        cursorAtClick = cursorShown();
+        postClick(panelButton(window, button));
+    };
+
+    start(*f, upgradeFile);
+    f->bus.beforeOperation = nullptr;
+    const QString cursorAfter = cursorShown();
+    // Whatever still waits runs now; nothing of it may reach the controller.
+    const qsizetype logged = f->bus.log.size();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QStringList afterwards = f->bus.logTexts(logged);
+    answering.stop();
+    const bool connected = f->controller->isConnected();
+    const QStringList problems = main_window_fixture::tearDown(f);
+    installUserInteraction(nullptr);
+
+    QTEST(answered, "answered");
+    QCOMPARE(afterwards, QStringList());
+    QVERIFY(connected);
+    QCOMPARE(cursorsOverBoxes, QStringList(answered.size(), QStringLiteral("normal")));
+    QCOMPARE(cursorAtClick, QStringLiteral("busy"));
+    QCOMPARE(cursorAfter, QStringLiteral("normal"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(tst_transfer_input)

@@ -80,6 +80,7 @@ void tst_transfer_hold::sendOpensTheLinkOnlyBetweenBlockCycles()
     ui.controller = f.controller.get();
     kd620_controller_class &c = *f.controller;
     QVERIFY(f.connectAndReset());
+    ui.clear();  // the connect holds input of its own
     // The right panel's answer to a good send: a restart and a new connect, still inside.
     QObject::connect(&c, &kd620_controller_class::forceReset, [&] { QCOMPARE(c.restartController(), 0); });
     // A transfer begun in a pause holds the link again until it ends.
@@ -118,6 +119,7 @@ void tst_transfer_hold::readHoldsTheLinkThroughout()
     ui.controller = f.controller.get();
     kd620_controller_class &c = *f.controller;
     QVERIFY(f.connectAndReset());
+    ui.clear();  // the connect holds input of its own
 
     {
         link_watch watch(f.bus, c);
