@@ -374,7 +374,7 @@ void right_panel_widget::resetButtonClicked(bool)
     const transfer_hold hold(*currentController);
     freezeModeButton->setChecked(false);
     const int restarted = currentController->restartController();
-    // Not restarted, and told why: the controller is as it was, or the connection has ended.
+    // Not restarted, and told why: the controller is as it was, still connected.
     if (restarted == kd620_controller_class::RestartRefused)
         return;
     if (restarted < 0)
