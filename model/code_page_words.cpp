@@ -32,56 +32,27 @@ unsigned languagesOf(QChar letter)
     return languages;
 }
 
-bool isAsciiLetter(char16_t c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 } // namespace
 
-void code_page_words::add(QChar c)
+void code_page_words::addBeyondAscii(QChar c)
 {
-    const char16_t code = c.unicode();
-    bool capital = false;
-    bool small = false;
-    if (code < 0x80) {
-        if (!isAsciiLetter(code)) {
-            endWord();
-            return;
-        }
-        word.beyondAsciiInARow = 0;
-        word.lastWasMarkedConsonant = false;
-        capital = code <= 'Z';
-        small = !capital;
-    } else {
-        if (!c.isLetter()) {
-            endWord();
-            return;
-        }
-        addBeyondAscii(c);
-        capital = c.isUpper();
-        // "ß" has no capital of its own: it stands in words of capitals as well.
-        small = !capital && c.toUpper() != c;
+    if (!c.isLetter()) {
+        endWord();
+        return;
     }
-    word.capitalAfterTheFirst = word.capitalAfterTheFirst || (capital && word.letters > 0);
-    word.smallLetter = word.smallLetter || small;
-    ++word.letters;
-}
-
-void code_page_words::addBeyondAscii(QChar letter)
-{
-    word.languages = (word.beyondAscii ? word.languages : EveryLanguage) & languagesOf(letter);
+    word.languages = (word.beyondAscii ? word.languages : EveryLanguage) & languagesOf(c);
     word.beyondAscii = true;
-    const bool markedConsonant = !MarkedVowels.contains(letter.toLower());
+    const bool markedConsonant = !MarkedVowels.contains(c.toLower());
     word.unlikeLetters = word.unlikeLetters || ++word.beyondAsciiInARow > 2
         || (markedConsonant && word.lastWasMarkedConsonant);
     word.lastWasMarkedConsonant = markedConsonant;
+    // "ß" has no capital of its own: it stands in words of capitals as well.
+    const bool capital = c.isUpper();
+    addCase(capital, !capital && c.toUpper() != c);
 }
 
 void code_page_words::endWord()
 {
-    if (word.letters == 0)
-        return;
     wordsPlausible = plausible();
     word = word_state();
 }

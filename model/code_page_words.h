@@ -19,8 +19,20 @@ class code_page_words
 {
 public:
     // The next character of the text, as Windows-1250 reads it. Whatever is no letter ends
-    // a word.
-    void add(QChar c);
+    // a word. Inline for ASCII, which most of a file is.
+    void add(QChar c)
+    {
+        const char16_t code = c.unicode();
+        if (code >= 0x80) {
+            addBeyondAscii(c);
+        } else if ((code | 0x20) >= 'a' && (code | 0x20) <= 'z') {
+            word.beyondAsciiInARow = 0;
+            word.lastWasMarkedConsonant = false;
+            addCase(code <= 'Z', code > 'Z');
+        } else if (word.letters != 0) {
+            endWord();
+        }
+    }
     // The text that follows is another: the word so far has ended.
     void endWord();
     // True while every word so far, the one not yet ended too, could be written in one of
@@ -28,7 +40,13 @@ public:
     bool plausible() const { return wordsPlausible && wordPlausible(); }
 
 private:
-    void addBeyondAscii(QChar letter);
+    void addBeyondAscii(QChar c);
+    void addCase(bool capital, bool small)
+    {
+        word.capitalAfterTheFirst = word.capitalAfterTheFirst || (capital && word.letters > 0);
+        word.smallLetter = word.smallLetter || small;
+        ++word.letters;
+    }
     bool wordPlausible() const;
 
     // The word being read.
