@@ -102,23 +102,31 @@ bool includesGenerated(const QString &path, const QString &clone, QSet<QString> 
     return false;
 }
 
+// Runs a program in the build folder: true when it succeeded; its output (and errors) in output.
+bool runInBuild(const QString &build, const QString &program, const QStringList &arguments, QString &output)
+{
+    QProcess process;
+    process.setWorkingDirectory(build);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool ran = process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit
+                     && process.exitCode() == 0;
+    output = QString::fromUtf8(process.readAll());
+    return ran;
+}
+
 // Runs in the build folder what the build runs to make one of its outputs, as Ninja runs it,
 // without first making what the build orders before it (for a library's objects, every
 // library below it): what went wrong, or nothing when it was made.
 QString makeOutput(const QString &build, const QString &output)
 {
-    QProcess ninja;
-    ninja.setWorkingDirectory(build);
-    ninja.start(QStringLiteral("ninja"), {"-t", "commands", "-s", output});
-    if (!ninja.waitForFinished(30000) || ninja.exitCode() != 0)
-        return output + QStringLiteral(": no command\n") + QString::fromUtf8(ninja.readAllStandardError());
-    const QString command = QString::fromUtf8(ninja.readAllStandardOutput()).trimmed();
-    QProcess shell;
-    shell.setWorkingDirectory(build);
-    shell.setProcessChannelMode(QProcess::MergedChannels);
-    shell.start(QStringLiteral("/bin/sh"), {"-c", command});
-    const bool made = shell.waitForFinished(300000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
-    return made ? QString() : command + QLatin1Char('\n') + QString::fromUtf8(shell.readAll());
+    QString command;
+    if (!runInBuild(build, QStringLiteral("ninja"), {"-t", "commands", "-s", output}, command))
+        return output + QStringLiteral(": no command\n") + command;
+    QString said;
+    if (!runInBuild(build, QStringLiteral("/bin/sh"), {"-c", command.trimmed()}, said))
+        return command + said;
+    return QString();
 }
 
 // One step a stand-in noted: the run's name, then what was done and with what.
@@ -391,14 +399,18 @@ void tst_build_scripts::makeOneOfEach(const QString &build) const
         QVERIFY2(QFileInfo(build + QLatin1Char('/') + output).size() > 0, qPrintable(output));
     }
     // The translations: made by Ninja itself, whose rule for them waits for nothing else.
-    QProcess ninja;
-    ninja.setWorkingDirectory(build);
-    ninja.setProcessChannelMode(QProcess::MergedChannels);
-    ninja.start(QStringLiteral("ninja"), {"varidex625_lrelease"});
-    const bool made = ninja.waitForFinished(120000) && ninja.exitStatus() == QProcess::NormalExit && ninja.exitCode() == 0;
-    QVERIFY2(made, ninja.readAll().constData());
+    QString said;
+    QVERIFY2(runInBuild(build, QStringLiteral("ninja"), {"varidex625_lrelease"}, said), qPrintable(said));
     for (const QString language : {"pl", "de"})
         QVERIFY(QFileInfo(build + QStringLiteral("/app/Varidex625_%1.qm").arg(language)).size() > 0);
+
+    // An object Ninja made is not compiled anew by the next build: Ninja read whole the names
+    // of the headers it depends on. (The model's objects wait for no other library.)
+    const QString object = objects.value(QStringLiteral("varidex_model")).second;
+    QVERIFY2(runInBuild(build, QStringLiteral("ninja"), {object}, said), qPrintable(said));
+    QVERIFY2(said.contains(QLatin1String("Building CXX object ") + object), qPrintable(said));
+    QVERIFY2(runInBuild(build, QStringLiteral("ninja"), {object}, said), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("Building CXX object")), qPrintable(said));
 }
 
 void tst_build_scripts::namesAFolderTheBuildToolsCannotTake_data()
