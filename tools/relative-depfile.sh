@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a compile (the rest of the command line) for a clone whose path holds a sign that
 # Ninja cannot read in the list of headers the compiler writes for it (its depfile, -MF):
-# a quote, "&", "*", "?", "^", "`" or a tab. Read there, such a sign cuts a file's name in
+# an apostrophe, "&", "*", "?", "^", "`" or a tab. Read there, such a sign cuts a file's name in
 # two, the object seems out of date at every build, and all is compiled anew each time.
 # Once the compile is done, the clone's files are named in that list relative to the build
 # folder the compile runs in, where Ninja finds them. CMakeLists.txt puts this script before
