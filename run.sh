@@ -7,6 +7,8 @@ set -euo pipefail
 # bin folder on the PATH): the link's own folder holds none of the clone.
 source_folder=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")
 build="$source_folder/build-release"
+source "$source_folder/tools/clone-folder-check.sh"
+check_clone_folder "$source_folder"
 source "$source_folder/tools/build-lock.sh"
 hold_build_folder "$build"
 "$source_folder/tools/install-deps.sh"

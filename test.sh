@@ -5,6 +5,8 @@ set -euo pipefail
 # The clone's folder, also when this script is reached through a symbolic link.
 cd "$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")"
 build=build-test
+source tools/clone-folder-check.sh
+check_clone_folder "$PWD"
 source tools/build-lock.sh
 # Held until the tests end: a second run would rebuild the programs under the tests.
 hold_build_folder "$build"

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Starts a program (with its arguments) on an invisible virtual X display, for a machine
 # without a display: says so and how to stop it, and writes a screenshot of its window to
-# the file VARIDEX_SCREENSHOT names (varidex625-screenshot.png in the working directory
-# unless set) once the window is shown. Returns when the program ends; however it ends
-# (closed, Ctrl+C, the terminal closed, a kill of the program or of this script), the
-# display and its files go with it (tools/virtual-display.sh).
+# the file VARIDEX_SCREENSHOT names once the window is shown: unless it is set, a file of
+# this start's own, varidex625-screenshot-<this script's process id>.png in the working
+# directory, so that starts side by side never write or remove each other's picture.
+# Returns when the program ends; however it ends (closed, Ctrl+C, the terminal closed, a
+# kill of the program or of this script), the display and its files go with it
+# (tools/virtual-display.sh).
 #
 # The screenshot waits up to VARIDEX_WINDOW_WAIT seconds (60 unless set) for the window to
 # be mapped and drawn; a slow machine may need longer. When no window came, or the window
 # showed nothing, it says so and writes no file.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 program [arguments...]" >&2; exit 2; }
-screenshot="${VARIDEX_SCREENSHOT:-$PWD/varidex625-screenshot.png}"
+screenshot="${VARIDEX_SCREENSHOT:-$PWD/varidex625-screenshot-$$.png}"
 wait_seconds="${VARIDEX_WINDOW_WAIT:-60}"
 [[ "$wait_seconds" =~ ^[1-9][0-9]*$ ]] || { echo "VARIDEX_WINDOW_WAIT must be a whole number of seconds" >&2; exit 2; }
 source "$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")/virtual-display.sh"

@@ -8,7 +8,8 @@
 # The window shows on the user's display. Without one, or when the display DISPLAY names
 # does not answer (a remote login that has ended leaves it set), the program runs on an
 # invisible virtual display (start-headless.sh) and the screenshot of its window is written
-# beside the program too, unless VARIDEX_SCREENSHOT names another file.
+# beside the program too, unless VARIDEX_SCREENSHOT names another file, under the name
+# start-headless.sh gives it (the process id in it is this start's, handed on by exec).
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 program [arguments...]" >&2; exit 2; }
 tools=$(dirname -- "$(readlink -f -- "${BASH_SOURCE[0]}")")
@@ -31,5 +32,5 @@ if [ -n "${DISPLAY:-}" ]; then
 elif [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$@"
 fi
-export VARIDEX_SCREENSHOT="${VARIDEX_SCREENSHOT:-$program_folder/varidex625-screenshot.png}"
+export VARIDEX_SCREENSHOT="${VARIDEX_SCREENSHOT:-$program_folder/varidex625-screenshot-$$.png}"
 exec "$tools/start-headless.sh" "$program" "$@"

@@ -79,6 +79,12 @@ QRegularExpressionMatch waitForMatch(QProcess &process, QString &output, const Q
     return match;
 }
 
+QRegularExpression screenshotWritten(const QString &folder)
+{
+    return QRegularExpression(QStringLiteral("Screenshot of the window written to (%1/varidex625-screenshot[^/\\n]*\\.png)\n")
+                                  .arg(QRegularExpression::escape(folder)));
+}
+
 bool stop(QProcess &process, QString &output, int signal)
 {
     // An ended process has no id: a signal to group 0 would reach this test's own group.

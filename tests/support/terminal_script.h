@@ -38,6 +38,10 @@ bool waitForOutput(QProcess &process, QString &output, const QString &text, int 
 QRegularExpressionMatch waitForMatch(QProcess &process, QString &output, const QRegularExpression &pattern,
                                      int timeoutMs);
 
+// What tools/start-headless.sh says once it has photographed the window, the picture lying
+// in the folder: its path is the first capture.
+QRegularExpression screenshotWritten(const QString &folder);
+
 // Stops all of it as Ctrl+C does (SIGINT), or a terminal that is closed (SIGHUP), and adds
 // the rest of its output: true when it ended.
 bool stop(QProcess &process, QString &output, int signal = SIGINT);

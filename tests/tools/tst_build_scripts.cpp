@@ -8,7 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +70,65 @@ QString canonical(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
+// The clone's folder, relative to the test's own: brackets, a quote, a "$" before a name and
+// a blank at the end of two folders' names, as users name their folders.
+const QString cloneFolder = QStringLiteral("Pokazy [2026]/the crew's $HOME /varidex625 ");
+
+// True when the source, or a header of the clone it includes, includes a file the build
+// generates (a Designer form's ui_*.h, moc's output): compiled on its own, before the build
+// has made those, it could not be.
+bool includesGenerated(const QString &path, const QString &clone, QSet<QString> &seen)
+{
+    if (seen.contains(path))
+        return false;
+    seen.insert(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    for (auto match = include.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();) {
+        const QString named = match.next().captured(1);
+        const QString name = QFileInfo(named).fileName();
+        if (name.startsWith(QLatin1String("ui_")) || name.startsWith(QLatin1String("moc_"))
+            || name.endsWith(QLatin1String(".moc")))
+            return true;
+        const QString besideIt = QFileInfo(path).absolutePath() + QLatin1Char('/') + named;
+        for (const QString &candidate : {clone + QLatin1Char('/') + named, besideIt}) {
+            if (QFileInfo::exists(candidate) && includesGenerated(candidate, clone, seen))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Runs a program in the build folder: true when it succeeded; its output (and errors) in output.
+bool runInBuild(const QString &build, const QString &program, const QStringList &arguments, QString &output)
+{
+    QProcess process;
+    process.setWorkingDirectory(build);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool ran = process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit
+                     && process.exitCode() == 0;
+    output = QString::fromUtf8(process.readAll());
+    return ran;
+}
+
+// Runs in the build folder what the build runs to make one of its outputs, as Ninja runs it,
+// without first making what the build orders before it (for a library's objects, every
+// library below it): what went wrong, or nothing when it was made.
+QString makeOutput(const QString &build, const QString &output)
+{
+    QString command;
+    if (!runInBuild(build, QStringLiteral("ninja"), {"-t", "commands", "-s", output}, command))
+        return output + QStringLiteral(": no command\n") + command;
+    QString said;
+    if (!runInBuild(build, QStringLiteral("/bin/sh"), {"-c", command.trimmed()}, said))
+        return command + said;
+    return QString();
+}
+
 // One step a stand-in noted: the run's name, then what was done and with what.
 struct Step
 {
@@ -78,12 +139,13 @@ struct Step
 } // namespace
 
 // ./run.sh and ./test.sh (and CI's .ci/run) build wherever the clone lies and however they
-// are called: the sources are found in a folder whose name holds brackets, the scripts find
-// their clone through a symbolic link, and two of them never build in one build folder at
-// once, the second waiting for the first and saying so.
+// are called: the sources are found and compiled in a folder whose name holds brackets, a
+// quote, a "$" or a blank at its end, a folder the build tools cannot take is named before
+// anything is built, the scripts find their clone through a symbolic link, and two of them
+// never build in one build folder at once, the second waiting for the first and saying so.
 //
-// They run in a clone of their own, in the folder "Pokazy [2026]": the scripts copied, the
-// sources linked, cmake, ctest, the dependencies' installer and the program stood in for.
+// They run in a clone of their own (cloneFolder): the scripts copied, the sources linked,
+// cmake, ctest, the dependencies' installer and the program stood in for.
 class tst_build_scripts : public QObject
 {
     Q_OBJECT
@@ -91,14 +153,18 @@ class tst_build_scripts : public QObject
 private slots:
     void initTestCase();
     void init();
-    void findsTheSourcesInAFolderWithBrackets_data();
-    void findsTheSourcesInAFolderWithBrackets();
+    void buildsInAFolderOfAnyName_data();
+    void buildsInAFolderOfAnyName();
+    void namesAFolderTheBuildToolsCannotTake_data();
+    void namesAFolderTheBuildToolsCannotTake();
     void findsItsCloneThroughASymbolicLink_data();
     void findsItsCloneThroughASymbolicLink();
     void buildsOneAtATime_data();
     void buildsOneAtATime();
 
 private:
+    // Lays a clone into the folder: the scripts copied, the rest of the sources linked.
+    void makeClone(const QString &folder);
     // Starts a command line from the folder, with the stand-ins, as the run named run.
     void start(QProcess &process, const QStringList &command, const QString &folder, const QString &run,
                const QProcessEnvironment &extra = QProcessEnvironment());
@@ -109,10 +175,14 @@ private:
     // relative to the clone, against those the build in the build folder compiles.
     QStringList sourcesOfTheClone(const QStringList &leftOut) const;
     QStringList sourcesCompiled(const QString &build) const;
+    // Makes in the configured build folder the compiled resources, the translations and
+    // one object of each library (one that needs no generated header): not the whole
+    // program, which would take many minutes.
+    void makeOneOfEach(const QString &build) const;
 
     QTemporaryDir root;
     QString sources;  // the repository these scripts come from
-    QString clone;    // ".../Pokazy [2026]/varidex625"
+    QString clone;    // in cloneFolder
     QString home;     // where the user starts the scripts from
     QString standIns;
     QString log;
@@ -124,27 +194,14 @@ void tst_build_scripts::initTestCase()
     QVERIFY(root.isValid());
     sources = QFileInfo(QFINDTESTDATA("../../run.sh")).absolutePath();
     QVERIFY(QFileInfo::exists(sources + QStringLiteral("/CMakeLists.txt")));
-    clone = root.filePath(QStringLiteral("Pokazy [2026]/varidex625"));
+    clone = root.filePath(cloneFolder);
     home = root.filePath(QStringLiteral("home"));
     standIns = root.filePath(QStringLiteral("stand-ins"));
-    for (const QString &folder : {clone + QStringLiteral("/tools"), clone + QStringLiteral("/.ci"), home, standIns})
+    for (const QString &folder : {home, standIns})
         QVERIFY(QDir().mkpath(folder));
-
-    // The scripts are copied: they look for the clone from where they lie, links resolved.
-    for (const QString &script : {QStringLiteral("run.sh"), QStringLiteral("test.sh"), QStringLiteral(".ci/run")})
-        QVERIFY2(QFile::copy(sources + QLatin1Char('/') + script, clone + QLatin1Char('/') + script), qPrintable(script));
-    for (const QFileInfo &tool : QDir(sources + QStringLiteral("/tools")).entryInfoList({"*.sh"}, QDir::Files)) {
-        if (tool.fileName() != QLatin1String("install-deps.sh"))
-            QVERIFY(QFile::copy(tool.filePath(), clone + QStringLiteral("/tools/") + tool.fileName()));
-    }
-    QVERIFY(terminal_script::writeExecutable(clone + QStringLiteral("/tools/install-deps.sh"), standInInstallDeps));
-    // Everything else is linked, but the build folders, which are the clone's own.
-    for (const QFileInfo &entry : QDir(sources).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString name = entry.fileName();
-        if (name.startsWith(QLatin1String("build")) || QFileInfo::exists(clone + QLatin1Char('/') + name))
-            continue;
-        QVERIFY2(QFile::link(entry.filePath(), clone + QLatin1Char('/') + name), qPrintable(name));
-    }
+    makeClone(clone);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/cmake"), standInCmake));
     QVERIFY(terminal_script::writeExecutable(standIns + QStringLiteral("/ctest"), standInCtest));
@@ -162,6 +219,27 @@ void tst_build_scripts::init()
         QFile::remove(file);
     for (const QString &build : {QStringLiteral("/build-release"), QStringLiteral("/build-test")})
         QVERIFY(QDir(clone + build).removeRecursively());
+}
+
+void tst_build_scripts::makeClone(const QString &folder)
+{
+    for (const QString &subfolder : {QStringLiteral("/tools"), QStringLiteral("/.ci")})
+        QVERIFY(QDir().mkpath(folder + subfolder));
+    // The scripts are copied: they look for the clone from where they lie, links resolved.
+    for (const QString &script : {QStringLiteral("run.sh"), QStringLiteral("test.sh"), QStringLiteral(".ci/run")})
+        QVERIFY2(QFile::copy(sources + QLatin1Char('/') + script, folder + QLatin1Char('/') + script), qPrintable(script));
+    for (const QFileInfo &tool : QDir(sources + QStringLiteral("/tools")).entryInfoList({"*.sh"}, QDir::Files)) {
+        if (tool.fileName() != QLatin1String("install-deps.sh"))
+            QVERIFY(QFile::copy(tool.filePath(), folder + QStringLiteral("/tools/") + tool.fileName()));
+    }
+    QVERIFY(terminal_script::writeExecutable(folder + QStringLiteral("/tools/install-deps.sh"), standInInstallDeps));
+    // Everything else is linked, but the build folders, which are the clone's own.
+    for (const QFileInfo &entry : QDir(sources).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (name.startsWith(QLatin1String("build")) || QFileInfo::exists(folder + QLatin1Char('/') + name))
+            continue;
+        QVERIFY2(QFile::link(entry.filePath(), folder + QLatin1Char('/') + name), qPrintable(name));
+    }
 }
 
 void tst_build_scripts::start(QProcess &process, const QStringList &command, const QString &folder,
@@ -237,23 +315,28 @@ QStringList tst_build_scripts::sourcesCompiled(const QString &build) const
     return sorted;
 }
 
-void tst_build_scripts::findsTheSourcesInAFolderWithBrackets_data()
+void tst_build_scripts::buildsInAFolderOfAnyName_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("build");
     QTest::addColumn<QStringList>("leftOut");  // folders of sources the build has no part of
+    QTest::addColumn<bool>("compiled");        // one of each kind of step made, not only configured
 
-    QTest::newRow("./run.sh: the program") << "./run.sh" << "build-release" << QStringList{"tools", "tests", "fuzz", "bench"};
+    QTest::newRow("./run.sh: the program")
+        << "./run.sh" << "build-release" << QStringList{"tools", "tests", "fuzz", "bench"} << false;
     QTest::newRow("./test.sh: the program, the tests, the fuzz targets and the benchmarks")
-        << "./test.sh" << "build-test" << QStringList{"tools"};
+        << "./test.sh" << "build-test" << QStringList{"tools"} << true;
 }
 
-// The build compiles every source of the clone (configured only: the build is stood in for).
-void tst_build_scripts::findsTheSourcesInAFolderWithBrackets()
+// The build compiles every source of the clone, and the steps that name the clone's folder
+// to a compiler or a tool take its name whole (the build itself is stood in for: the test
+// makes one of each kind of step).
+void tst_build_scripts::buildsInAFolderOfAnyName()
 {
     QFETCH(QString, script);
     QFETCH(QString, build);
     QFETCH(QStringList, leftOut);
+    QFETCH(bool, compiled);
     const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
     QVERIFY(!cmake.isEmpty());
     QProcessEnvironment realConfigure;
@@ -270,6 +353,107 @@ void tst_build_scripts::findsTheSourcesInAFolderWithBrackets()
     const QStringList expected = sourcesOfTheClone(leftOut);
     QVERIFY(expected.contains(QStringLiteral("app/main.cpp")));
     QCOMPARE(sourcesCompiled(clone + QLatin1Char('/') + build), expected);
+    if (compiled)
+        makeOneOfEach(clone + QLatin1Char('/') + build);
+}
+
+void tst_build_scripts::makeOneOfEach(const QString &build) const
+{
+    QFile file(build + QStringLiteral("/compile_commands.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Each library's object of the smallest source that needs no generated header, and the
+    // compiled resources, which rcc generates first.
+    static const QRegularExpression objectOfALibrary(
+        QStringLiteral(" -o (\\S*/CMakeFiles/(varidex_[a-z]+)\\.dir/\\S*\\.o) "));
+    QMap<QString, QPair<qint64, QString>> objects;
+    QStringList outputs;
+    for (const QJsonValue &command : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QString source = command.toObject().value(QLatin1String("file")).toString();
+        const QRegularExpressionMatch object =
+            objectOfALibrary.match(command.toObject().value(QLatin1String("command")).toString());
+        if (!object.hasMatch())
+            continue;
+        if (source.endsWith(QLatin1String("/qrc_resources.cpp"))) {
+            outputs << QDir(build).relativeFilePath(source) << object.captured(1);
+            continue;
+        }
+        QSet<QString> seen;
+        if (source.startsWith(build + QLatin1Char('/')) || includesGenerated(source, clone, seen))
+            continue;
+        const qint64 size = QFileInfo(source).size();
+        const QString library = object.captured(2);
+        if (!objects.contains(library) || size < objects[library].first)
+            objects[library] = {size, object.captured(1)};
+    }
+    QCOMPARE(outputs.size(), 2);
+    const QStringList libraries = objects.keys();
+    for (const QString library : {"varidex_model", "varidex_link", "varidex_widgets", "varidex_scenes", "varidex_events",
+                                  "varidex_programs", "varidex_settings", "varidex_app", "varidex_testsupport"})
+        QVERIFY2(libraries.contains(library), qPrintable(libraries.join(QLatin1Char(' '))));
+    for (const auto &object : objects)
+        outputs << object.second;
+
+    for (const QString &output : outputs) {
+        const QString failure = makeOutput(build, output);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(QFileInfo(build + QLatin1Char('/') + output).size() > 0, qPrintable(output));
+    }
+    // The translations: made by Ninja itself, whose rule for them waits for nothing else.
+    QString said;
+    QVERIFY2(runInBuild(build, QStringLiteral("ninja"), {"varidex625_lrelease"}, said), qPrintable(said));
+    for (const QString language : {"pl", "de"})
+        QVERIFY(QFileInfo(build + QStringLiteral("/app/Varidex625_%1.qm").arg(language)).size() > 0);
+
+    // An object Ninja made is not compiled anew by the next build: Ninja read whole the names
+    // of the headers it depends on. (The model's objects wait for no other library.)
+    const QString object = objects.value(QStringLiteral("varidex_model")).second;
+    QVERIFY2(runInBuild(build, QStringLiteral("ninja"), {object}, said), qPrintable(said));
+    QVERIFY2(said.contains(QLatin1String("Building CXX object ") + object), qPrintable(said));
+    QVERIFY2(runInBuild(build, QStringLiteral("ninja"), {object}, said), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("Building CXX object")), qPrintable(said));
+}
+
+void tst_build_scripts::namesAFolderTheBuildToolsCannotTake_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("folder");  // of the clone, in the test's own
+    QTest::addColumn<QString>("named");   // what the script names the folder to hold
+
+    QTest::newRow("./run.sh, ';'") << "./run.sh" << "Pokazy; zima/varidex625" << "';'";
+    QTest::newRow("./test.sh, '#'") << "./test.sh" << "Pokazy #2/varidex625" << "'#'";
+    QTest::newRow("./run.sh, a '$' before '('") << "./run.sh" << "Pokazy $(2026)/varidex625" << "'$' before '('";
+    QTest::newRow("./test.sh, a '$' at the end of the clone's name")
+        << "./test.sh" << "Pokazy/varidex625$" << "a '$' that ends a folder's name";
+}
+
+// A folder whose path the build tools cannot take is named before anything is installed,
+// configured or built, in one line that says what to do; no build folder is made.
+void tst_build_scripts::namesAFolderTheBuildToolsCannotTake()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, folder);
+    QFETCH(QString, named);
+    const QString refused = root.filePath(folder);
+    if (!QFileInfo::exists(refused))
+        makeClone(refused);
+    if (QTest::currentTestFailed())
+        return;
+
+    QProcess process;
+    start(process, {"bash", script}, refused, QStringLiteral("A"));
+    if (QTest::currentTestFailed())
+        return;
+    const bool finished = process.waitForFinished(30000);
+    const QString output = QString::fromUtf8(process.readAll());
+    QVERIFY2(finished && process.exitStatus() == QProcess::NormalExit, qPrintable(output));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(output, QStringLiteral("The clone's folder \"%1\" holds %2, which the build tools cannot take in a path: "
+                                    "move the clone to a folder whose path holds none (or rename the folder), then "
+                                    "start again.\n")
+                         .arg(canonical(refused), named));
+    QCOMPARE(steps().size(), 0);
+    const QStringList made = QDir(refused).entryList({"build*"}, QDir::AllEntries);
+    QVERIFY2(made.isEmpty(), qPrintable(made.join(QLatin1Char(' '))));
 }
 
 void tst_build_scripts::findsItsCloneThroughASymbolicLink_data()
@@ -279,7 +463,7 @@ void tst_build_scripts::findsItsCloneThroughASymbolicLink_data()
     QTest::addColumn<QString>("target");  // of the link: the script, or another link
     QTest::addColumn<QString>("build");
 
-    const QString runScript = "../Pokazy [2026]/varidex625/run.sh";
+    const QString runScript = "../" + cloneFolder + "/run.sh";
     QTest::newRow("run.sh, a link in a bin folder") << "run.sh" << "bin/varidex625" << QString() << "build-release";
     QTest::newRow("run.sh, a relative link") << "run.sh" << "bin/varidex625" << "../" + runScript << "build-release";
     QTest::newRow("run.sh, a link to a link") << "run.sh" << "bin/varidex625" << "../launchers/varidex625"

@@ -61,16 +61,16 @@ void tst_start_headless::startsShowsAndStops()
         return;
 
     QString output;
-    const QString screenshot = dir.filePath(QStringLiteral("varidex625-screenshot.png"));
-    const bool written = terminal_script::waitForOutput(
-        process, output, QStringLiteral("Screenshot of the window written to"), 90000);
+    // A picture of this start's own in the working directory, named where it is announced.
+    const QString screenshot =
+        terminal_script::waitForMatch(process, output, terminal_script::screenshotWritten(dir.path()), 90000).captured(1);
     const bool stopped = terminal_script::stop(process, output);
-    QVERIFY2(written, qPrintable(output));
+    QVERIFY2(!screenshot.isEmpty(), qPrintable(output));
     QVERIFY2(stopped, qPrintable(output));
 
     // Told plainly: invisible, where the picture goes, how to stop it.
     QVERIFY2(output.contains(QLatin1String("invisible virtual X display")), qPrintable(output));
-    QVERIFY2(output.contains(screenshot), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("is written to\n  ") + screenshot + QLatin1Char('\n')), qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("Ctrl+C")), qPrintable(output));
 
     // The picture is the window, the empty screen around it cropped away.
@@ -118,7 +118,8 @@ void tst_start_headless::saysWhenThereIsNoPicture()
     QVERIFY2(said, qPrintable(output));
     QVERIFY2(stopped, qPrintable(output));
     QVERIFY2(!output.contains(QLatin1String("Screenshot of the window written to")), qPrintable(output));
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("varidex625-screenshot.png"))));
+    const QStringList pictures = QDir(dir.path()).entryList({"*.png"}, QDir::Files);
+    QVERIFY2(pictures.isEmpty(), qPrintable(pictures.join(QLatin1Char(' '))));
 }
 
 namespace {

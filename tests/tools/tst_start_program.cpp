@@ -71,6 +71,7 @@ private slots:
     void namesWhatTheUserNamed();
     void noDisplayToShowTheWindowOn_data();
     void noDisplayToShowTheWindowOn();
+    void eachStartPhotographsItsOwnWindow();
 
 private:
     // Starts the script as run.sh does, on the stand-in program, from the folder (relative
@@ -79,6 +80,10 @@ private:
                const QProcessEnvironment &environment);
     // The stand-in reported the folder and the program's files as run.sh is to start it.
     void startedInTheUsersFolder(const QString &output, const QString &from);
+    // Starts the script without a display on the stand-in showing the window, from the
+    // clone, and waits for the screenshot it names beside the program: its path, or none.
+    QString startPhotographed(QProcess &process, QString &output, const QStringList &window,
+                              const QProcessEnvironment &environment);
 
     QTemporaryDir root;
     QString documents;      // the user's folder of shows, the clone inside
@@ -115,6 +120,17 @@ void tst_start_program::startedInTheUsersFolder(const QString &output, const QSt
 {
     QCOMPARE(reported(output, QStringLiteral("folder")), QStringList{canonical(QDir(documents).filePath(from))});
     QCOMPARE(reported(output, QStringLiteral("files")), QStringList{canonical(programFolder)});
+}
+
+QString tst_start_program::startPhotographed(QProcess &process, QString &output, const QStringList &window,
+                                             const QProcessEnvironment &environment)
+{
+    start(process, QStringLiteral("varidex625"), QStringList{"-C", "../witryna zima.cfg625", "--window"} + window,
+          environment);
+    if (QTest::currentTestFailed())
+        return QString();
+    return terminal_script::waitForMatch(process, output, terminal_script::screenshotWritten(programFolder), 60000)
+        .captured(1);
 }
 
 void tst_start_program::namesWhatTheUserNamed_data()
@@ -186,21 +202,15 @@ void tst_start_program::noDisplayToShowTheWindowOn()
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("VARIDEX_WINDOW_WAIT"), QStringLiteral("30"));
-    const QString screenshot = programFolder + QStringLiteral("/varidex625-screenshot.png");
-    QFile::remove(screenshot);
     const QDir clone(documents + QStringLiteral("/varidex625"));  // where the user starts run.sh
     const QStringList before = clone.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     // A window of more than one colour, as a drawn window is.
-    const QStringList window{"--window", "display", "-borderwidth", "0", "-size", "320x200", "gradient:white-navy"};
+    const QStringList window{"display", "-borderwidth", "0", "-size", "320x200", "gradient:white-navy"};
     QProcess process;
-    start(process, QStringLiteral("varidex625"), QStringList{"-C", "../witryna zima.cfg625"} + window, environment);
-    if (QTest::currentTestFailed())
-        return;
     QString output;
-    const bool written = terminal_script::waitForOutput(
-        process, output, QStringLiteral("Screenshot of the window written to ") + screenshot, 60000);
+    const QString screenshot = startPhotographed(process, output, window, environment);
     const bool stopped = terminal_script::stop(process, output);
-    QVERIFY2(written, qPrintable(output));
+    QVERIFY2(!screenshot.isEmpty(), qPrintable(output));
     QVERIFY2(stopped, qPrintable(output));
 
     QVERIFY2(output.startsWith(told + (told.isEmpty() ? "" : "\n")
@@ -216,6 +226,36 @@ void tst_start_program::noDisplayToShowTheWindowOn()
     QCOMPARE(reported(output, QStringLiteral("argument")), (QStringList{"-C", "../witryna zima.cfg625"}));
     QVERIFY2(!QImage(screenshot).isNull(), qPrintable(screenshot));
     QCOMPARE(clone.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// Two starts without a display side by side, from one clone: each names a picture of its
+// own, of its own window, and the second leaves the first one's picture where it was.
+void tst_start_program::eachStartPhotographsItsOwnWindow()
+{
+    QProcessEnvironment environment = terminal_script::environmentWithoutDisplay();
+    environment.insert(QStringLiteral("VARIDEX_WINDOW_WAIT"), QStringLiteral("30"));
+    // Windows of more than one colour, as drawn windows are, the first one wider.
+    const QStringList wide{"display", "-borderwidth", "0", "-size", "320x200", "gradient:white-navy"};
+    const QStringList narrow{"display", "-borderwidth", "0", "-size", "160x200", "gradient:white-navy"};
+    QProcess first;
+    QProcess second;
+    QString firstOutput;
+    QString secondOutput;
+    const QString firstPicture = startPhotographed(first, firstOutput, wide, environment);
+    const QImage firstTaken(firstPicture);
+    const QString secondPicture = startPhotographed(second, secondOutput, narrow, environment);
+    const QImage firstLeft(firstPicture);
+    const QImage secondTaken(secondPicture);
+    terminal_script::stop(first, firstOutput);
+    terminal_script::stop(second, secondOutput);
+
+    QVERIFY2(!firstPicture.isEmpty(), qPrintable(firstOutput));
+    QVERIFY2(!secondPicture.isEmpty(), qPrintable(secondOutput));
+    QVERIFY2(firstPicture != secondPicture, qPrintable(firstPicture));
+    QVERIFY2(!firstTaken.isNull() && !secondTaken.isNull(), qPrintable(firstPicture + QLatin1Char(' ') + secondPicture));
+    QCOMPARE(firstLeft, firstTaken);
+    QVERIFY2(firstTaken.width() > secondTaken.width(),
+             qPrintable(QStringLiteral("%1 wide, %2 wide").arg(firstTaken.width()).arg(secondTaken.width())));
 }
 
 QTEST_GUILESS_MAIN(tst_start_program)
