@@ -1,7 +1,5 @@
 #include "model/code_page_words.h"
 
-#include <QStringView>
-
 #include <array>
 
 namespace {
@@ -32,7 +30,50 @@ unsigned languagesOf(QChar letter)
     return languages;
 }
 
+bool isAsciiLetter(QChar c)
+{
+    const char16_t small = c.unicode() | 0x20;
+    return small >= 'a' && small <= 'z';
+}
+
 } // namespace
+
+void code_page_words::add(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype run = i;
+        while (i < text.size() && text[i].unicode() < 0x80)
+            ++i;
+        if (i != run)
+            addAscii(text.sliced(run, i - run));
+        if (i < text.size())
+            addBeyondAscii(text[i++]);
+    }
+}
+
+// Only the letters that go on with the word before the run, and those after its last sign,
+// can share a word with letters beyond ASCII: the words between read alike either way.
+void code_page_words::addAscii(QStringView run)
+{
+    qsizetype first = 0;
+    while (first < run.size() && isAsciiLetter(run[first]))
+        addAsciiLetter(run[first++].unicode());
+    if (first == run.size())
+        return;
+    endWord();
+    qsizetype last = run.size();
+    while (isAsciiLetter(run[last - 1]))
+        --last;
+    for (; last < run.size(); ++last)
+        addAsciiLetter(run[last].unicode());
+}
+
+void code_page_words::addAsciiLetter(char16_t letter)
+{
+    word.beyondAsciiInARow = 0;
+    word.lastWasMarkedConsonant = false;
+    addCase(letter <= 'Z', letter > 'Z');
+}
 
 void code_page_words::addBeyondAscii(QChar c)
 {
@@ -49,6 +90,13 @@ void code_page_words::addBeyondAscii(QChar c)
     // "ß" has no capital of its own: it stands in words of capitals as well.
     const bool capital = c.isUpper();
     addCase(capital, !capital && c.toUpper() != c);
+}
+
+void code_page_words::addCase(bool capital, bool small)
+{
+    word.capitalAfterTheFirst = word.capitalAfterTheFirst || (capital && word.letters > 0);
+    word.smallLetter = word.smallLetter || small;
+    ++word.letters;
 }
 
 void code_page_words::endWord()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QStringView>
 
 // Whether a text, read in Windows-1250, reads as words of the languages that code page is
 // made for: Polish, Czech, Slovak, Hungarian, Croatian and Slovene, Romanian and German.
@@ -18,21 +19,9 @@
 class code_page_words
 {
 public:
-    // The next character of the text, as Windows-1250 reads it. Whatever is no letter ends
-    // a word. Inline for ASCII, which most of a file is.
-    void add(QChar c)
-    {
-        const char16_t code = c.unicode();
-        if (code >= 0x80) {
-            addBeyondAscii(c);
-        } else if ((code | 0x20) >= 'a' && (code | 0x20) <= 'z') {
-            word.beyondAsciiInARow = 0;
-            word.lastWasMarkedConsonant = false;
-            addCase(code <= 'Z', code > 'Z');
-        } else if (word.letters != 0) {
-            endWord();
-        }
-    }
+    // The next piece of the text, as Windows-1250 reads it. Whatever is no letter ends a
+    // word.
+    void add(QStringView text);
     // The text that follows is another: the word so far has ended.
     void endWord();
     // True while every word so far, the one not yet ended too, could be written in one of
@@ -40,13 +29,10 @@ public:
     bool plausible() const { return wordsPlausible && wordPlausible(); }
 
 private:
+    void addAscii(QStringView run);
+    void addAsciiLetter(char16_t letter);
     void addBeyondAscii(QChar c);
-    void addCase(bool capital, bool small)
-    {
-        word.capitalAfterTheFirst = word.capitalAfterTheFirst || (capital && word.letters > 0);
-        word.smallLetter = word.smallLetter || small;
-        ++word.letters;
-    }
+    void addCase(bool capital, bool small);
     bool wordPlausible() const;
 
     // The word being read.

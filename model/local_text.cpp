@@ -90,8 +90,16 @@ public:
     {
         if (markedAsUtf8 || !everyCharacterReadsAsLatinLetters || !windowsReading.plausible())
             return;  // decided: the system's text
-        for (const QChar *c = begin; c != end; ++c)
-            take(*c);
+        // ASCII, most of every file, reads alike both ways: it goes by in runs.
+        for (const QChar *c = begin; c != end;) {
+            const QChar *run = c;
+            while (c != end && c->unicode() < 0x80)
+                ++c;
+            if (c != run)
+                takeAscii(QStringView(run, c));
+            if (c != end)
+                take(*c++);
+        }
     }
     // The text that follows is another, which no letter precedes.
     void endPiece()
@@ -110,6 +118,13 @@ public:
     }
 
 private:
+    void takeAscii(QStringView run)
+    {
+        const char16_t last = run.back().unicode();
+        afterLatinLetter = ((last | 0x20) >= 'a' && (last | 0x20) <= 'z');
+        highSurrogate = 0;
+        windowsReading.add(run);
+    }
     void take(QChar c)
     {
         if (c.isHighSurrogate()) {
@@ -122,20 +137,18 @@ private:
             takeCharacter(c.unicode());
         highSurrogate = 0;
     }
+    // A character beyond ASCII (a surrogate alone counts as one).
     void takeCharacter(char32_t c)
     {
-        if (c < 0x80) {
-            afterLatinLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-            windowsReading.add(QChar(char16_t(c)));
-            return;
-        }
         std::array<uchar, 4> bytes{};
         const int count = utf8Bytes(c, bytes);
         const std::array<bool, 256> &latin = latinLetterBytes();
+        std::array<QChar, 4> inWindows1250;
         for (int i = 0; i < count; ++i) {
             everyCharacterReadsAsLatinLetters = everyCharacterReadsAsLatinLetters && latin[bytes[size_t(i)]];
-            windowsReading.add(windows1250::character(bytes[size_t(i)]));
+            inWindows1250[size_t(i)] = windows1250::character(bytes[size_t(i)]);
         }
+        windowsReading.add(QStringView(inWindows1250.data(), count));
         strangeAfterLatinLetter = strangeAfterLatinLetter || (afterLatinLetter && isStrangeInLatinWords(c));
         afterLatinLetter = isLatinLetter(c);
     }
