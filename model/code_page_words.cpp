@@ -30,12 +30,6 @@ unsigned languagesOf(QChar letter)
     return languages;
 }
 
-bool isAsciiLetter(QChar c)
-{
-    const char16_t small = c.unicode() | 0x20;
-    return small >= 'a' && small <= 'z';
-}
-
 } // namespace
 
 void code_page_words::add(QStringView text)
@@ -56,13 +50,13 @@ void code_page_words::add(QStringView text)
 void code_page_words::addAscii(QStringView run)
 {
     qsizetype first = 0;
-    while (first < run.size() && isAsciiLetter(run[first]))
+    while (first < run.size() && run[first].isLetter())
         addAsciiLetter(run[first++].unicode());
     if (first == run.size())
         return;
     endWord();
     qsizetype last = run.size();
-    while (isAsciiLetter(run[last - 1]))
+    while (run[last - 1].isLetter())
         --last;
     for (; last < run.size(); ++last)
         addAsciiLetter(run[last].unicode());

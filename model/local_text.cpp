@@ -120,8 +120,7 @@ public:
 private:
     void takeAscii(QStringView run)
     {
-        const char16_t last = run.back().unicode();
-        afterLatinLetter = ((last | 0x20) >= 'a' && (last | 0x20) <= 'z');
+        afterLatinLetter = run.back().isLetter();
         highSurrogate = 0;
         windowsReading.add(run);
     }
