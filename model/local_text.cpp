@@ -1,6 +1,7 @@
 #include "model/local_text.h"
 
 #include "model/code_page_words.h"
+#include "model/utf8_reading_signs.h"
 #include "model/windows1250.h"
 
 #include <QIODevice>
@@ -26,20 +27,6 @@ bool startsWithUtf8Mark(QByteArrayView bytes)
     return bytes.startsWith("\xEF\xBB\xBF");
 }
 
-// The bytes of the code page that are letters of the Latin script: all its letters but µ.
-const std::array<bool, 256> &latinLetterBytes()
-{
-    static const std::array<bool, 256> table = [] {
-        std::array<bool, 256> latin{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const QChar c = windows1250::character(uchar(byte));
-            latin[size_t(byte)] = c.isLetter() && c.script() == QChar::Script_Latin;
-        }
-        return latin;
-    }();
-    return table;
-}
-
 // The UTF-8 bytes of a character beyond ASCII: their count, and the bytes in `bytes`.
 int utf8Bytes(char32_t c, std::array<uchar, 4> &bytes)
 {
@@ -56,40 +43,25 @@ int utf8Bytes(char32_t c, std::array<uchar, 4> &bytes)
     return 4;
 }
 
-bool isLatinLetter(char32_t c)
+// How many words of the code page's languages must back the Windows reading of a text to
+// outweigh what its UTF-8 reading shows: one word a strong sign, two a weak one.
+int wordsOutweighing(utf8_reading_signs::strength signs)
 {
-    return QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin;
+    return signs == utf8_reading_signs::strength::Strong ? 1 : 2;
 }
 
-// A character that no word of a language written in Latin letters holds right after one of
-// them: one of another script, or a letter of the phonetic alphabet.
-bool isStrangeInLatinWords(char32_t c)
-{
-    constexpr char32_t PhoneticFirst = 0x250;
-    constexpr char32_t PhoneticLast = 0x2AF;
-    if (c >= PhoneticFirst && c <= PhoneticLast)
-        return true;
-    const QChar::Script script = QChar::script(c);
-    return script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited;
-}
-
-// Looks in text valid in the system's encoding (UTF-8) for Windows-1250 text whose bytes
-// happen to be valid there too. The capitals of many words do: "DÓŁ" (44 D3 A3) reads as
-// "D" and a Cyrillic letter, "KSIĘŻYC" puts a phonetic letter among Latin ones. Such text
-// is taken for Windows text when a character strange in Latin words follows a Latin letter,
-// every character beyond ASCII reads as Latin letters in Windows-1250, and what that
-// reading makes of the whole text is words of the code page's languages (code_page_words).
-// Text written in UTF-8 reads as it is: Polish, German or Cyrillic letters of UTF-8 give
-// signs and marks in Windows-1250; words of one script, or of several side by side, put no
-// strange character right after a Latin letter; and where a word of UTF-8 does ("A场",
-// "PARом", "LEDΣ"), its Windows reading is no word of those languages.
+// Weighs the two readings of a text valid in the system's encoding (UTF-8) that Windows-1250
+// reads too: the Windows reading is taken where the UTF-8 reading holds what people rarely
+// write (utf8_reading_signs) and the languages' words back the Windows reading enough
+// (code_page_words). Where the two are as plausible, the text is UTF-8, as the program
+// writes it.
 class windows_text_signs
 {
 public:
     void add(const QChar *begin, const QChar *end)
     {
-        if (markedAsUtf8 || !everyCharacterReadsAsLatinLetters || !windowsReading.plausible())
-            return;  // decided: the system's text
+        if (decided())
+            return;
         // ASCII, most of every file, reads alike both ways: it goes by in runs.
         for (const QChar *c = begin; c != end;) {
             const QChar *run = c;
@@ -104,25 +76,50 @@ public:
     // The text that follows is another, which no letter precedes.
     void endPiece()
     {
-        afterLatinLetter = false;
         highSurrogate = 0;
-        windowsReading.endWord();
+        endWord();
     }
     // The text begins with UTF-8's byte-order mark, which no Windows text does: it is UTF-8,
     // whatever it holds.
     void markedUtf8() { markedAsUtf8 = true; }
     bool readsAsWindowsText() const
     {
-        return !markedAsUtf8 && strangeAfterLatinLetter && everyCharacterReadsAsLatinLetters
-            && windowsReading.plausible();
+        const utf8_reading_signs::strength signs = utf8Reading.signs();
+        return !markedAsUtf8 && signs != utf8_reading_signs::strength::None
+            && windowsReading.backing() >= wordsOutweighing(signs);
     }
 
 private:
+    // Nothing that follows can make the text Windows text.
+    bool decided() const { return markedAsUtf8 || !windowsReading.endedRunsHeld(); }
+
+    // Only the letters that go on with the word before the run, and those after its last
+    // sign, can share a word with characters beyond ASCII: the words between read alike
+    // either way and tell nothing.
     void takeAscii(QStringView run)
     {
-        afterLatinLetter = run.back().isLetter();
         highSurrogate = 0;
-        windowsReading.add(run);
+        qsizetype first = 0;
+        while (first < run.size() && run[first].isLetter())
+            takeAsciiLetter(run[first++]);
+        if (first == run.size())
+            return;
+        endWord();
+        qsizetype last = run.size();
+        while (run[last - 1].isLetter())
+            --last;
+        for (; last < run.size(); ++last)
+            takeAsciiLetter(run[last]);
+    }
+    void takeAsciiLetter(QChar letter)
+    {
+        windowsReading.addAsciiLetter(letter);
+        utf8Reading.addAsciiLetter(letter);
+    }
+    void endWord()
+    {
+        windowsReading.endWord();
+        utf8Reading.endWord();
     }
     void take(QChar c)
     {
@@ -141,23 +138,15 @@ private:
     {
         std::array<uchar, 4> bytes{};
         const int count = utf8Bytes(c, bytes);
-        const std::array<bool, 256> &latin = latinLetterBytes();
-        std::array<QChar, 4> inWindows1250;
-        for (int i = 0; i < count; ++i) {
-            everyCharacterReadsAsLatinLetters = everyCharacterReadsAsLatinLetters && latin[bytes[size_t(i)]];
-            inWindows1250[size_t(i)] = windows1250::character(bytes[size_t(i)]);
-        }
-        windowsReading.add(QStringView(inWindows1250.data(), count));
-        strangeAfterLatinLetter = strangeAfterLatinLetter || (afterLatinLetter && isStrangeInLatinWords(c));
-        afterLatinLetter = isLatinLetter(c);
+        for (int i = 0; i < count; ++i)
+            windowsReading.addBeyondAscii(windows1250::character(bytes[size_t(i)]));
+        utf8Reading.addBeyondAscii(c);
     }
 
     char16_t highSurrogate = 0;
     bool markedAsUtf8 = false;
-    bool afterLatinLetter = false;
-    bool strangeAfterLatinLetter = false;
-    bool everyCharacterReadsAsLatinLetters = true;
-    code_page_words windowsReading;  // the whole text as Windows-1250 reads it
+    code_page_words windowsReading;  // the text as Windows-1250 reads it
+    utf8_reading_signs utf8Reading;  // the text as UTF-8 reads it
 };
 
 // Checks a text piece by piece for being valid in the system's encoding. What the decoder

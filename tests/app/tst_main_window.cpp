@@ -181,6 +181,8 @@ private slots:
     void readFromTheControllerNamesNoFile();
     void descriptionsComeBackAsWritten_data();
     void descriptionsComeBackAsWritten();
+    void fileMadeOnWindowsKeepsItsWords_data();
+    void fileMadeOnWindowsKeepsItsWords();
     void sequenceLeavesTheDelayAProgramChainsTo();
     void programsPageTakesTheStageBackWhenShown_data();
     void programsPageTakesTheStageBackWhenShown();
@@ -1484,6 +1486,47 @@ void tst_main_window::descriptionsComeBackAsWritten()
     QCOMPARE(f->controller->maskDescs[image_layout::MaskCount - 1], text);
     QCOMPARE(f->controller->programDescs[0], text);
     QCOMPARE(w.scenePage->sceneTable->item(0, 0)->text(), text);
+}
+
+void tst_main_window::fileMadeOnWindowsKeepsItsWords_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QByteArray>("windows");  // as the file holds it
+    for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
+        QTest::newRow(qPrintable(word.text)) << word.text << word.windows;
+}
+
+// A configuration made on Windows whose scene 1 is a word whose Windows bytes are valid
+// UTF-8, its only text beyond ASCII: File > Open shows the word on the Scenes page; a
+// description typed there and File > Save, then File > Open, bring back both.
+void tst_main_window::fileMadeOnWindowsKeepsItsWords()
+{
+    QFETCH(QString, word);
+    QFETCH(QByteArray, windows);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("show.cfg625"));
+    QVERIFY(writeFileBytes(file, currentFormatFile(emptyConfigurationImage(),
+                                                   "\n<project>\n<descriptions>\n<scenes>\n<scene nr=\"1\">" + windows
+                                                       + "</scene>\n</scenes>\n</descriptions>\n</project>\n")));
+    gui_class &w = *f->window;
+    f->ui.fileAnswers << file;
+    w.openAction->trigger();
+    QCOMPARE(f->controller->currentFile, file);
+    QCOMPARE(w.scenePage->sceneTable->item(0, 0)->text(), word);
+
+    w.scenePage->sceneTable->setCurrentCell(1, 0);
+    w.scenePage->descEdit->setText(QString::fromUtf8("Světlo"));
+    emit w.scenePage->descEdit->editingFinished();
+    const QString saved = dir.filePath(QStringLiteral("saved.cfg625"));
+    f->ui.fileAnswers << saved;
+    w.saveAction->trigger();
+    f->controller->ClearConfig(kd620_controller_class::ClearEverything);
+    f->ui.fileAnswers << saved;
+    w.openAction->trigger();
+    QCOMPARE(f->controller->currentFile, saved);
+    QCOMPARE(f->controller->sceneDescs[0], word);
+    QCOMPARE(f->controller->sceneDescs[1], QString::fromUtf8("Světlo"));
+    QCOMPARE(w.scenePage->sceneTable->item(0, 0)->text(), word);
 }
 
 // Program 1 chains to the end of delay 1; sequence 1 grows to two steps behind the Programs

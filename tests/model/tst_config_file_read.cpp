@@ -158,8 +158,8 @@ private slots:
     void descriptionsMadeOnWindows_data();
     void descriptionsMadeOnWindows();
     void oldFormatInTheWindowsCodePage();
-    void descriptionsOfCapitals_data();
-    void descriptionsOfCapitals();
+    void descriptionsValidInUtf8_data();
+    void descriptionsValidInUtf8();
     void ownFileSavedAgainIsTheSame_data();
     void ownFileSavedAgainIsTheSame();
     void corruptFiles_data();
@@ -693,31 +693,34 @@ void tst_config_file_read::oldFormatInTheWindowsCodePage()
     QCOMPARE(c.maskDescs[0], words[1].text);
 }
 
-void tst_config_file_read::descriptionsOfCapitals_data()
+void tst_config_file_read::descriptionsValidInUtf8_data()
 {
     QTest::addColumn<bool>("oldFormat");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QByteArrayList>("descriptions");  // the texts as the file holds them
 
-    const windows_text::texts_in_files capitals = windows_text::capitalTexts();
+    const windows_text::texts_in_files valid = windows_text::textsValidInUtf8();
     const windows_text::texts_in_files others = windows_text::otherScriptTexts();
     for (const bool oldFormat : {false, true}) {
         const char *format = oldFormat ? "old format" : "current format";
-        QTest::addRow("%s, capitals made on Windows", format) << oldFormat << capitals.texts << capitals.windows;
-        QTest::addRow("%s, capitals made here", format) << oldFormat << capitals.texts << capitals.utf8;
+        QTest::addRow("%s, words made on Windows", format) << oldFormat << valid.texts << valid.windows;
+        QTest::addRow("%s, words made here", format) << oldFormat << valid.texts << valid.utf8;
         QTest::addRow("%s, other scripts made here", format) << oldFormat << others.texts << others.utf8;
-        // Each the file's only text beyond ASCII, so nothing else in it tells UTF-8.
+        // Each the file's only text beyond ASCII, so nothing else in it tells either way.
+        for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
+            QTest::addRow("%s, %s alone made on Windows", format, qPrintable(word.text))
+                << oldFormat << QStringList{word.text} << QByteArrayList{word.windows};
         for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
             QTest::addRow("%s, %s alone made here", format, qPrintable(word))
                 << oldFormat << QStringList{word} << QByteArrayList{word.toUtf8()};
     }
 }
 
-// A file whose only letters beyond ASCII are capitals, whose Windows bytes are all valid
-// UTF-8, is read in the code page it was made in: every description as written. A file
-// made here with the same words, or with words of other scripts, reads as it always did,
-// also where its only word beyond ASCII reads in the code page as Latin letters alone.
-void tst_config_file_read::descriptionsOfCapitals()
+// A file whose letters beyond ASCII are all in words whose Windows bytes are valid UTF-8 is
+// read in the code page it was made in: every description as written. A file made here with
+// the same words, or with words of other scripts, reads as it always did, also where its
+// only word beyond ASCII reads in the code page as Latin letters alone.
+void tst_config_file_read::descriptionsValidInUtf8()
 {
     QFETCH(bool, oldFormat);
     QFETCH(QStringList, texts);

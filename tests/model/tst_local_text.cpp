@@ -109,37 +109,34 @@ void tst_local_text::decode()
     QCOMPARE(decodedWhole(bytes), expected);
 }
 
-namespace {
-
-// A character that no word of a language written in Latin letters holds beside them: one
-// of another script than the Latin (not a sign, digit or mark that every script shares),
-// or a letter of the phonetic alphabet.
-bool strangeInLatinWords(char32_t c)
-{
-    const QChar::Script script = QChar::script(c);
-    return (c >= 0x250 && c <= 0x2AF)
-        || (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited);
-}
-
-} // namespace
-
-// Every pair of the code page's capitals whose bytes are valid UTF-8, in a word: read as the
-// capitals they are where UTF-8 makes of them a character strange in a Latin word and a
-// word of one of the code page's languages could hold them ("DÓŁ"); else as UTF-8, which
-// is what a file made here with that character holds ("ĂŠ" is "Ê", "ÎŁ" is "Σ").
+// Every pair of the code page's capitals whose Windows bytes are valid UTF-8: a word of the
+// languages that holds it reads as written; where no word holds it, the pair reads as the
+// UTF-8 character it is, which is what a file made here holds ("ÎŁ" is "Σ", "ŃŹ" is "я").
 void tst_local_text::capitalsOfTheCodePage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
-    int windows = 0;
-    for (const windows_text::windows_word &pair : windows_text::capitalPairsValidInUtf8()) {
-        const QString inUtf8 = QString::fromUtf8(pair.windows);
-        const bool capitals = strangeInLatinWords(inUtf8.toUcs4().first()) && windows_text::inOneLanguage(pair.text);
-        windows += capitals ? 1 : 0;
-        QTest::addRow("%s (%s)", qPrintable(pair.text), pair.windows.toHex(' ').constData())
-            << "RAMPA D" + pair.windows + " 1" << QStringLiteral("RAMPA D%1 1").arg(capitals ? pair.text : inUtf8);
+    QHash<QString, windows_text::windows_word> wordOfPair;
+    for (const windows_text::windows_word &word : windows_text::capitalWordOfEachPair()) {
+        for (qsizetype i = 0; i + 1 < word.text.size(); ++i) {
+            if (word.text[i].unicode() >= 0x80 && word.text[i + 1].unicode() >= 0x80)
+                wordOfPair.insert(word.text.mid(i, 2), word);
+        }
     }
-    QVERIFY(windows > 25);
+    int heldByWords = 0;
+    for (const windows_text::windows_word &pair : windows_text::capitalPairsValidInUtf8()) {
+        const auto word = wordOfPair.constFind(pair.text);
+        if (word != wordOfPair.cend()) {
+            ++heldByWords;
+            QTest::addRow("%s in %s", qPrintable(pair.text), qPrintable(word->text))
+                << "SCENA 1: " + word->windows << QLatin1String("SCENA 1: ") + word->text;
+        } else {
+            QTest::addRow("%s (%s)", qPrintable(pair.text), pair.windows.toHex(' ').constData())
+                << "RAMPA D" + pair.windows + " 1" << QStringLiteral("RAMPA D%1 1").arg(QString::fromUtf8(pair.windows));
+        }
+    }
+    // Every word's pair is among them.
+    QCOMPARE(heldByWords, int(wordOfPair.size()));
 }
 
 void tst_local_text::capitalsOfTheCodePage()
@@ -168,31 +165,32 @@ void tst_local_text::utf8WordsAfterLatinLetters()
 
 // Every CJK ideograph and Hangul syllable, and every letter of modern Cyrillic and Greek,
 // after a Latin capital, a word of capitals and a word of small letters: each read as
-// written. The one exception spells capitals of the code page byte for byte: "Ϊ" (CE AA) is
-// "ÎŞ", as in the Romanian "ÎŞI", and right after a Latin capital reads as those capitals.
+// written. Two letters after "A" spell, byte for byte, what words of the languages hold
+// after an "a", each in two words at least, and read as those letters: "ъ" (D1 8A) is "ŃŠ",
+// as in the Czech "Barchańští", "ώ" (CF 8E) is "ĎŽ", as in the Slovak "hľaďže".
 void tst_local_text::scriptsAfterLatinLettersStayUtf8()
 {
     const QList<std::pair<char32_t, char32_t>> ranges{
         {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0x0400, 0x045F}, {0x0386, 0x03CE}};
-    const char32_t readsAsCapitals = 0x03AA;
+    const QStringList readAsWords{QString::fromUtf8("Aъ"), QString::fromUtf8("Aώ")};
     QStringList misread;
     int tried = 0;
     for (const auto &[first, last] : ranges) {
         for (char32_t c = first; c <= last; ++c) {
-            if (!QChar::isLetter(c) || c == readsAsCapitals)
+            if (!QChar::isLetter(c))
                 continue;
             for (const char *before : {"A", "LED", "Ab"}) {
                 const QString text = QLatin1String(before) + QString::fromUcs4(&c, 1);
                 ++tried;
-                if (decodedWhole(text.toUtf8()) != text)
+                if (decodedWhole(text.toUtf8()) != text && !readAsWords.contains(text))
                     misread << text;
             }
         }
     }
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char(' '))));
     QVERIFY(tried > 90000);
-    const QString capitals = QLatin1String("LED") + QChar(char16_t(readsAsCapitals));
-    QCOMPARE(decodedWhole(capitals.toUtf8()), QString::fromUtf8("LEDÎŞ"));
+    QCOMPARE(decodedWhole(readAsWords[0].toUtf8()), QString::fromUtf8("AŃŠ"));
+    QCOMPARE(decodedWhole(readAsWords[1].toUtf8()), QString::fromUtf8("AĎŽ"));
 }
 
 // Words of the code page's languages whose Windows bytes are valid UTF-8, each a file's only
@@ -203,6 +201,8 @@ void tst_local_text::windowsWordsOfTheLanguages_data()
     for (const char *word : {"RAMPA DÓŁ", "STÓŁ", "NÓŻ", "MRÓŹ", "WIĘŹ", "GĘŚ", "KSIĘŻYC", "MĘŻCZYZNA",
                              "Scena 1: STÓŁ"})
         QTest::newRow(word) << QString::fromUtf8(word);
+    for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
+        QTest::newRow(qPrintable(word.text)) << word.text;
 }
 
 void tst_local_text::windowsWordsOfTheLanguages()

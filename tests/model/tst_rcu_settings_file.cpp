@@ -571,7 +571,9 @@ void tst_rcu_settings_file::fileMadeOnWindows_data()
     const windows_text::windows_word last = windows_text::capitalWords().last();
     QTest::newRow("capitals made on Windows") << first.windows << last.windows << first.text << last.text;
     QTest::newRow("capitals made here") << first.text.toUtf8() << last.text.toUtf8() << first.text << last.text;
-    // Each the file's only text beyond ASCII, so nothing else in it tells UTF-8.
+    // Each the file's only text beyond ASCII, so nothing else in it tells either way.
+    for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
+        QTest::addRow("%s made on Windows", qPrintable(word.text)) << word.windows << QByteArray("Stop") << word.text << QStringLiteral("Stop");
     for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
         QTest::addRow("%s made here", qPrintable(word)) << word.toUtf8() << QByteArray("Stop") << word << QStringLiteral("Stop");
 }

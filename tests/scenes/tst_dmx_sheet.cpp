@@ -163,8 +163,8 @@ private slots:
     void sheetMadeOnWindows_data();
     void sheetMadeOnWindows();
     void sheetInTheWindowsCodePage();
-    void sheetOfCapitals_data();
-    void sheetOfCapitals();
+    void sheetValidInUtf8_data();
+    void sheetValidInUtf8();
     void everyTextCellQuoted_data();
     void everyTextCellQuoted();
 };
@@ -534,26 +534,28 @@ void tst_dmx_sheet::sheetInTheWindowsCodePage()
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
 }
 
-void tst_dmx_sheet::sheetOfCapitals_data()
+void tst_dmx_sheet::sheetValidInUtf8_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QByteArrayList>("cells");  // the texts as the sheet holds them
 
-    const windows_text::texts_in_files capitals = windows_text::capitalTexts();
+    const windows_text::texts_in_files valid = windows_text::textsValidInUtf8();
     const windows_text::texts_in_files others = windows_text::otherScriptTexts();
-    QTest::newRow("made on Windows") << capitals.texts << capitals.windows;
-    QTest::newRow("made here") << capitals.texts << capitals.utf8;
+    QTest::newRow("made on Windows") << valid.texts << valid.windows;
+    QTest::newRow("made here") << valid.texts << valid.utf8;
     QTest::newRow("other scripts, made here") << others.texts << others.utf8;
-    // Each the sheet's only text beyond ASCII, so nothing else in it tells UTF-8.
+    // Each the sheet's only text beyond ASCII, so nothing else in it tells either way.
+    for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
+        QTest::addRow("%s alone, made on Windows", qPrintable(word.text)) << QStringList{word.text} << QByteArrayList{word.windows};
     for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
         QTest::addRow("%s alone, made here", qPrintable(word)) << QStringList{word} << QByteArrayList{word.toUtf8()};
 }
 
-// A sheet whose only letters beyond ASCII are capitals, whose Windows bytes are all valid
-// UTF-8, is read in the code page it was made in: every description as written. A sheet
-// made here with the same words, or with words of other scripts, reads as it always did,
-// also where its only word beyond ASCII reads in the code page as Latin letters alone.
-void tst_dmx_sheet::sheetOfCapitals()
+// A sheet whose letters beyond ASCII are all in words whose Windows bytes are valid UTF-8 is
+// read in the code page it was made in: every description as written. A sheet made here
+// with the same words, or with words of other scripts, reads as it always did, also where
+// its only word beyond ASCII reads in the code page as Latin letters alone.
+void tst_dmx_sheet::sheetValidInUtf8()
 {
     QFETCH(QStringList, texts);
     QFETCH(QByteArrayList, cells);

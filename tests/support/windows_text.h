@@ -97,32 +97,6 @@ inline QList<windows_word> capitalPairsValidInUtf8()
     return capitals;
 }
 
-// Whether a word of the code page's letters could be written in one of its languages, as
-// far as its letters beyond ASCII tell: all from one alphabet (Polish, Czech, Slovak,
-// Hungarian, Croatian and Slovene, Romanian, German), and no two marked consonants side by
-// side ("ÓŁ" as in "DÓŁ", "ĘŻ" as in "KSIĘŻYC"; never "ŃŹ" or "ĎŤ").
-inline bool inOneLanguage(const QString &word)
-{
-    const QStringList alphabets{QString::fromUtf8("ąćęłńóśźż"),       QString::fromUtf8("áčďéěíňóřšťúůýž"),
-                                QString::fromUtf8("áäčďéíĺľňóôŕšťúýž"), QString::fromUtf8("áéíóöőúüű"),
-                                QString::fromUtf8("čćđšž"),           QString::fromUtf8("ăâîşţ"),
-                                QString::fromUtf8("äöüß")};
-    const QString vowels = QString::fromUtf8("áâăäéęëěíîóôőöůúűüýą");
-    const QString lower = word.toLower();
-    bool consonantBefore = false;
-    for (const QChar c : lower) {
-        const bool consonant = c.unicode() >= 0x80 && !vowels.contains(c);
-        if (consonant && consonantBefore)
-            return false;
-        consonantBefore = consonant;
-    }
-    for (const QString &alphabet : alphabets) {
-        if (std::all_of(lower.begin(), lower.end(), [&](QChar c) { return c.unicode() < 0x80 || alphabet.contains(c); }))
-            return true;
-    }
-    return false;
-}
-
 // Polish words in capitals, as scene names are written, whose Windows bytes are valid UTF-8:
 // read so, each puts a letter of another script or a phonetic letter after a Latin one.
 inline QList<windows_word> capitalWords()
@@ -130,6 +104,38 @@ inline QList<windows_word> capitalWords()
     return {inWindows(QStringLiteral("RAMPA D\u00D3\u0141")), inWindows(QStringLiteral("ST\u00D3\u0141")),
             inWindows(QStringLiteral("P\u00D3\u0141")), inWindows(QStringLiteral("KSI\u0118\u017BYC")),
             inWindows(QStringLiteral("G\u0118\u015A")), inWindows(QStringLiteral("M\u0118\u017BCZYZNA"))};
+}
+
+// For every pair of the code page's capitals whose Windows bytes are valid UTF-8 and that
+// the languages' words hold, such a word in capitals (found in their dictionaries): Polish,
+// Czech, Slovak, Hungarian, Romanian and Slovene ones. Read in UTF-8 each makes what people
+// rarely write: "DÓŁ" reads "Dӣ", "SOUTĚŽ" "SOUT̎", "DEVÄŤ" "DEVč", "DĹŽKA" "DŎKA".
+inline QList<windows_word> capitalWordOfEachPair()
+{
+    QList<windows_word> words;
+    for (const char *word : {"ACÂŞ",     "DEVÄŤ",   "BANGLADÉŠ", "KRÉŤAN",  "TÉŽ",    "CHVÍĽA", "PÍŠ",
+                             "VÍŤAZ",    "KNÍŽE",   "ÎŞI",       "DÓŁ",     "WSKRÓŚ", "KÓŠER",  "PÓŹNO",
+                             "NÓŻ",      "DÓŽE",    "VÔĽA",      "PÔŠT",    "LÔŽKO",  "ERÖŠ",   "ÚĽAK",
+                             "SÚŠ",      "PÚŤ",     "RÚŽE",      "HEGEDÜŠ", "HÝĽA",   "VÝŠE",   "VÝŤAH",
+                             "RÝŽ",      "MĂŞTI",   "ČĽAPKY",    "POANGLIČŤOVAT",     "VEČŽILEN", "KEĎŽE",
+                             "SNĘŁA",    "GĘŚ",     "WIĘŹ",      "KSIĘŻYC", "PĚŠKA",  "OBĚŤ",   "SOUTĚŽ",
+                             "DĹŽKA",    "WSTAŃŻE", "ASPOŇŽE",   "MATEŘŠTINA",        "NŮŠE",   "NŮŽ",
+                             "HEGEDŰŠ"})
+        words << inWindows(QString::fromUtf8(word));
+    return words;
+}
+
+// Words of the languages in small letters, or with a capital first, whose Windows bytes are
+// valid UTF-8: a letter beyond ASCII followed by two more makes one character of another
+// script ("Déšť" reads "D隝", "rzężący" "rz꿹cy"), and a capital ends a word of capitals or
+// begins one ("ÚŽAS" reads "ڎAS"); and two such runs with ASCII letters between them.
+inline QList<windows_word> wordsValidInUtf8()
+{
+    QList<windows_word> words;
+    for (const char *word : {"Déšť", "píšťala", "rzężący", "měšťan", "zvlášť", "plášť", "Klíšť", "ZOSTAŃŻE",
+                             "ÚŽAS", "Úžas", "BĚŽEC", "NŮŽ", "LŮŽKO", "OPÄŤ", "PÓŁKSIĘŻYC"})
+        words << inWindows(QString::fromUtf8(word));
+    return words;
 }
 
 // Words that a file made here holds in UTF-8: Cyrillic and Greek ones, and others beside or
@@ -175,17 +181,11 @@ inline texts_in_files inFiles(const QList<windows_word> &words)
     return files;
 }
 
-// The capital words, and every pair of the code page's capitals whose Windows bytes are
-// valid UTF-8 and that a word of one of its languages could hold, as the last letters of a
-// word: text whose letters beyond ASCII are all such capitals.
-inline texts_in_files capitalTexts()
+// Words of the languages whose Windows bytes are all valid UTF-8: the capital words, a
+// capital word of each pair, and the words in small letters.
+inline texts_in_files textsValidInUtf8()
 {
-    QList<windows_word> words = capitalWords();
-    for (const windows_word &pair : capitalPairsValidInUtf8()) {
-        if (inOneLanguage(pair.text))
-            words << windows_word{QLatin1Char('D') + pair.text, 'D' + pair.windows};
-    }
-    return inFiles(words);
+    return inFiles(capitalWords() + capitalWordOfEachPair() + wordsValidInUtf8());
 }
 
 // The words of other scripts as a file made here holds them (none is made on Windows).
