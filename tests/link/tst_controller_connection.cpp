@@ -271,6 +271,15 @@ void tst_controller_connection::connect_data()
     QTest::newRow("A unplugged, two loaders, places not known: neither, and why")
         << afterChoosingA(false, withLoaders(2)) << list + R(2) + R(3) + L(3) + L(2) << down << 0 << "S/N ----"
         << unplugged << 0 << none << QStringList{loadersNotToldApart} << QList<int>{2, 3};
+    // The reconnect dialog's Change to D outlives a connect cancelled afterwards: D is wanted
+    // wherever it is plugged in, so A's place says nothing of the one loader.
+    QTest::newRow("D changed to before, another's loader, places known: the one loader may be D's")
+        << afterChoosingA(true, [withLoaders](F &f) {
+               withLoaders(1)(f);
+               f.controller->usbDevice.setSerialNumber(serialD);
+           })
+        << list + R(2) + C(2).mid(0, 3) << up << int(MODE_LOADER) << "S/N 5A0000-0000" << fw << 0 << none << noBox
+        << noOther;
     QTest::newRow("nothing chosen yet, two loaders: neither, and why")
         << bus_shaper([](F &f) {
                f.bus.addDevice(serialB).inLoader = true;

@@ -313,6 +313,10 @@ void tst_usb_device::searchByPlace()
     if (wantedPort > 0)
         device().wantedPlace = usb_port_path{1, QByteArray(1, char(wantedPort))};
 
+    // Where a device was opened before.
+    const usb_port_path before{9, QByteArray(1, char(9))};
+    device().openedPlace = before;
+
     QTEST(device().open(), "result");
     QTEST(f->controller->otherSerials, "others");
     QTEST(device().sawLoadersNotToldApart(), "notToldApart");
@@ -320,6 +324,8 @@ void tst_usb_device::searchByPlace()
     if (openedPort > 0) {
         QCOMPARE(device().openedPlace.bus, u8(1));
         QCOMPARE(device().openedPlace.ports, f->bus.device(openedPort).portNumbers);
+    } else {
+        QCOMPARE(device().openedPlace, before);
     }
     QList<int> read;
     for (const QString &text : f->bus.logTexts()) {
