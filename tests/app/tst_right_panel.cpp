@@ -707,12 +707,7 @@ void tst_right_panel::connectBesideAnotherControllersLoader()
         chosen.portNumbers.clear();
     buildPanel();
     connectWithPanel();
-    sim_device &other = f->bus.addDevice(QStringLiteral("005F0000-0002"));
-    other.inLoader = true;
-    if (!placesKnown)
-        other.portNumbers.clear();
-    if (otherFirst)
-        other.busNumber = 0;
+    sim_device &other = plugInAnothersLoader(*f, QStringLiteral("005F0000-0002"), otherFirst);
     const u32 level = image_layout::sceneLevel(3, 7);
     chosen.findEngine<sim_config_memory_engine>()->memory[int(level)] = char(0x42);
 
@@ -741,11 +736,8 @@ void tst_right_panel::connectBetweenLoadersNotToldApart()
     chosen.portNumbers.clear();
     buildPanel();
     connectWithPanel();
-    for (const char *serial : {"005F0000-0002", "005F0000-0003"}) {
-        sim_device &other = f->bus.addDevice(QString::fromLatin1(serial));
-        other.inLoader = true;
-        other.portNumbers.clear();
-    }
+    for (const char *serial : {"005F0000-0002", "005F0000-0003"})
+        plugInAnothersLoader(*f, QString::fromLatin1(serial), false);
     chosen.vanish();
 
     panel->connectButton->click();
@@ -805,11 +797,7 @@ void tst_right_panel::restartBesideALoaderNotToldApart()
     f->bus.addDevice(serialA).portNumbers.clear();
     buildPanel();
     connectWithPanel();
-    sim_device &other = f->bus.addDevice(QStringLiteral("005F0000-0002"));
-    other.inLoader = true;
-    other.portNumbers.clear();
-    if (otherFirst)
-        other.busNumber = 0;
+    sim_device &other = plugInAnothersLoader(*f, QStringLiteral("005F0000-0002"), otherFirst);
 
     action(*panel);
     QTEST(texts(), "messages");

@@ -55,19 +55,6 @@ bus_shaper afterChoosingA(bool placesKnown, const bus_shaper &arrange)
     };
 }
 
-// Another controller, waiting in its loader, plugged in after A was chosen; the device
-// search meets it before A when `metFirst`.
-sim_device &plugInAnothersLoader(F &f, const QString &serial, bool metFirst)
-{
-    sim_device &other = f.bus.addDevice(serial);
-    other.inLoader = true;
-    if (f.bus.device(1).portNumbers.isEmpty())
-        other.portNumbers.clear();
-    if (metFirst)
-        other.busNumber = 0;
-    return other;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(bus_shaper)
@@ -702,13 +689,8 @@ void tst_controller_connection::restartBesideAnotherControllersLoader()
         d.portNumbers.clear();
     d.inLoader = fromLoader;
     QVERIFY(f->connectAndReset());
-    // Plugged in after the connect, which would have taken it when met first.
-    sim_device &other = f->bus.addDevice(serialB);
-    other.inLoader = true;
-    if (!placesKnown)
-        other.portNumbers.clear();
-    if (otherFirst)
-        other.busNumber = 0;
+    // Plugged in after the connect.
+    sim_device &other = plugInAnothersLoader(*f, serialB, otherFirst);
 
     QTEST(c().restartController(), "result");
     QTEST(f->ui.messageTexts(), "boxes");
@@ -742,11 +724,7 @@ void tst_controller_connection::chosenFoundBesideAnotherControllersLoader()
     QFETCH(int, state);
     f->bus.addDevice(serialA).portNumbers.clear();
     QVERIFY(f->connectAndReset());
-    sim_device &other = f->bus.addDevice(serialB);
-    other.inLoader = true;
-    other.portNumbers.clear();
-    if (otherFirst)
-        other.busNumber = 0;
+    sim_device &other = plugInAnothersLoader(*f, serialB, otherFirst);
     c().usbDevice.close();
 
     QCOMPARE(c().openChosenController(kd620_controller_class::chosen_state(state)), 0x5F);
