@@ -96,10 +96,10 @@ public:
     // device open, else -1 with nothing open (whatever else was found is let go). A loader
     // is the chosen controller's when it is plugged in at chosenPlace (where that is not
     // known, the one loader on the bus without the controller on it); looking for the
-    // controller running its firmware, the search passes over every loader. While the chosen controller's serial number is not known
-    // (the connection was to a loader), it is the controller that comes back at
-    // chosenPlace, and in any case one that was not attached when the first such search
-    // after the last connect looked.
+    // controller running its firmware, the search passes over every loader. While the
+    // chosen controller's serial number is not known (the connection was to a loader), it
+    // is the controller that comes back at chosenPlace, and in any case one that was not
+    // attached when the first such search after the last connect looked.
     int openChosenController(chosen_state state);
     // Connects as Connect does, to the chosen controller in `state` only and without asking
     // anything: one device search; not found, the connection ends (announced). True when

@@ -113,7 +113,7 @@ private:
     void walkControllers(
         const std::function<bool(int model, const QString &serial, const usb_device_entry &device)> &take,
         bool passOverOpen = false);
-    // The device of `read` becomes the one open.
+    // The device of `read` becomes the one open, the search's find: its model code.
     int holdOpen(const read_device &read);
     // Releases and closes a device kept aside; nothing when none is.
     void letGo(read_device &read);
