@@ -27,6 +27,17 @@ void explainMissingPermission()
                                     "then unplug the controller and plug it in again."));
 }
 
+// Every loader presents the same serial number: where more than one is attached and none is
+// known to be the chosen controller's, the user alone can tell which to connect.
+void explainLoadersNotToldApart()
+{
+    showUsbInterfaceMessage(
+        message_icon::Warning,
+        QCoreApplication::translate("kd620_controller_class",
+                                    "More than one KD625 is waiting in its firmware loader, and they cannot be told "
+                                    "apart: unplug all but the one to connect and try again."));
+}
+
 } // namespace
 
 void kd620_controller_class::setConnection(bool connection)
@@ -45,19 +56,16 @@ void kd620_controller_class::setConnection(bool connection)
     // The searches and the controller's first requests block, also after the reconnect
     // dialog's answer: nothing clicked meanwhile runs then or afterwards.
     const user_input_hold input;
-    // A search that took a loader left the loader's serial number wanted (and a serial
-    // number that could not be read, none), which would take whichever controller comes
-    // first: Connect looks for the controller chosen.
-    const QString wanted = usbDevice.serialNumber;
-    if (!chosenSerial.isEmpty() && (wanted.isEmpty() || wanted == QLatin1String(LOADER_SERIAL)))
-        usbDevice.setSerialNumber(chosenSerial);
+    lookForTheControllerChosen();
     int model = usbDevice.open();
     while (model != usb_link::ModelOlder && model != usb_link::ModelCurrent) {
         // The controller wanted is gone; while others are attached the user may search
-        // again or change to one of them.
+        // again or change to one of them (Change wants it wherever it is plugged in).
         if (otherSerials.isEmpty() || !userInteraction().askReconnect(otherSerials)) {
             if (usbDevice.sawControllerWithoutPermission())
                 explainMissingPermission();
+            if (usbDevice.sawLoadersNotToldApart())
+                explainLoadersNotToldApart();
             connected = 0;
             emit setConnectionStatus(false);
             return;
@@ -65,6 +73,21 @@ void kd620_controller_class::setConnection(bool connection)
         model = usbDevice.open();
     }
     connectOpenedController(model, false);
+}
+
+void kd620_controller_class::lookForTheControllerChosen()
+{
+    // A search that took a loader left the loader's serial number wanted (and a serial
+    // number that could not be read, none), which would take whichever controller comes
+    // first: Connect looks for the controller chosen.
+    const QString wanted = usbDevice.serialNumber;
+    if (!chosenSerial.isEmpty() && (wanted.isEmpty() || wanted == QLatin1String(LOADER_SERIAL)))
+        usbDevice.setSerialNumber(chosenSerial);
+    // Its loader is known by its place; a loader elsewhere is another controller's. The
+    // place is the chosen controller's only while it is the one wanted, or, for a connection
+    // that only ever saw it in its loader, while the loader serial is.
+    const QString chosen = chosenSerial.isEmpty() ? QString::fromLatin1(LOADER_SERIAL) : chosenSerial;
+    usbDevice.wantedPlace = usbDevice.serialNumber == chosen ? chosenPlace : usb_port_path();
 }
 
 void kd620_controller_class::connectOpenedController(int model, bool chosenOpened)

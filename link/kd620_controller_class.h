@@ -94,12 +94,12 @@ public:
     enum class chosen_state { Firmware, Loader, Either };
     // One device search that opens the chosen controller in `state`: its model code with the
     // device open, else -1 with nothing open (whatever else was found is let go). A loader
-    // is the chosen controller's when it is plugged in at chosenPlace (any loader, where
-    // that is not known); looking for the controller running its firmware, the search
-    // passes over every loader. While the chosen controller's serial number is not known
-    // (the connection was to a loader), it is the controller that comes back at
-    // chosenPlace, and in any case one that was not attached when the first such search
-    // after the last connect looked.
+    // is the chosen controller's when it is plugged in at chosenPlace (where that is not
+    // known, the one loader on the bus without the controller on it); looking for the
+    // controller running its firmware, the search passes over every loader. While the
+    // chosen controller's serial number is not known (the connection was to a loader), it
+    // is the controller that comes back at chosenPlace, and in any case one that was not
+    // attached when the first such search after the last connect looked.
     int openChosenController(chosen_state state);
     // Connects as Connect does, to the chosen controller in `state` only and without asking
     // anything: one device search; not found, the connection ends (announced). True when
@@ -253,6 +253,9 @@ private:
     // The steps of a connect after the device search has opened a controller, with its
     // model code; `chosenOpened` when the search looked for the chosen controller only.
     void connectOpenedController(int model, bool chosenOpened);
+    // Readies the device search of Connect: the controller chosen wanted, at its place when
+    // that is known, unless the reconnect dialog has changed to another.
+    void lookForTheControllerChosen();
     // The controllers attached when the chosen one was first looked for since the last
     // connect, while its serial number is not known; see openChosenController.
     QStringList attachedWhileAway;

@@ -1,6 +1,7 @@
 #include "link/t_threadUsbDevice.h"
 
 #include "link/kd620_controller_class.h"
+#include "link/search_choice.h"
 #include "link/usb_protocol.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void t_threadUsbDevice::setIds(u16 vendor, u16 product)
 void t_threadUsbDevice::setSerialNumber(const QString &serial)
 {
     serialNumber = serial;
+    wantedPlace = usb_port_path();
 }
 
 bool t_threadUsbDevice::isOpen() const
@@ -34,48 +36,87 @@ bool t_threadUsbDevice::isOpen() const
     return handle != nullptr;
 }
 
+namespace {
+
+// The other controllers a search saw, for the user to choose from: every loader presents
+// the same serial number, so it is listed once, and not at all where the loaders could not
+// be told apart (choosing the loader serial would only meet them again).
+QStringList choosableOthers(const QStringList &read, bool loadersNotToldApart)
+{
+    QStringList others;
+    for (const QString &serial : read) {
+        const bool loader = serial == QLatin1String(LOADER_SERIAL);
+        if (loader && (loadersNotToldApart || others.contains(serial)))
+            continue;
+        others << serial;
+    }
+    return others;
+}
+
+} // namespace
+
 int t_threadUsbDevice::open()
 {
-    if (currentController)
-        currentController->otherSerials.clear();
     if (handle) {
         handleBackend->close(handle);
         handle = nullptr;
     }
     permissionDenied = false;
+    loadersNotToldApart = false;
     gone = false;
 
+    search_choice choice(serialNumber, wantedPlace, passedOver);
+    QStringList read;  // the controllers judged and let go, in the order met
+    read_device kept;  // the best so far, open aside while the walk goes on
+    const auto letKeptGo = [&] {
+        if (kept.handle)
+            read << kept.serial;
+        letGo(kept);
+    };
     int opened = -1;
-    walkControllers([this, &opened](int model, const QString &serial, const usb_port_path &place) {
-        // The first device read fills an empty wanted serial, even one skipped just below.
-        if (serialNumber.isEmpty())
-            serialNumber = serial;
-        // An older-model device is only taken while its loader runs; it is no other controller.
-        if (model == ModelOlder && serial != QLatin1String(LOADER_SERIAL))
+    walkControllers([&](int model, const QString &serial, const usb_device_entry &device) {
+        using verdict = search_choice::verdict;
+        const verdict v = choice.judge(model, serial, usb_port_path{device.busNumber, device.portNumbers});
+        if (v == verdict::Pass)
+            read << serial;
+        if (v == verdict::Pass || v == verdict::Skip)
             return false;
-        if (takes(serial, place)) {
-            serialNumber = serial;
-            openedPlace = place;
-            opened = model;
-            return true;
-        }
-        if (currentController)
-            currentController->otherSerials.append(serial);
-        return false;
+        letKeptGo();
+        const read_device current{std::exchange(handle, nullptr), model, serial, device};
+        if (v == verdict::Take)
+            opened = holdOpen(current);
+        else
+            kept = current;
+        return v == verdict::Take;
     });
+    if (opened < 0 && choice.takesKept())
+        opened = holdOpen(std::exchange(kept, read_device()));
+    letKeptGo();
+    if (opened < 0)
+        serialNumber = choice.wanted();
+    loadersNotToldApart = opened < 0 && choice.loadersNotToldApart();
+    if (currentController)
+        currentController->otherSerials = choosableOthers(read, loadersNotToldApart);
     return opened;
 }
 
-bool t_threadUsbDevice::takes(const QString &serial, const usb_port_path &place) const
+int t_threadUsbDevice::holdOpen(const read_device &read)
 {
-    if (passedOver.contains(serial))
-        return false;
-    const bool loader = serial == QLatin1String(LOADER_SERIAL);
-    // Every loader presents the same serial number: only where it is plugged in tells whose
-    // it is.
-    if (loader || serialNumber == QLatin1String(LOADER_SERIAL))
-        return !wantedPlace.known() || place == wantedPlace;
-    return serial == serialNumber;
+    handle = read.handle;
+    serialNumber = read.serial;
+    openedPlace = usb_port_path{read.entry.busNumber, read.entry.portNumbers};
+    openBus = read.entry.busNumber;
+    openAddress = read.entry.deviceAddress;
+    return read.model;
+}
+
+void t_threadUsbDevice::letGo(read_device &read)
+{
+    if (!read.handle)
+        return;
+    handleBackend->releaseInterface(read.handle, Interface);
+    handleBackend->close(read.handle);
+    read.handle = nullptr;
 }
 
 QStringList t_threadUsbDevice::otherAttachedSerials()
@@ -87,7 +128,7 @@ QStringList t_threadUsbDevice::otherAttachedSerials()
     const bool openGone = gone;
     QStringList serials;
     walkControllers(
-        [&serials](int model, const QString &serial, const usb_port_path &) {
+        [&serials](int model, const QString &serial, const usb_device_entry &) {
             if (model != ModelOlder || serial == QLatin1String(LOADER_SERIAL))
                 serials << serial;
             return false;
@@ -100,7 +141,7 @@ QStringList t_threadUsbDevice::otherAttachedSerials()
 }
 
 void t_threadUsbDevice::walkControllers(
-    const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take,
+    const std::function<bool(int model, const QString &serial, const usb_device_entry &device)> &take,
     bool passOverOpen)
 {
     usb_backend_interface &usb = usbBackend();
@@ -112,11 +153,8 @@ void t_threadUsbDevice::walkControllers(
         QString serial;
         if (!openAndIdentify(usb, device, model, serial))
             continue;
-        if (take(model, serial, usb_port_path{device.busNumber, device.portNumbers})) {
-            openBus = device.busNumber;
-            openAddress = device.deviceAddress;
+        if (take(model, serial, device))
             return;
-        }
         close();
     }
 }

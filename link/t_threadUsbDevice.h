@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/usb_backend_interface.h"
+#include "link/usb_port_path.h"
 #include "model/types.h"
 
 #include <QString>
@@ -8,19 +9,6 @@
 #include <QThread>
 
 #include <functional>
-
-// Where a device is plugged in: its bus and the ports from the bus's root hub down to it. A
-// controller keeps it through a restart and while its loader runs, when its address on the
-// bus and its serial number change, so a loader is known by it. Unknown where the system
-// does not tell the ports.
-struct usb_port_path {
-    u8 bus = 0;
-    QByteArray ports;
-
-    bool known() const { return !ports.isEmpty(); }
-    bool operator==(const usb_port_path &other) const { return bus == other.bus && ports == other.ports; }
-    bool operator!=(const usb_port_path &other) const { return !(*this == other); }
-};
 
 // The program's only access to the controller hardware: finds the controller on the USB
 // busses (model and serial checks), opens it, and offers the four transfer primitives
@@ -35,14 +23,17 @@ public:
     ~t_threadUsbDevice() override;
 
     void setIds(u16 vendor, u16 product);
-    // The serial number wanted by the next search (empty: any controller).
+    // The serial number wanted by the next search (empty: any controller), wherever it is
+    // plugged in: a place wanted is set after it.
     void setSerialNumber(const QString &serial);
     bool isOpen() const;
 
     // Searches the busses for the wanted controller and opens it: its model code (0x5A or
-    // 0x5F) with the device open, or -1. Other controllers seen on the way are listed in the
-    // current controller's otherSerials. A loader, whose serial number names no controller,
-    // is taken only at wantedPlace where that is known.
+    // 0x5F) with the device open, or -1. Which device it takes is search_choice's rule: the
+    // controller wanted wherever it is, a loader only once the whole bus has been seen
+    // without it. Other controllers seen on the way are listed in the current controller's
+    // otherSerials, the loader serial once, and not at all when the loaders could not be
+    // told apart.
     int open();
     // The serial numbers the controllers on the busses present now, in the order the search
     // meets them (a loader's included), but for the device open now: that one is neither
@@ -53,6 +44,9 @@ public:
     // user has no permission to open (its device node is not theirs): the usual reason why
     // a controller that is plugged in is not found.
     bool sawControllerWithoutPermission() const { return permissionDenied; }
+    // True when the last search took nothing because two or more loaders could each have
+    // been the wanted controller's own (search_choice::loadersNotToldApart).
+    bool sawLoadersNotToldApart() const { return loadersNotToldApart; }
     // Releases the interface and closes the device; nothing when closed.
     void close();
     // True once a transfer on the open device has failed because the device is no longer
@@ -92,7 +86,8 @@ public:
     QStringList passedOver;
     // Where the controller wanted is plugged in, when known: a loader elsewhere is another
     // controller's, and so is, while the loader serial is wanted (the controller's own
-    // serial number not known), a controller elsewhere. Unknown: the place decides nothing.
+    // serial number not known), a controller elsewhere. Unknown: the one loader on the bus
+    // may be its own (see search_choice).
     usb_port_path wantedPlace;
     // Where the device open now is plugged in; after a search that opened nothing, where
     // the last one opened was.
@@ -103,15 +98,25 @@ protected:
     void run() override;
 
 private:
+    // A controller the search has opened and read: the device open on `handle`.
+    struct read_device {
+        usb_handle handle = nullptr;
+        int model = -1;
+        QString serial;
+        usb_device_entry entry;
+    };
     // Walks the busses as the search does, in order: `take` gets each controller opened,
-    // with its model code, serial number and place, and keeps it open, ending the walk, by
-    // returning true; else it is closed again. `passOverOpen`: the device open before the
-    // walk (set aside meanwhile) is skipped unread.
+    // with its model code, serial number and bus entry, while `handle` holds it. It keeps
+    // the device open, ending the walk, by returning true; or keeps it aside by taking
+    // `handle` for itself; else the device is closed again. `passOverOpen`: the device open
+    // before the walk (set aside meanwhile) is skipped unread.
     void walkControllers(
-        const std::function<bool(int model, const QString &serial, const usb_port_path &place)> &take,
+        const std::function<bool(int model, const QString &serial, const usb_device_entry &device)> &take,
         bool passOverOpen = false);
-    // True when the search takes the controller presenting `serial` at `place`.
-    bool takes(const QString &serial, const usb_port_path &place) const;
+    // The device of `read` becomes the one open, the search's find: its model code.
+    int holdOpen(const read_device &read);
+    // Releases and closes a device kept aside; nothing when none is.
+    void letGo(read_device &read);
     // Opens a device with the controller's ids and reads its model code and its serial
     // number: true with the device open and the model one of ours, else false with nothing
     // open.
@@ -130,5 +135,6 @@ private:
     // Set by a search that could not open a device with the controller's ids for lack of
     // permission.
     bool permissionDenied = false;
+    bool loadersNotToldApart = false;
     bool gone = false;
 };

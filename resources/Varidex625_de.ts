@@ -3136,6 +3136,10 @@ Installieren Sie die udev-Regel resources/udev/60-varidex625.rules wie in README
         <translation>Ein weiterer KD625 wartet in seinem Firmware-Lader: ziehen Sie ihn ab und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>More than one KD625 is waiting in its firmware loader, and they cannot be told apart: unplug all but the one to connect and try again.</source>
+        <translation>Mehr als ein KD625 wartet in seinem Firmware-Lader, und sie lassen sich nicht unterscheiden: ziehen Sie alle bis auf den zu verbindenden ab und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>This relaese of firmware is already installed!
 Do you want to install it again?</source>
         <translation>Diese Firmware-Version ist bereits installiert!

@@ -3151,6 +3151,10 @@ Zainstaluj regułę udev resources/udev/60-varidex625.rules zgodnie z opisem w R
         <translation>Inny sterownik KD625 czeka w trybie ładowania firmware: odłącz go i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>More than one KD625 is waiting in its firmware loader, and they cannot be told apart: unplug all but the one to connect and try again.</source>
+        <translation>Więcej niż jeden sterownik KD625 czeka w trybie ładowania firmware i nie da się ich rozróżnić: odłącz wszystkie oprócz tego, który ma zostać połączony, i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>This relaese of firmware is already installed!
 Do you want to install it again?</source>
         <translation>Ta wersja firmware jest już zainstalowana!

@@ -125,6 +125,9 @@ private slots:
     void restart();
     void restartWithAnotherControllerAttached_data();
     void restartWithAnotherControllerAttached();
+    void connectBesideAnotherControllersLoader_data();
+    void connectBesideAnotherControllersLoader();
+    void connectBetweenLoadersNotToldApart();
     void restartBesideALoaderNotToldApart_data();
     void restartBesideALoaderNotToldApart();
     void faultWalk_data();
@@ -675,6 +678,79 @@ void tst_right_panel::restartWithAnotherControllerAttached()
     QCOMPARE(f->controller->isConnected(), serial != QLatin1String("S/N ----"));
 }
 
+void tst_right_panel::connectBesideAnotherControllersLoader_data()
+{
+    QTest::addColumn<bool>("otherFirst");   // the device search meets the other's loader first
+    QTest::addColumn<bool>("placesKnown");  // the bus tells where each controller is plugged in
+    QTest::addColumn<bool>("replugged");    // the controller is unplugged and plugged in again, not disconnected
+    for (const bool replugged : {false, true}) {
+        for (const bool placesKnown : {true, false}) {
+            for (const bool otherFirst : {true, false})
+                QTest::addRow("%s, %s, the loader %s", replugged ? "plugged in again" : "Disconnect",
+                              placesKnown ? "places known" : "places not known", otherFirst ? "met first" : "met after")
+                    << otherFirst << placesKnown << replugged;
+        }
+    }
+}
+
+// Another controller waits in its loader beside the one connected. Connected anew, after a
+// Disconnect or with the controller plugged in again, the panel shows that controller, and
+// "Read config from KD625" brings its configuration; the other's loader is only read by the
+// device searches.
+void tst_right_panel::connectBesideAnotherControllersLoader()
+{
+    QFETCH(bool, otherFirst);
+    QFETCH(bool, placesKnown);
+    QFETCH(bool, replugged);
+    sim_device &chosen = f->bus.addDevice(serialA);
+    if (!placesKnown)
+        chosen.portNumbers.clear();
+    buildPanel();
+    connectWithPanel();
+    sim_device &other = plugInAnothersLoader(*f, QStringLiteral("005F0000-0002"), otherFirst);
+    const u32 level = image_layout::sceneLevel(3, 7);
+    chosen.findEngine<sim_config_memory_engine>()->memory[int(level)] = char(0x42);
+
+    if (replugged) {
+        chosen.vanish();
+        chosen.reappear();
+    } else {
+        panel->disconnectButton->click();
+    }
+    panel->connectButton->click();
+    QCOMPARE(panel->statusLabel->text(), QStringLiteral("Connected"));
+    QCOMPARE(panel->serialLabel->text(), QStringLiteral("S/N 5F0000-0001"));
+    panel->readConfButton->click();
+    QCOMPARE(texts(), QStringList{"Configuration reading\nsuccessful!"});
+    QCOMPARE(f->controller->confData[level], u8(0x42));
+    QCOMPARE(ui->reconnectLists, QList<QStringList>());
+    QCOMPARE(beyondSearches(*f, 2), QStringList());
+    QVERIFY(other.inLoader);
+}
+
+// The controller connected is unplugged and two loaders wait: Connect cannot tell which is
+// its own, says so and connects none.
+void tst_right_panel::connectBetweenLoadersNotToldApart()
+{
+    sim_device &chosen = f->bus.addDevice(serialA);
+    chosen.portNumbers.clear();
+    buildPanel();
+    connectWithPanel();
+    for (const char *serial : {"005F0000-0002", "005F0000-0003"})
+        plugInAnothersLoader(*f, QString::fromLatin1(serial), false);
+    chosen.vanish();
+
+    panel->connectButton->click();
+    QCOMPARE(texts(), (QStringList{"More than one KD625 is waiting in its firmware loader, and they cannot be told "
+                                   "apart: unplug all but the one to connect and try again.",
+                                   "Not connected!"}));
+    QCOMPARE(ui->messageTitles().first(), QStringLiteral("USB Interface"));
+    QCOMPARE(ui->reconnectLists, QList<QStringList>());
+    QCOMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected"));
+    for (const int n : {2, 3})
+        QCOMPARE(beyondSearches(*f, n), QStringList());
+}
+
 void tst_right_panel::restartBesideALoaderNotToldApart_data()
 {
     QTest::addColumn<panel_action>("action");
@@ -721,11 +797,7 @@ void tst_right_panel::restartBesideALoaderNotToldApart()
     f->bus.addDevice(serialA).portNumbers.clear();
     buildPanel();
     connectWithPanel();
-    sim_device &other = f->bus.addDevice(QStringLiteral("005F0000-0002"));
-    other.inLoader = true;
-    other.portNumbers.clear();
-    if (otherFirst)
-        other.busNumber = 0;
+    sim_device &other = plugInAnothersLoader(*f, QStringLiteral("005F0000-0002"), otherFirst);
 
     action(*panel);
     QTEST(texts(), "messages");

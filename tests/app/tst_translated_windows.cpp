@@ -254,7 +254,7 @@ void tst_translated_windows::windowsReadWhole_data()
         {"program step editors", own_window::ProgramStepEditors, 6},
         {"reconnect dialog", own_window::ReconnectDialog, 1},
         {"clear dialog", own_window::ClearDialog, 1},
-        {"message boxes", own_window::MessageBoxes, 3},
+        {"message boxes", own_window::MessageBoxes, 4},
         {"monitor windows", own_window::MonitorWindows, 3},
     };
     for (const char *code : {"en", "pl", "de"}) {
@@ -336,6 +336,11 @@ void tst_translated_windows::windowsReadWhole()
                           "A KD625 is plugged in, but this user has no permission to open its USB device.\n"
                           "Install the udev rule resources/udev/60-varidex625.rules as README.md describes, "
                           "then unplug the controller and plug it in again.")),
+            messageOf(message_icon::Warning, QCoreApplication::translate("kd620_controller_class", "USB Interface"),
+                      QCoreApplication::translate("kd620_controller_class",
+                                                  "More than one KD625 is waiting in its firmware loader, and they "
+                                                  "cannot be told apart: unplug all but the one to connect and try "
+                                                  "again.")),
         };
         for (const message_request &request : requests)
             faults << modalWindowFaults([&request](user_interaction_interface &boxes) { boxes.showMessage(request); },

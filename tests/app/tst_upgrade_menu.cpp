@@ -466,8 +466,9 @@ struct panel_probe : scripted_interaction {
 
 // A controller left in its loader by an upgrade cut short is plugged in again beside the
 // controller the user changed to. Upgrade, verification and restart work on the controller
-// the panel shows, and never write, read or restart the loader; an upgrade of that loader,
-// once the user connects to it, ends with the controller that comes back from it.
+// the panel shows, and never write, read or restart the loader, nor does Connect take it
+// while that controller is attached; an upgrade of that loader, once the user changes to
+// it, ends with the controller that comes back from it.
 void tst_upgrade_menu::aControllerLeftInItsLoader()
 {
     QVERIFY(folder.isValid());
@@ -536,10 +537,20 @@ void tst_upgrade_menu::aControllerLeftInItsLoader()
     QCOMPARE(firstLoader.framesTaken.size(), framesBefore);
     QVERIFY(first.inLoader);
 
-    // Connect takes the loader it meets: an upgrade writes it, and ends with 0042 back.
+    // Connect takes the controller chosen, 0077, wherever the search meets the loader.
+    f->reset();
     panel.disconnectButton->click();
     panel.connectButton->click();
+    QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5F1234-0077"));
+    QCOMPARE(beyondSearches(*f, 1), QStringList());
+    // With 0077 unplugged the reconnect dialog offers the loader; the user changes to it,
+    // and 0077 is plugged in again: an upgrade writes the loader, and ends with 0042 back.
+    second.vanish();
+    ui.reconnectAnswers.enqueue({reconnect_answer::Change, 0});
+    panel.connectButton->click();
+    QCOMPARE(ui.reconnectLists.last(), QStringList{"005A0000-0000"});
     QCOMPARE(panel.serialLabel->text(), QStringLiteral("S/N 5A0000-0000"));
+    second.reappear();
     QCOMPARE(run(w.upgradeAction, first), QStringList{"Upgrade successful!"});
     QCOMPARE(ui.serialAtBoxes, QStringList{"S/N 5A0000-0000"});
     QCOMPARE(panel.statusLabel->text(), QStringLiteral("Connected"));

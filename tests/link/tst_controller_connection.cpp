@@ -16,6 +16,7 @@ namespace {
 const QString serialA = QStringLiteral("005F0000-0001");
 const QString serialB = QStringLiteral("005F0000-0002");
 const QString serialC = QStringLiteral("005F0000-0003");
+const QString serialD = QStringLiteral("005F0000-0004");
 
 using F = sim_link_fixture;
 
@@ -34,6 +35,26 @@ const QString status1 = QStringLiteral("#1 STATUS v=0 i=0 in 8");
 // Shapes the bus (and the wanted serial) before a connect.
 using bus_shaper = std::function<void(sim_link_fixture &)>;
 
+const QString loaderSerial = QString::fromLatin1(wire::LoaderSerial);
+const QString loadersNotToldApart = QStringLiteral(
+    "More than one KD625 is waiting in its firmware loader, and they cannot be told apart: unplug all but the one to "
+    "connect and try again.");
+
+// The user connected to controller A (device 1) and disconnected again; then `arrange`
+// changed the bus. `placesKnown`: the bus tells where each controller is plugged in.
+bus_shaper afterChoosingA(bool placesKnown, const bus_shaper &arrange)
+{
+    return [=](F &f) {
+        sim_device &a = f.bus.addDevice(serialA);
+        if (!placesKnown)
+            a.portNumbers.clear();
+        QVERIFY(f.connectAndReset());
+        f.controller->setConnection(false);
+        arrange(f);
+        f.reset();
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(bus_shaper)
@@ -50,6 +71,8 @@ private slots:
     void connect();
     void reconnectDialogAnswers_data();
     void reconnectDialogAnswers();
+    void reconnectDialogBesideLoaders_data();
+    void reconnectDialogBesideLoaders();
     void controllerNotTheUsersIsExplained_data();
     void controllerNotTheUsersIsExplained();
     void disconnect_data();
@@ -113,23 +136,29 @@ void tst_controller_connection::connect_data()
     QTest::addColumn<QString>("sn");
     QTest::addColumn<QString>("fw");
     QTest::addColumn<int>("waits");
+    QTest::addColumn<QList<QStringList>>("offered");  // by each reconnect dialog (answered Cancel)
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QList<int>>("leftAlone");  // devices that get nothing beyond the search's reads
 
     const QList<bool> up{true};
     const QList<bool> down{false};
+    const QList<QStringList> none;
+    const QStringList noBox;
+    const QList<int> noOther;
     QTest::newRow("nothing attached") << bus_shaper([](F &) {}) << QStringList{"list"} << down << 0 << "S/N ----" << ""
-                                      << 0;
+                                      << 0 << none << noBox << noOther;
     QTest::newRow("current model")
         << bus_shaper([](F &f) { f.bus.addDevice(serialA); }) << F::wholeConnect(1) << up << 1 << "S/N 5F0000-0001"
-        << "F/W ver. 3.00.0011" << 1;
+        << "F/W ver. 3.00.0011" << 1 << none << noBox << noOther;
     QTest::newRow("loader: no mode request")
         << bus_shaper([](F &f) { f.bus.addDevice(serialA).inLoader = true; })
         << QStringList{"list"} + F::searchReads(1) + F::connectAfterSearch(1).mid(0, 3) << up << int(MODE_LOADER)
-        << "S/N 5A0000-0000" << "F/W ver. 3.00.0011" << 0;
+        << "S/N 5A0000-0000" << "F/W ver. 3.00.0011" << 0 << none << noBox << noOther;
     QTest::newRow("version never answered: connected with F/W ----")
         << bus_shaper([](F &f) { f.bus.addDevice(serialA).answersFirmwareVersion = false; })
         << QStringList{"list"} + F::searchReads(1) + QStringList{"#1 string 0x2a"}
                + QStringList(10, "#1 FIRMWARE_VERSION v=0 i=0 in 4 !stall") + F::connectAfterSearch(1).mid(2)
-        << up << 1 << "S/N 5F0000-0001" << "F/W ----" << 1;
+        << up << 1 << "S/N 5F0000-0001" << "F/W ----" << 1 << none << noBox << noOther;
     QTest::newRow("version on the third try")
         << bus_shaper([](F &f) {
                sim_device &d = f.bus.addDevice(serialA);
@@ -142,23 +171,109 @@ void tst_controller_connection::connect_data()
         << QStringList{"list"} + F::searchReads(1)
                + ops(1, {"string 0x2a", "FIRMWARE_VERSION v=0 i=0 in 4 !fail", "FIRMWARE_VERSION v=0 i=0 in 4 !timeout"})
                + F::connectAfterSearch(1).mid(1)
-        << up << 1 << "S/N 5F0000-0001" << "F/W ver. 10.02.0123" << 1;
+        << up << 1 << "S/N 5F0000-0001" << "F/W ver. 10.02.0123" << 1 << none << noBox << noOther;
     QTest::newRow("serial re-read fails: connected with S/N ----")
         << bus_shaper([](F &f) {
                f.bus.addDevice(serialA);
                f.bus.injectAt(6, sim_fault::fail());
            })
         << QStringList{"list"} + F::searchReads(1) + QStringList{"#1 string 0x2a !fail"} + F::connectAfterSearch(1).mid(1)
-        << up << 1 << "S/N ----" << "F/W ver. 3.00.0011" << 1;
+        << up << 1 << "S/N ----" << "F/W ver. 3.00.0011" << 1 << none << noBox << noOther;
     QTest::newRow("normal mode not confirmed: dropped")
         << bus_shaper([](F &f) { f.bus.addDevice(serialA).statusForceSet = wire::status::Configuration; })
-        << F::wholeConnect(1) + F::disconnect(1) << QList<bool>{false, false} << 0 << "S/N ----" << "F/W ----" << 2;
+        << F::wholeConnect(1) + F::disconnect(1) << QList<bool>{false, false} << 0 << "S/N ----" << "F/W ----" << 2 << none << noBox << noOther;
     QTest::newRow("only another controller, Cancel")
         << bus_shaper([](F &f) {
                f.bus.addDevice(serialB);
                f.controller->usbDevice.setSerialNumber(serialA);
            })
-        << QStringList{"list"} + F::searchReads(1) + F::released(1) << down << 0 << "S/N ----" << "" << 0;
+        << QStringList{"list"} + F::searchReads(1) + F::released(1) << down << 0 << "S/N ----" << "" << 0 << QList<QStringList>{{serialB}} << noBox << noOther;
+
+    // Beside another controller's loader (device 2, and a third controller's, device 3), after
+    // the user chose A (device 1): A is taken wherever the search meets it, and a loader only
+    // once the whole bus has been seen without A. Where places are known, the loader at A's
+    // place is A's own and every other loader another's; where they are not, the one loader
+    // may be A's own, and of two neither is taken.
+    const auto R = &F::searchReads;
+    const auto L = &F::released;
+    const auto C = &F::connectAfterSearch;
+    const QStringList list{"list"};
+    const QString fw = QStringLiteral("F/W ver. 3.00.0011");
+    const QString unplugged = QStringLiteral("F/W ----");  // the texts a disconnect left
+    for (const bool known : {true, false}) {
+        const char *places = known ? "places known" : "places not known";
+        // A running, and the other loaders met before it or not.
+        const auto besideA = [known](QList<bool> othersFirst) {
+            return afterChoosingA(known, [=](F &f) {
+                const QStringList serials{serialB, serialC};
+                for (int i = 0; i < othersFirst.size(); ++i)
+                    plugInAnothersLoader(f, serials[i], othersFirst[i]);
+            });
+        };
+        QTest::addRow("A running, another's loader met first, %s", places)
+            << besideA({true}) << list + R(2) + (known ? L(2) + R(1) : R(1) + L(2)) + C(1) << up << 1
+            << "S/N 5F0000-0001" << fw << 1 << none << noBox << QList<int>{2};
+        QTest::addRow("A running, another's loader met after, %s", places)
+            << besideA({false}) << list + R(1) + C(1) << up << 1 << "S/N 5F0000-0001" << fw << 1 << none << noBox
+            << QList<int>{2};
+        QTest::addRow("A running after two other loaders, %s", places)
+            << besideA({true, true})
+            << list + R(2) + (known ? L(2) + R(3) + L(3) + R(1) : R(3) + L(3) + R(1) + L(2)) + C(1) << up << 1
+            << "S/N 5F0000-0001" << fw << 1 << none << noBox << QList<int>{2, 3};
+    }
+    // A waits in its own loader beside another's.
+    for (const bool otherFirst : {true, false}) {
+        const char *order = otherFirst ? "met first" : "met after";
+        const bus_shaper besideA = [otherFirst](F &f) {
+            f.bus.device(1).inLoader = true;
+            plugInAnothersLoader(f, serialB, otherFirst);
+        };
+        QTest::addRow("A in its loader, another's loader %s, places known: A's own", order)
+            << afterChoosingA(true, besideA)
+            << list + (otherFirst ? R(2) + L(2) + R(1) : R(1) + R(2) + L(2)) + C(1).mid(0, 3) << up
+            << int(MODE_LOADER) << "S/N 5A0000-0000" << fw << 0 << none << noBox << QList<int>{2};
+        QTest::addRow("A in its loader, another's loader %s, places not known: neither", order)
+            << afterChoosingA(false, besideA)
+            << list + (otherFirst ? R(2) + R(1) + L(1) + L(2) : R(1) + R(2) + L(2) + L(1)) << down << 0 << "S/N ----"
+            << unplugged << 0 << none << QStringList{loadersNotToldApart} << QList<int>{1, 2};
+    }
+    // A unplugged.
+    const bus_shaper aGone = [](F &f) { f.bus.device(1).vanish(); };
+    const auto withLoaders = [aGone](int count) {
+        return bus_shaper([aGone, count](F &f) {
+            aGone(f);
+            for (const QString &serial : QStringList{serialB, serialC}.mid(0, count))
+                plugInAnothersLoader(f, serial, false);
+        });
+    };
+    QTest::newRow("A unplugged, another's loader, places known: offered, not taken")
+        << afterChoosingA(true, withLoaders(1)) << list + R(2) + L(2) << down << 0 << "S/N ----" << unplugged << 0
+        << QList<QStringList>{{loaderSerial}} << noBox << QList<int>{2};
+    QTest::newRow("A unplugged, another's loader, places not known: the one loader may be A's")
+        << afterChoosingA(false, withLoaders(1)) << list + R(2) + C(2).mid(0, 3) << up << int(MODE_LOADER)
+        << "S/N 5A0000-0000" << fw << 0 << none << noBox << noOther;
+    QTest::newRow("A unplugged, two loaders, places known: offered once, neither taken")
+        << afterChoosingA(true, withLoaders(2)) << list + R(2) + L(2) + R(3) + L(3) << down << 0 << "S/N ----"
+        << unplugged << 0 << QList<QStringList>{{loaderSerial}} << noBox << QList<int>{2, 3};
+    QTest::newRow("A unplugged, two loaders, places not known: neither, and why")
+        << afterChoosingA(false, withLoaders(2)) << list + R(2) + R(3) + L(3) + L(2) << down << 0 << "S/N ----"
+        << unplugged << 0 << none << QStringList{loadersNotToldApart} << QList<int>{2, 3};
+    // The reconnect dialog's Change to D outlives a connect cancelled afterwards: D is wanted
+    // wherever it is plugged in, so A's place says nothing of the one loader.
+    QTest::newRow("D changed to before, another's loader, places known: the one loader may be D's")
+        << afterChoosingA(true, [withLoaders](F &f) {
+               withLoaders(1)(f);
+               f.controller->usbDevice.setSerialNumber(serialD);
+           })
+        << list + R(2) + C(2).mid(0, 3) << up << int(MODE_LOADER) << "S/N 5A0000-0000" << fw << 0 << none << noBox
+        << noOther;
+    QTest::newRow("nothing chosen yet, two loaders: neither, and why")
+        << bus_shaper([](F &f) {
+               f.bus.addDevice(serialB).inLoader = true;
+               f.bus.addDevice(serialC).inLoader = true;
+           })
+        << list + R(1) + R(2) + L(2) + L(1) << down << 0 << "S/N ----" << "" << 0 << none
+        << QStringList{loadersNotToldApart} << QList<int>{1, 2};
 }
 
 void tst_controller_connection::connect()
@@ -182,7 +297,11 @@ void tst_controller_connection::connect()
     QCOMPARE(c().clockRereadCounter, up ? 10 : 3);
     if (up)
         QCOMPARE(c().modelCode, c().workingMode() == MODE_LOADER ? 0x5A : 0x5F);
-    QCOMPARE(f->ui.reconnectLists.size(), c().otherSerials.isEmpty() ? 0 : 1);
+    QTEST(f->ui.reconnectLists, "offered");
+    QTEST(f->ui.messageTexts(), "boxes");
+    QFETCH(QList<int>, leftAlone);
+    for (const int n : leftAlone)
+        QCOMPARE(beyondSearches(*f, n), QStringList());
     checkConsistent();
 }
 
@@ -219,6 +338,77 @@ void tst_controller_connection::reconnectDialogAnswers()
     QCOMPARE(f->statusSignals, QList<bool>{connected});
     QTEST(c().usbDevice.serialNumber, "wanted");
     QTEST(f->bus.logTexts(), "log");
+    checkConsistent();
+}
+
+void tst_controller_connection::reconnectDialogBesideLoaders_data()
+{
+    QTest::addColumn<bool>("placesKnown");
+    QTest::addColumn<int>("loaders");         // other controllers' loaders attached while A is away
+    QTest::addColumn<bool>("anotherRunning"); // and another controller running its firmware
+    QTest::addColumn<QList<reconnect_answer>>("answers");
+    QTest::addColumn<int>("aBack");           // A plugged in again once the dialog is answered: 0 no,
+                                              // 1 running, 2 in its loader
+    QTest::addColumn<int>("connectedTo");     // the device connected afterwards, 0 none
+    QTest::addColumn<QList<QStringList>>("offered");
+    QTest::addColumn<QStringList>("boxes");
+
+    using A = reconnect_answer;
+    const QList<QStringList> loaderOffered{{loaderSerial}};
+    const QList<QStringList> runningOffered{{serialD}};
+    const QStringList why{loadersNotToldApart};
+    QTest::newRow("places known, Retry once A is back in its loader: A's own")
+        << true << 1 << false << QList<A>{{A::Retry}} << 2 << 1 << loaderOffered << QStringList();
+    QTest::newRow("places known, Change to the other's loader: the user's choice")
+        << true << 1 << false << QList<A>{{A::Change, 0}} << 0 << 2 << loaderOffered << QStringList();
+    QTest::newRow("places known, two loaders, Change to the loader: neither, and why")
+        << true << 2 << false << QList<A>{{A::Change, 0}} << 0 << 0 << loaderOffered << why;
+    QTest::newRow("places not known, two loaders and a controller: Retry once A is back")
+        << false << 2 << true << QList<A>{{A::Retry}} << 1 << 1 << runningOffered << QStringList();
+    QTest::newRow("places not known, two loaders and a controller: Cancel, and why")
+        << false << 2 << true << QList<A>{{A::Cancel}} << 0 << 0 << runningOffered << why;
+    QTest::newRow("places not known, two loaders and a controller: Change to it")
+        << false << 2 << true << QList<A>{{A::Change, 0}} << 0 << 4 << runningOffered << QStringList();
+}
+
+// A, chosen, is away and the reconnect dialog offers what can be told apart: Retry looks for
+// A again by the same rule, Change takes what the user chose, and loaders that cannot be
+// told apart are never guessed between.
+void tst_controller_connection::reconnectDialogBesideLoaders()
+{
+    QFETCH(bool, placesKnown);
+    QFETCH(int, loaders);
+    QFETCH(int, aBack);
+    QFETCH(int, connectedTo);
+    QFETCH(QList<reconnect_answer>, answers);
+    afterChoosingA(placesKnown, [&](F &fixture) {
+        fixture.bus.device(1).vanish();
+        for (const QString &serial : QStringList{serialB, serialC}.mid(0, loaders))
+            plugInAnothersLoader(fixture, serial, false);
+        QFETCH(bool, anotherRunning);
+        if (anotherRunning && !placesKnown)
+            fixture.bus.addDevice(serialD).portNumbers.clear();
+        else if (anotherRunning)
+            fixture.bus.addDevice(serialD);
+    })(*f);
+    for (const reconnect_answer &a : answers)
+        f->ui.reconnectAnswers.enqueue(a);
+    sim_device *a = &f->bus.device(1);
+    const scripted_interaction *ui = &f->ui;
+    f->bus.beforeOperation = [a, ui, aBack] {
+        if (aBack == 0 || a->present || ui->reconnectLists.isEmpty())
+            return;
+        a->inLoader = aBack == 2;
+        a->reappear();
+    };
+
+    c().setConnection(true);
+    QTEST(f->ui.reconnectLists, "offered");
+    QTEST(f->ui.messageTexts(), "boxes");
+    QCOMPARE(c().isConnected(), connectedTo != 0);
+    // Only the device connected was asked more than the search asks.
+    for (int n = 1; n <= f->bus.deviceCount(); ++n)
+        QCOMPARE(beyondSearches(*f, n).isEmpty(), n != connectedTo);
     checkConsistent();
 }
 
@@ -499,13 +689,8 @@ void tst_controller_connection::restartBesideAnotherControllersLoader()
         d.portNumbers.clear();
     d.inLoader = fromLoader;
     QVERIFY(f->connectAndReset());
-    // Plugged in after the connect, which would have taken it when met first.
-    sim_device &other = f->bus.addDevice(serialB);
-    other.inLoader = true;
-    if (!placesKnown)
-        other.portNumbers.clear();
-    if (otherFirst)
-        other.busNumber = 0;
+    // Plugged in after the connect.
+    sim_device &other = plugInAnothersLoader(*f, serialB, otherFirst);
 
     QTEST(c().restartController(), "result");
     QTEST(f->ui.messageTexts(), "boxes");
@@ -539,11 +724,7 @@ void tst_controller_connection::chosenFoundBesideAnotherControllersLoader()
     QFETCH(int, state);
     f->bus.addDevice(serialA).portNumbers.clear();
     QVERIFY(f->connectAndReset());
-    sim_device &other = f->bus.addDevice(serialB);
-    other.inLoader = true;
-    other.portNumbers.clear();
-    if (otherFirst)
-        other.busNumber = 0;
+    sim_device &other = plugInAnothersLoader(*f, serialB, otherFirst);
     c().usbDevice.close();
 
     QCOMPARE(c().openChosenController(kd620_controller_class::chosen_state(state)), 0x5F);
@@ -580,13 +761,13 @@ void tst_controller_connection::connectLooksForTheControllerChosen_data()
 void tst_controller_connection::connectLooksForTheControllerChosen()
 {
     QFETCH(bus_shaper, shape);
-    sim_device &d = f->bus.addDevice(serialA);
+    f->bus.addDevice(serialA);
     QVERIFY(f->connectAndReset());
     shape(*f);
     QVERIFY(c().isConnected());
-    // Another controller, met first by the search from now on.
-    f->bus.addDevice(serialB);
-    d.busNumber = 2;
+    // Another controller, met first by the search from now on; the controller chosen stays
+    // where it is plugged in.
+    f->bus.addDevice(serialB).busNumber = 0;
     c().setConnection(false);
     f->reset();
 

@@ -783,7 +783,7 @@ void tst_firmware_upgrade::anotherControllersLoaderAttached()
 void tst_firmware_upgrade::connectedToAnotherControllersLoader_data()
 {
     QTest::addColumn<bool>("placesKnown");
-    QTest::addColumn<bool>("firstInLoader");  // the controller connected before waits in its loader too
+    QTest::addColumn<bool>("firstInLoader");  // the controller chosen before comes back in its own loader
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("serial");
     QTest::newRow("upgraded") << true << false << QStringList{success} << "S/N 5F0000-0077";
@@ -795,9 +795,9 @@ void tst_firmware_upgrade::connectedToAnotherControllersLoader_data()
         << false << true << QStringList{anotherLoader} << "S/N 5A0000-0000";
 }
 
-// Connect took the loader of a controller other than the one chosen before (the search
-// takes any loader it meets): the upgrade writes that loader, and the window ends connected
-// to the controller that comes back from it, never to the one chosen before.
+// Connect took the loader of a controller other than the one chosen before, while that one
+// was away: the upgrade writes that loader, and the window ends connected to the controller
+// that comes back from it, never to the one chosen before, which is plugged in again.
 void tst_firmware_upgrade::connectedToAnotherControllersLoader()
 {
     QFETCH(bool, placesKnown);
@@ -808,10 +808,7 @@ void tst_firmware_upgrade::connectedToAnotherControllersLoader()
     sim_device &other = f->attachAnothersLoader(true);
     if (!placesKnown)
         other.portNumbers.clear();
-    f->device.inLoader = firstInLoader;
-    c().setConnection(false);
-    QVERIFY(f->connectAndReset());
-    QCOMPARE(c().serialText(), QStringLiteral("S/N 5A0000-0000"));
+    QVERIFY(f->connectToAnothersLoader(firstInLoader));
     QCOMPARE(c().usbDevice.openedPlace.ports, other.portNumbers);
     sim_loader_engine &otherLoader = *other.findEngine<sim_loader_engine>();
     otherLoader.upgradeVersion = sim_loader_engine::firmware_version_triple{3, 0, 12};

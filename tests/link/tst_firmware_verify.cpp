@@ -540,7 +540,7 @@ void tst_firmware_verify::anotherControllersLoaderAttached_data()
 {
     QTest::addColumn<bool>("otherFirst");   // the device search meets the other's loader first
     QTest::addColumn<bool>("placesKnown");  // the bus tells where each controller is plugged in
-    QTest::addColumn<bool>("connectToIt");  // Connect took the other's loader
+    QTest::addColumn<bool>("connectToIt");  // Connect took the other's loader, the user's choice
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("serial");    // the S/N text the connection shows afterwards
     QTest::addColumn<int>("flashReadFrom"); // the device whose flash was read, 0 none
@@ -572,10 +572,8 @@ void tst_firmware_verify::anotherControllersLoaderAttached()
         QVERIFY(f->forgetPlaces());
     // Plugged in after the connect, which would have taken it when met first.
     sim_device &other = f->attachAnothersLoader(otherFirst);
-    if (connectToIt) {
-        c().setConnection(false);
-        QVERIFY(f->connectAndReset());
-    }
+    if (connectToIt)
+        QVERIFY(f->connectToAnothersLoader(false));
     installAll(*f);
     other.findEngine<sim_loader_engine>()->flash = f->loader.flash;
 

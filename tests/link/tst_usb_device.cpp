@@ -121,12 +121,22 @@ void tst_usb_device::search_data()
     QTest::newRow("wanted controller gone, another attached")
         << QList<device_shape>{{serialB}} << serialA << -1 << serialA << QStringList{serialB}
         << list + readUpToSerial(1) + closed(1);
-    QTest::newRow("loader opened whatever is wanted")
-        << QList<device_shape>{{serialB}, {loaderSerial, 0x5A}, {serialA}} << serialA << 0x5A << loaderSerial
-        << QStringList{serialB} << list + readUpToSerial(1) + closed(1) + readUpToSerial(2);
+    QTest::newRow("wanted controller taken before a loader met first")
+        << QList<device_shape>{{serialB}, {loaderSerial, 0x5A}, {serialA}} << serialA << 0x5F << serialA
+        << QStringList{serialB, loaderSerial}
+        << list + readUpToSerial(1) + closed(1) + readUpToSerial(2) + readUpToSerial(3) + closed(2);
+    QTest::newRow("loader opened once the wanted controller is nowhere")
+        << QList<device_shape>{{loaderSerial, 0x5A}, {serialB}} << serialA << 0x5A << loaderSerial
+        << QStringList{serialB} << list + readUpToSerial(1) + readUpToSerial(2) + closed(2);
+    QTest::newRow("empty wanted serial, a loader first: taken before a controller after it")
+        << QList<device_shape>{{loaderSerial, 0x5A}, {serialB}} << "" << 0x5A << loaderSerial << QStringList{serialB}
+        << list + readUpToSerial(1) + readUpToSerial(2) + closed(2);
+    QTest::newRow("empty wanted serial, two loaders: neither")
+        << QList<device_shape>{{loaderSerial, 0x5A}, {loaderSerial, 0x5A}} << "" << -1 << loaderSerial
+        << QStringList() << list + readUpToSerial(1) + readUpToSerial(2) + closed(2) + closed(1);
     QTest::newRow("loader wanted takes the first controller")
-        << QList<device_shape>{{serialB}} << loaderSerial << 0x5F << serialB << QStringList()
-        << list + readUpToSerial(1);
+        << QList<device_shape>{{serialB}, {serialC}} << loaderSerial << 0x5F << serialB << QStringList{serialC}
+        << list + readUpToSerial(1) + readUpToSerial(2) + closed(2);
     QTest::newRow("older model outside the loader is skipped, not listed")
         << QList<device_shape>{{olderSerial, 0x5A}, {serialB}, {serialA}} << serialA << 0x5F << serialA
         << QStringList{serialB} << list + readUpToSerial(1) + closed(1) + readUpToSerial(2) + closed(2)
@@ -234,21 +244,54 @@ void tst_usb_device::searchByPlace_data()
     QTest::addColumn<int>("wantedPort");       // on bus 1; 0: the place is not known
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("others");
-    QTest::addColumn<int>("openedPort");
+    QTest::addColumn<int>("openedPort");       // 0: nothing opened
+    QTest::addColumn<QList<int>>("read");      // the devices the search opened, in order
+    QTest::addColumn<bool>("notToldApart");
 
     const QStringList none;
+    const QStringList loader{loaderSerial};
+    using R = QList<int>;
     QTest::newRow("a loader elsewhere is another controller's")
-        << QStringList{loaderSerial, serialA} << 0 << serialA << 2 << 0x5F << QStringList{loaderSerial} << 2;
+        << QStringList{loaderSerial, serialA} << 0 << serialA << 2 << 0x5F << loader << 2 << R{1, 2} << false;
+    QTest::newRow("a loader elsewhere, the controller wanted nowhere: listed")
+        << QStringList{loaderSerial, serialB} << 0 << serialA << 3 << -1 << QStringList{loaderSerial, serialB} << 0
+        << R{1, 2} << false;
     QTest::newRow("the loader at the place wanted")
-        << QStringList{loaderSerial, loaderSerial} << 0 << serialA << 2 << 0x5A << QStringList{loaderSerial} << 2;
+        << QStringList{loaderSerial, loaderSerial} << 0 << serialA << 2 << 0x5A << loader << 2 << R{1, 2} << false;
+    QTest::newRow("the loader at the place wanted, once the bus is seen")
+        << QStringList{loaderSerial, serialB, loaderSerial} << 0 << serialA << 1 << 0x5A << QStringList{serialB, loaderSerial}
+        << 1 << R{1, 2, 3} << false;
+    QTest::newRow("the controller wanted elsewhere, before a loader at its place")
+        << QStringList{loaderSerial, serialA} << 0 << serialA << 1 << 0x5F << loader << 2 << R{1, 2} << false;
     QTest::newRow("a loader whose ports are not told is another's")
-        << QStringList{loaderSerial, loaderSerial} << 1 << serialA << 2 << 0x5A << QStringList{loaderSerial} << 2;
+        << QStringList{loaderSerial, loaderSerial} << 1 << serialA << 2 << 0x5A << loader << 2 << R{1, 2} << false;
+    QTest::newRow("two loaders elsewhere: listed once")
+        << QStringList{loaderSerial, loaderSerial} << 0 << serialA << 3 << -1 << loader << 0 << R{1, 2} << false;
     QTest::newRow("any controller wanted: the one at the place")
-        << QStringList{serialB, serialA} << 0 << loaderSerial << 2 << 0x5F << QStringList{serialB} << 2;
+        << QStringList{serialB, serialA, serialC} << 0 << loaderSerial << 2 << 0x5F << QStringList{serialB} << 2
+        << R{1, 2} << false;
+    QTest::newRow("any controller wanted: the loader at the place")
+        << QStringList{serialB, loaderSerial, serialC} << 0 << loaderSerial << 2 << 0x5A
+        << QStringList{serialB, serialC} << 2 << R{1, 2, 3} << false;
     QTest::newRow("the controller wanted is taken wherever it is")
-        << QStringList{serialA, serialB} << 0 << serialA << 2 << 0x5F << none << 1;
-    QTest::newRow("place not known: any loader, as ever")
-        << QStringList{loaderSerial, serialA} << 0 << serialA << 0 << 0x5A << none << 1;
+        << QStringList{serialA, serialB} << 0 << serialA << 2 << 0x5F << none << 1 << R{1} << false;
+    QTest::newRow("place not known: the controller wanted before a loader met first")
+        << QStringList{loaderSerial, serialA} << 0 << serialA << 0 << 0x5F << loader << 2 << R{1, 2} << false;
+    QTest::newRow("place not known, the controller wanted nowhere: the one loader")
+        << QStringList{serialB, loaderSerial, serialC} << 0 << serialA << 0 << 0x5A << QStringList{serialB, serialC}
+        << 2 << R{1, 2, 3} << false;
+    QTest::newRow("place not known, two loaders: neither, unlisted")
+        << QStringList{loaderSerial, serialB, loaderSerial} << 0 << serialA << 0 << -1 << QStringList{serialB} << 0
+        << R{1, 2, 3} << true;
+    QTest::newRow("place not known, two loaders and the controller wanted after them")
+        << QStringList{loaderSerial, loaderSerial, serialA} << 0 << serialA << 0 << 0x5F << loader << 3
+        << R{1, 2, 3} << false;
+    QTest::newRow("loader wanted, place not known: the loader before a controller met first")
+        << QStringList{serialB, loaderSerial} << 0 << loaderSerial << 0 << 0x5A << QStringList{serialB} << 2
+        << R{1, 2} << false;
+    QTest::newRow("loader wanted, place not known, two loaders: no controller either")
+        << QStringList{loaderSerial, serialB, loaderSerial} << 0 << loaderSerial << 0 << -1 << QStringList{serialB}
+        << 0 << R{1, 2, 3} << true;
 }
 
 // Every loader presents the same serial number: where the controller wanted is plugged in
@@ -270,10 +313,31 @@ void tst_usb_device::searchByPlace()
     if (wantedPort > 0)
         device().wantedPlace = usb_port_path{1, QByteArray(1, char(wantedPort))};
 
+    // Where a device was opened before.
+    const usb_port_path before{9, QByteArray(1, char(9))};
+    device().openedPlace = before;
+
     QTEST(device().open(), "result");
     QTEST(f->controller->otherSerials, "others");
-    QCOMPARE(device().openedPlace.bus, u8(1));
-    QCOMPARE(device().openedPlace.ports, f->bus.device(openedPort).portNumbers);
+    QTEST(device().sawLoadersNotToldApart(), "notToldApart");
+    QCOMPARE(device().isOpen(), openedPort > 0);
+    if (openedPort > 0) {
+        QCOMPARE(device().openedPlace.bus, u8(1));
+        QCOMPARE(device().openedPlace.ports, f->bus.device(openedPort).portNumbers);
+    } else {
+        QCOMPARE(device().openedPlace, before);
+    }
+    QList<int> read;
+    for (const QString &text : f->bus.logTexts()) {
+        if (text.endsWith(QLatin1String(" open")))
+            read << text.mid(1, text.indexOf(' ') - 1).toInt();
+    }
+    QTEST(read, "read");
+    // Every device not taken was let go again.
+    for (int n = 1; n <= f->bus.deviceCount(); ++n) {
+        if (n != openedPort && read.contains(n))
+            QVERIFY(f->bus.logTexts().contains(QStringLiteral("#%1 close").arg(n)));
+    }
 }
 
 void tst_usb_device::otherAttachedSerials_data()

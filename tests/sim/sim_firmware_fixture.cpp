@@ -106,6 +106,20 @@ sim_device &sim_firmware_fixture::attachAnothersLoader(bool metFirst)
     return other;
 }
 
+bool sim_firmware_fixture::connectToAnothersLoader(bool firstInLoader)
+{
+    controller->setConnection(false);
+    device.vanish();
+    if (device.portNumbers.isEmpty())
+        ui.reconnectAnswers.clear();
+    else
+        ui.reconnectAnswers.enqueue(reconnect_answer{reconnect_answer::Change, 0});
+    const bool connected = connectAndReset();
+    device.inLoader = firstInLoader;
+    device.reappear();
+    return connected && controller->serialText() == QLatin1String("S/N 5A0000-0000");
+}
+
 bool sim_firmware_fixture::forgetPlaces()
 {
     for (int n = 1; n <= bus.deviceCount(); ++n)

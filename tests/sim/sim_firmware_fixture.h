@@ -38,6 +38,12 @@ struct sim_firmware_fixture : sim_link_fixture {
     // The same controller waiting in its loader, as one whose upgrade was cut short: it
     // presents the loader serial, as every loader does.
     sim_device &attachAnothersLoader(bool metFirst);
+    // Connects anew to `other`, another controller's loader, as a user reaches it: with the
+    // first controller unplugged, Connect takes the one loader where places are not known,
+    // and, where they are, the loader the user changes to in the reconnect dialog. Then the
+    // first controller is plugged in again, running its firmware or (`firstInLoader`)
+    // waiting in its own loader. True when connected to a loader.
+    bool connectToAnothersLoader(bool firstInLoader);
     // The bus tells the ports of none of the controllers attached now, as some systems do
     // not; the connection is made anew to learn that. True when connected.
     bool forgetPlaces();

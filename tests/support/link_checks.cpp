@@ -46,6 +46,18 @@ QStringList beyondSearches(const sim_link_fixture &f, int n)
     return beyond;
 }
 
+sim_device &plugInAnothersLoader(sim_link_fixture &f, const QString &serial, bool metFirst)
+{
+    sim_device &other = f.bus.addDevice(serial);
+    other.inLoader = true;
+    if (f.bus.device(1).portNumbers.isEmpty())
+        other.portNumbers.clear();
+    // The search meets the busses in order.
+    if (metFirst)
+        other.busNumber = 0;
+    return other;
+}
+
 void unplugBefore(sim_link_fixture &f, int operation)
 {
     sim_usb_bus *bus = &f.bus;

@@ -8,6 +8,7 @@
 #include <memory>
 
 class kd620_controller_class;
+class sim_device;
 struct sim_firmware_fixture;
 struct sim_link_fixture;
 
@@ -25,6 +26,11 @@ void verifyConnectsAgain(sim_link_fixture &f);
 // model code and serial number read, closed again): the log texts, in order. Empty for a
 // controller the link never took.
 QStringList beyondSearches(const sim_link_fixture &f, int n);
+
+// Another controller, waiting in its loader, plugged in beside device 1 (the controller
+// connected or chosen): the bus tells its place only where it tells device 1's, and the
+// device search meets it before device 1 when `metFirst`.
+sim_device &plugInAnothersLoader(sim_link_fixture &f, const QString &serial, bool metFirst);
 
 // Unplugs device 1 just before log entry `operation` (counted in the current log), once: it
 // is gone from the bus, and nothing it had scheduled (the end of a restart) brings it back.
