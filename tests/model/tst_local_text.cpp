@@ -164,33 +164,39 @@ void tst_local_text::utf8WordsAfterLatinLetters()
 }
 
 // Every CJK ideograph and Hangul syllable, and every letter of modern Cyrillic and Greek,
-// after a Latin capital, a word of capitals and a word of small letters: each read as
-// written. Two letters after "A" spell, byte for byte, what words of the languages hold
-// after an "a", each in two words at least, and read as those letters: "ъ" (D1 8A) is "ŃŠ",
-// as in the Czech "Barchańští", "ώ" (CF 8E) is "ĎŽ", as in the Slovak "hľaďže".
+// after a Latin capital, a word of capitals, a word of small letters and one with a capital
+// first: each read as written, but where it spells, byte for byte, what two words of the
+// languages at least hold after that letter, and the Windows reading is a word as words are
+// written. Three rare ones after "Led" do: "隝" (E9 9A 9D) is "éšť" as in the Czech "déšť",
+// "隚" (E9 9A 9A) "éšš" as in "bangladéšští", "횝" (ED 9A 9D) "íšť" as in "hradíšť". Two
+// letters after "A" do: "ъ" (D1 8A) is "ŃŠ" as in the Czech "Barchańští", "ώ" (CF 8E)
+// "ĎŽ" as in the Slovak "hľaďže".
 void tst_local_text::scriptsAfterLatinLettersStayUtf8()
 {
     const QList<std::pair<char32_t, char32_t>> ranges{
         {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0x0400, 0x045F}, {0x0386, 0x03CE}};
-    const QStringList readAsWords{QString::fromUtf8("Aъ"), QString::fromUtf8("Aώ")};
+    const QHash<QString, QString> readAsWords{
+        {QString::fromUtf8("Led隝"), QString::fromUtf8("Ledéšť")},
+        {QString::fromUtf8("Led隚"), QString::fromUtf8("Ledéšš")},
+        {QString::fromUtf8("Led횝"), QString::fromUtf8("Ledíšť")},
+        {QString::fromUtf8("Aъ"), QString::fromUtf8("AŃŠ")},
+        {QString::fromUtf8("Aώ"), QString::fromUtf8("AĎŽ")}};
     QStringList misread;
     int tried = 0;
     for (const auto &[first, last] : ranges) {
         for (char32_t c = first; c <= last; ++c) {
             if (!QChar::isLetter(c))
                 continue;
-            for (const char *before : {"A", "LED", "Ab"}) {
+            for (const char *before : {"A", "LED", "Ab", "Led"}) {
                 const QString text = QLatin1String(before) + QString::fromUcs4(&c, 1);
                 ++tried;
-                if (decodedWhole(text.toUtf8()) != text && !readAsWords.contains(text))
+                if (decodedWhole(text.toUtf8()) != readAsWords.value(text, text))
                     misread << text;
             }
         }
     }
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char(' '))));
-    QVERIFY(tried > 90000);
-    QCOMPARE(decodedWhole(readAsWords[0].toUtf8()), QString::fromUtf8("AŃŠ"));
-    QCOMPARE(decodedWhole(readAsWords[1].toUtf8()), QString::fromUtf8("AĎŽ"));
+    QVERIFY(tried > 120000);
 }
 
 // Words of the code page's languages whose Windows bytes are valid UTF-8, each a file's only
