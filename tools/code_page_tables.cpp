@@ -5,7 +5,7 @@
 //
 //   sudo apt-get install hunspell-tools hunspell-pl hunspell-cs hunspell-sk hunspell-hu \
 //       hunspell-ro hunspell-hr hunspell-sl hunspell-sr hunspell-de-de
-//   g++ -std=c++17 -fPIC -I. tools/code_page_tables.cpp model/windows1250.cpp \
+//   g++ -std=c++17 -fPIC -I. tools/code_page_tables.cpp \
 //       tests/support/hunspell_words.cpp tests/support/iconv_text.cpp \
 //       $(pkg-config --cflags --libs Qt6Core) -o /tmp/code_page_tables
 //   /tmp/code_page_tables > model/code_page_tables_data.h
@@ -22,9 +22,9 @@
 // the letters the writing of European languages uses.
 
 #include "model/code_page_tables.h"
-#include "model/windows1250.h"
 #include "tests/support/hunspell_words.h"
 #include "tests/support/iconv_text.h"
+#include "tests/support/windows_text.h"
 
 #include <QMap>
 #include <QProcess>
@@ -73,43 +73,15 @@ QSet<QString> wordsOf(const QString &language)
     return words;
 }
 
-// Romanian as Windows users type it: ş and ţ with a cedilla, the letters the code page has.
-QString withCedillas(QString word)
-{
-    return word.replace(QChar(0x0218), QChar(0x015E)).replace(QChar(0x0219), QChar(0x015F))
-               .replace(QChar(0x021A), QChar(0x0162)).replace(QChar(0x021B), QChar(0x0163));
-}
-
-bool inWindows1250(const QString &text, QByteArray &bytes)
-{
-    static const QHash<QChar, char> byteOf = [] {
-        QHash<QChar, char> bytes;
-        for (int byte = 0x80; byte < 0x100; ++byte)
-            bytes.insert(windows1250::character(uchar(byte)), char(byte));
-        return bytes;
-    }();
-    bytes.clear();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            bytes += char(c.unicode());
-            continue;
-        }
-        const auto byte = byteOf.constFind(c);
-        if (byte == byteOf.cend())
-            return false;
-        bytes += *byte;
-    }
-    return true;
-}
-
 // The runs of a form as the model reads them: letters beyond ASCII, maximal, after the
 // letter before them or the word's start.
 void addRuns(const QString &form, const QString &word, QMap<QString, QSet<QString>> &runs)
 {
-    QByteArray bytes;
-    if (!inWindows1250(form, bytes))
+    const std::optional<QByteArray> inWindows = windows_text::windowsBytes(form);
+    if (!inWindows)
         return;
-    const QString text = windows1250::decode(bytes);
+    const QByteArray &bytes = *inWindows;
+    const QString &text = form;
     for (qsizetype i = 0; i < text.size();) {
         if (text[i].unicode() < 0x80 || !text[i].isLetter()) {
             ++i;
@@ -153,7 +125,7 @@ int main()
     QMap<QString, QSet<QString>> runs;  // the letter before and the run: the words that hold it
     for (const QString &language : Languages) {
         for (const QString &listed : wordsOf(language)) {
-            const QString word = withCedillas(listed);
+            const QString word = windows_text::withCedillas(listed);
             const QString tagged = language + QLatin1Char(':') + word.toLower();
             for (const QString &form : {word, word.toUpper(), word.left(1).toUpper() + word.mid(1).toLower()})
                 addRuns(form, tagged, runs);

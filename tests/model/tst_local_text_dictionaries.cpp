@@ -1,7 +1,7 @@
 #include "model/local_text.h"
-#include "model/windows1250.h"
 #include "tests/support/hunspell_words.h"
 #include "tests/support/iconv_text.h"
+#include "tests/support/windows_text.h"
 
 #include <QHash>
 #include <QtTest>
@@ -47,45 +47,17 @@ QString inForm(const QString &word, form wordForm)
     return word;
 }
 
-// Romanian as Windows users type it: ş and ţ with a cedilla, the letters the code page has,
-// where the dictionary has them with a comma below.
-QString withCedillas(QString word)
-{
-    return word.replace(QChar(0x0218), QChar(0x015E)).replace(QChar(0x0219), QChar(0x015F))
-               .replace(QChar(0x021A), QChar(0x0162)).replace(QChar(0x021B), QChar(0x0163));
-}
-
-// The text in Windows-1250, where the code page can write it.
-bool inWindows1250(const QString &text, QByteArray &bytes)
-{
-    static const QHash<QChar, char> byteOf = [] {
-        QHash<QChar, char> bytes;
-        for (int byte = 0x80; byte < 0x100; ++byte)
-            bytes.insert(windows1250::character(uchar(byte)), char(byte));
-        return bytes;
-    }();
-    bytes.clear();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            bytes += char(c.unicode());
-            continue;
-        }
-        const auto byte = byteOf.constFind(c);
-        if (byte == byteOf.cend())
-            return false;
-        bytes += *byte;
-    }
-    return true;
-}
-
 // The word as a file made on Windows holds it, or one made here: false where the code page
 // cannot write it.
 bool written(const QString &word, bool windows, QByteArray &bytes)
 {
-    if (windows)
-        return inWindows1250(word, bytes);
-    bytes = word.toUtf8();
-    return true;
+    if (!windows) {
+        bytes = word.toUtf8();
+        return true;
+    }
+    const std::optional<QByteArray> inWindows = windows_text::windowsBytes(word);
+    bytes = inWindows.value_or(QByteArray());
+    return inWindows.has_value();
 }
 
 bool holdsLetterBeyondAscii(const QString &word)
@@ -190,7 +162,7 @@ void tst_local_text_dictionaries::wordsReadAsWritten()
     QStringList misread;
     QByteArray bytes;
     for (const QString &listed : std::as_const(loaded[dictionary])) {
-        const QString word = before + inForm(cedillas ? withCedillas(listed) : listed, form(wordForm));
+        const QString word = before + inForm(cedillas ? windows_text::withCedillas(listed) : listed, form(wordForm));
         if (!holdsLetterBeyondAscii(word) || !written(word, windows, bytes))
             continue;
         ++tried;

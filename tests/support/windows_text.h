@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 // Texts with the letters of the program's users, and their bytes as a file made on Windows
@@ -53,14 +54,37 @@ struct windows_word {
     QByteArray windows;
 };
 
+// A text in the code page's bytes; none where the code page does not hold a character of it.
+inline std::optional<QByteArray> windowsBytes(const QString &text)
+{
+    static const QString upper = upperHalf();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            bytes += char(c.unicode());
+            continue;
+        }
+        const qsizetype at = upper.indexOf(c);
+        if (at < 0)
+            return std::nullopt;
+        bytes += char(0x80 + at);
+    }
+    return bytes;
+}
+
 // A text of ASCII and the code page's letters in its bytes.
 inline windows_word inWindows(const QString &text)
 {
-    const QString upper = upperHalf();
-    windows_word word{text, QByteArray()};
-    for (const QChar c : text)
-        word.windows += c.unicode() < 0x80 ? char(c.unicode()) : char(0x80 + upper.indexOf(c));
-    return word;
+    return windows_word{text, windowsBytes(text).value_or(QByteArray())};
+}
+
+// Romanian as Windows users type it: ş and ţ with a cedilla, the letters the code page has,
+// where Unicode text has them with a comma below.
+inline QString withCedillas(QString text)
+{
+    return text.replace(QChar(0x0218), QChar(0x015E)).replace(QChar(0x0219), QChar(0x015F))
+               .replace(QChar(0x021A), QChar(0x0162)).replace(QChar(0x021B), QChar(0x0163));
 }
 
 // Every word of two of the code page's letters whose Windows bytes are valid UTF-8 on their
