@@ -16,14 +16,17 @@
 #include "tests/support/user_clicks.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -104,6 +107,61 @@ QString cursorShown()
 
 Q_DECLARE_METATYPE(boxed_operation)
 
+namespace {
+
+// A window with the widgets a click or a key can leave a trace on: the focus, a button shown
+// pressed, a row or a word selected, a text typed.
+struct traced_window {
+    traced_window()
+    {
+        for (QWidget *w : std::initializer_list<QWidget *>{focused, field, button, table})
+            layout->addWidget(w);
+        focused->setObjectName(QStringLiteral("focused"));
+        field->setObjectName(QStringLiteral("field"));
+        button->setObjectName(QStringLiteral("button"));
+        table->setObjectName(QStringLiteral("table"));
+        field->setText(QStringLiteral("Wash blue"));
+        table->setRowCount(3);
+        table->setColumnCount(1);
+        table->setCurrentCell(0, 0);
+        QObject::connect(button, &QAbstractButton::pressed, [this] { ++presses; });
+    }
+
+    QWidget window;
+    QVBoxLayout *layout = new QVBoxLayout(&window);
+    QLineEdit *focused = new QLineEdit;
+    QLineEdit *field = new QLineEdit;
+    QPushButton *button = new QPushButton(QStringLiteral("Read"));
+    QTableWidget *table = new QTableWidget;
+    int presses = 0;  // of the button, shown pressed each time
+
+    // Everything input may have changed.
+    QString trace() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return QStringLiteral("focus %1, button pressed %2 times, current row %3, %4 cells selected, "
+                              "field \"%5\" with \"%6\" selected, focused field \"%7\"")
+            .arg(focus ? focus->objectName() : QStringLiteral("none"))
+            .arg(presses)
+            .arg(table->currentRow())
+            .arg(table->selectionModel()->selectedIndexes().size())
+            .arg(field->text(), field->selectedText(), focused->text());
+    }
+};
+
+// The middle of a widget in its window's coordinates, where the window system's click comes.
+QPoint inWindow(QWidget *widget, QPoint at = QPoint())
+{
+    return widget->mapTo(widget->window(), at.isNull() ? widget->rect().center() : at);
+}
+
+// Input the window system hands to the traced window.
+using window_input = std::function<void(traced_window &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(window_input)
+
 class tst_transfer_input : public QObject
 {
     Q_OBJECT
@@ -114,6 +172,8 @@ private slots:
     void disturbedTransfer();
     void readHoldsTheLinkAndItsDialogClosesAtItsEnd();
     void heldInputReachesOnlyTheBoxesOfTheTransfer();
+    void heldWindowSystemInputLeavesNoTrace_data();
+    void heldWindowSystemInputLeavesNoTrace();
     void inputDuringTheStepAfterABoxIsDropped_data();
     void inputDuringTheStepAfterABoxIsDropped();
 
@@ -346,6 +406,31 @@ void tst_transfer_input::heldInputReachesOnlyTheBoxesOfTheTransfer()
     QSpontaneKeyEvent::setSpontaneous(&close);
     QCoreApplication::sendEvent(window.windowHandle(), &close);
     QVERIFY(window.isVisible());
+    // The program's own closing of a window comes to it the same way, and closes it.
+    QWidget closedByTheProgram;
+    closedByTheProgram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&closedByTheProgram));
+    QVERIFY(closedByTheProgram.close());
+    QVERIFY(!closedByTheProgram.isVisible());
+
+    // A box of the transfer takes the window system's click, where it comes to the box's
+    // window. One that did not take it is answered No, so the test goes on.
+    message_request question;
+    question.icon = message_icon::Question;
+    question.text = QStringLiteral("Restart KD625?");
+    question.buttons = message_button::Yes | message_button::No;
+    question.defaultButton = message_button::No;
+    question.parent = dialog_parent::None;
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, yes->mapTo(box, yes->rect().center()));
+        if (box->isVisible())
+            box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(widgets.showMessage(question), int(message_button::Yes));
 
     // A box of the transfer takes the user's click, and a click queued before it is dropped.
     box_answerer answerer;
@@ -366,6 +451,60 @@ void tst_transfer_input::heldInputReachesOnlyTheBoxesOfTheTransfer()
     postClick(button);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(clicked.size(), 2);
+}
+
+void tst_transfer_input::heldWindowSystemInputLeavesNoTrace_data()
+{
+    QTest::addColumn<window_input>("input");
+
+    QTest::newRow("a click on a text field") << window_input([](traced_window &w) {
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(w.field));
+    });
+    QTest::newRow("a double click on a word") << window_input([](traced_window &w) {
+        QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           inWindow(w.field, QPoint(10, w.field->height() / 2)));
+    });
+    QTest::newRow("a click on a button") << window_input([](traced_window &w) {
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(w.button));
+    });
+    QTest::newRow("a click on a table's row") << window_input([](traced_window &w) {
+        const QPoint at = w.table->viewport()->mapTo(&w.window, QPoint(10, w.table->rowViewportPosition(2) + 5));
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    QTest::newRow("keys typed") << window_input([](traced_window &w) {
+        for (char key : {'a', 'b'})
+            QTest::keyClick(w.window.windowHandle(), key);
+    });
+    QTest::newRow("Tab") << window_input([](traced_window &w) {
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
+    });
+}
+
+// The window system's input during a hold is dropped where it comes to the window, before
+// Qt acts on it for a widget: the focus stays where it was, no button shows pressed, nothing
+// is selected or typed. Released, the same input acts, so that it could have.
+void tst_transfer_input::heldWindowSystemInputLeavesNoTrace()
+{
+    QFETCH(window_input, input);
+    widget_user_interaction widgets;
+    traced_window w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.focused->setFocus();
+    const QString untouched = w.trace();
+
+    widgets.holdUserInput();
+    widgets.holdUserInput();  // holds nest
+    input(w);
+    QCOMPARE(w.trace(), untouched);
+    widgets.releaseUserInput();
+    input(w);
+    QCOMPARE(w.trace(), untouched);
+    widgets.releaseUserInput();
+    QCOMPARE(w.trace(), untouched);
+
+    input(w);
+    QVERIFY2(w.trace() != untouched, qPrintable(w.trace()));
 }
 
 void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped_data()
