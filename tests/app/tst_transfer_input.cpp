@@ -96,6 +96,14 @@ QByteArray bytes(const u8 *data)
 // Starts an operation in the connected window that shows a box and then blocks.
 using boxed_operation = std::function<void(main_window_fixture &, const QString &upgradeFile)>;
 
+// The widget that has the focus, by what it shows.
+QString focusName(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    return widget ? QString::fromLatin1(widget->metaObject()->className()) : QStringLiteral("none");
+}
+
 // The cursor the program shows over its windows: "busy" or "normal".
 QString cursorShown()
 {
@@ -546,8 +554,9 @@ void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped_data()
 
 // A box is answered, and the operation goes on with a step that blocks (a restart, the
 // return from the loader, the search for a controller): a click meanwhile waits in the
-// queue, as the window runs no events. It is dropped, as one during a transfer is, and never
-// runs, then or once the operation is over. The window shows it is busy during the step,
+// queue, as the window runs no events, or comes through the window. It is dropped, as one
+// during a transfer is, and never runs, then or once the operation is over, nor moves the
+// focus. The window shows it is busy during the step,
 // not while a box waits for its answer.
 void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped()
 {
@@ -590,18 +599,24 @@ void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped()
         }
     });
     answering.start();
-    // The click comes with the first bus operation after the first answer.
+    // The click comes with the first bus operation after the first answer, queued in Qt and
+    // through the window; the button must not take the focus from the one that started
+    // the operation.
     QString cursorAtClick;
+    QString focusedAtClick;
     f->bus.beforeOperation = [&] {
         if (answered.isEmpty() || !cursorAtClick.isEmpty())
             return;
         cursorAtClick = cursorShown();
+        focusedAtClick = focusName(window.focusWidget());
         postClick(panelButton(window, button));
+        windowSystemClick(window, panelButton(window, button));
     };
 
     start(*f, upgradeFile);
     f->bus.beforeOperation = nullptr;
     const QString cursorAfter = cursorShown();
+    const QString focusedAfter = focusName(window.focusWidget());
     // Whatever still waits runs now; nothing of it may reach the controller.
     const qsizetype logged = f->bus.log.size();
     QCoreApplication::sendPostedEvents();
@@ -618,6 +633,7 @@ void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped()
     QCOMPARE(cursorsOverBoxes, QStringList(answered.size(), QStringLiteral("normal")));
     QCOMPARE(cursorAtClick, QStringLiteral("busy"));
     QCOMPARE(cursorAfter, QStringLiteral("normal"));
+    QCOMPARE(focusedAfter, focusedAtClick);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
