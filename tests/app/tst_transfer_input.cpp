@@ -14,6 +14,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/upgrade_file_builder.h"
 #include "tests/support/user_clicks.h"
+#include "tests/support/window_activation.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -496,8 +497,7 @@ void tst_transfer_input::heldWindowSystemInputLeavesNoTrace()
     QFETCH(window_input, input);
     widget_user_interaction widgets;
     traced_window w;
-    w.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QVERIFY(showActive(&w.window));
     w.focused->setFocus();
     const QString untouched = w.trace();
 
