@@ -1,8 +1,9 @@
 #include "app/held_input_filter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 held_input_filter::held_input_filter()
 {
@@ -52,10 +53,17 @@ bool held_input_filter::isUserInput(const QEvent *event)
     }
 }
 
+bool held_input_filter::answerableWindow(QWindow *window) const
+{
+    // While a popup is open, Qt hands it the input of every window.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return answerable(popup);
+    return answerable(QWidget::find(window->winId()));
+}
+
 bool held_input_filter::answerable(QObject *receiver) const
 {
-    // Shortcuts go to actions, window-system input first to the window's handle; the
-    // widget they belong to decides.
+    // Shortcuts go to actions; the widget they belong to decides.
     while (receiver && !receiver->isWidgetType())
         receiver = receiver->parent();
     for (auto *widget = static_cast<QWidget *>(receiver); widget; widget = widget->window()->parentWidget()) {
@@ -73,10 +81,17 @@ bool held_input_filter::eventFilter(QObject *receiver, QEvent *event)
             answerableWindows << widget;
         return false;
     }
-    // A window handle passes its input on to the widget under the pointer or in focus,
-    // which is judged then.
-    if (receiver->isWindowType() || !isUserInput(event) || answerable(receiver))
+    if (!isUserInput(event))
         return false;
+    if (receiver->isWindowType()) {
+        // A request to close comes to the window both from the window system and from the
+        // program's own closing of a widget; only the widget, which it is passed to, tells
+        // them apart.
+        if (event->type() == QEvent::Close || answerableWindow(static_cast<QWindow *>(receiver)))
+            return false;
+    } else if (answerable(receiver)) {
+        return false;
+    }
     if (event->type() == QEvent::Close)
         event->ignore();  // the window stays open
     else

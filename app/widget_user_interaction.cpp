@@ -1,10 +1,12 @@
 #include "app/widget_user_interaction.h"
 
 #include "app/held_input_filter.h"
+#include "app/window_system_round_trip.h"
 #include "link/reconnectDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -47,8 +50,9 @@ QMessageBox::Icon boxIcon(message_icon icon)
 constexpr int FileNameWidth = 400;
 constexpr int BoxFrameWidth = 100;
 
-// The longest the input that waits when a hold ends is delivered for, in milliseconds: a
-// bound should events keep coming (what waits takes far less).
+// The longest the input that waits when a hold ends is fetched and delivered for, in
+// milliseconds: a bound should events keep coming or the window system not answer (the
+// round trip and what waits take far less, on a busy machine too).
 constexpr int DropWaitingInputMs = 100;
 
 // The request's text with its file's name elided in the middle where it is wider than a box
@@ -272,7 +276,22 @@ void widget_user_interaction::releaseUserInput()
 
 void widget_user_interaction::dropWaitingInput()
 {
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, DropWaitingInputMs);
+    // Qt's own queue is not all that waits: on a busy machine, or over a remote display, the
+    // window system hands a click to the program late, after Qt's queue has run empty. One
+    // round trip brings whatever it holds for the program, and the events run until the
+    // trip is back; what came with it runs then.
+    const QDeadlineTimer bound(DropWaitingInputMs);
+    if (!windowSystem)
+        windowSystem = std::make_unique<window_system_round_trip>();
+    windowSystem->start();
+    while (!windowSystem->isBack() && !bound.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+        // Qt reads the window system's events on a thread of its own; no timer can wake
+        // this loop, as timers wait.
+        if (!windowSystem->isBack())
+            QThread::msleep(1);
+    }
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, int(bound.remainingTime()));
 }
 
 void widget_user_interaction::showBusyCursor(bool busy)

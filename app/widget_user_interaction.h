@@ -12,6 +12,7 @@
 class QDialog;
 class QWidget;
 class held_input_filter;
+class window_system_round_trip;
 
 // The user-interaction interface on real widgets: QMessageBox, QProgressDialog,
 // QFileDialog and the main window's title.
@@ -63,8 +64,9 @@ private:
     // Shows or takes away the busy cursor over every window of the program.
     void showBusyCursor(bool busy);
     // Delivers what the window system and the program have queued meanwhile (user input
-    // included, timers excepted) while the held input's filter still drops it.
-    static void dropWaitingInput();
+    // included, timers excepted) while the held input's filter still drops it: what the
+    // window system still holds for the program too, fetched by a round trip.
+    void dropWaitingInput();
     static QString saveFileDialog(const QString &caption, const QString &dir, const QString &filter,
                                   dialog_parent parent, QString *selectedFilter, QFileDialog::Options options);
 
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<held_input_filter> inputFilter;
     int inputHolds = 0;
     bool busyCursorShown = false;
+    // Made at the first release; it stays to take a message that comes back late.
+    std::unique_ptr<window_system_round_trip> windowSystem;
 };
 
 // The right panel, parent of its own boxes; null while there is none.

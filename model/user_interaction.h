@@ -109,7 +109,9 @@ public:
     // A transfer holds the controller (a whole-configuration send or read, a firmware
     // upgrade or verification, a restart), and a connect blocks while it looks for the
     // controller: until the matching release, what the user does in the program's windows
-    // is dropped, so it never runs inside the operation, nor after it as a stale command.
+    // is dropped, so it never runs inside the operation, nor after it as a stale command,
+    // and leaves no trace (the focus stays where it was). The last release first fetches
+    // what the window system still holds for the program, and drops that too.
     // Boxes and dialogs the operation shows meanwhile still take their answers. The windows
     // show that they are busy, except while such a box waits for its answer. Holds nest.
     virtual void holdUserInput() = 0;

@@ -6,6 +6,7 @@
 // own).
 #include "app/gui_class.h"
 #include "app/right_panel_widget.h"
+#include "scenes/ascene_settings_widget.h"
 #include "tests/sim/sim_device_protocol.h"
 #include "tests/sim/sim_loader_engine.h"
 #include "tests/support/file_dialog_driver.h"
@@ -13,15 +14,20 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/upgrade_file_builder.h"
 #include "tests/support/window_activation.h"
+#include "widgets/main_tabs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -159,10 +165,9 @@ QImage seenByAnotherClient(const QRect &area)
     return seen;
 }
 
-// The keycode the server's keyboard gives Return; 0 when it has none.
-xcb_keycode_t returnKeycode(xcb_connection_t *x)
+// The keycode the server's keyboard gives a key (its keysym); 0 when it has none.
+xcb_keycode_t keycode(xcb_connection_t *x, xcb_keysym_t key)
 {
-    constexpr xcb_keysym_t Return = 0xff0d;
     const xcb_setup_t *setup = xcb_get_setup(x);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t *map =
@@ -171,7 +176,7 @@ xcb_keycode_t returnKeycode(xcb_connection_t *x)
     if (map) {
         const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map);
         for (int i = 0; i < count && !found; ++i) {
-            if (keysyms[i * map->keysyms_per_keycode] == Return)
+            if (keysyms[i * map->keysyms_per_keycode] == key)
                 found = xcb_keycode_t(setup->min_keycode + i);
         }
     }
@@ -183,8 +188,21 @@ xcb_keycode_t returnKeycode(xcb_connection_t *x)
 // both.
 bool pressReturnThroughTheServer(QWidget *window)
 {
+    constexpr xcb_keysym_t Return = 0xff0d;
     x_client client;
-    return client.pressAndRelease(window, XCB_KEY_PRESS, client.connected() ? returnKeycode(client.x) : 0, 0);
+    return client.pressAndRelease(window, XCB_KEY_PRESS, client.connected() ? keycode(client.x, Return) : 0, 0);
+}
+
+// Types small Latin letters, whose keysyms are their codes, into a window through the X
+// server. True when the server took every key.
+bool typeThroughTheServer(QWidget *window, const QString &letters)
+{
+    x_client client;
+    for (QChar letter : letters) {
+        if (!client.pressAndRelease(window, XCB_KEY_PRESS, client.connected() ? keycode(client.x, letter.unicode()) : 0, 0))
+            return false;
+    }
+    return true;
 }
 
 // Clicks the left button on a widget's middle through the X server. True when the server
@@ -206,9 +224,13 @@ QProgressDialog *progressDialog()
 
 } // namespace
 
+// A widget of the main window that a click would leave a trace on.
+using traced_widget = std::function<QWidget *(F &)>;
+
 Q_DECLARE_METATYPE(window_action)
 Q_DECLARE_METATYPE(boxed_action)
 Q_DECLARE_METATYPE(panel_button)
+Q_DECLARE_METATYPE(traced_widget)
 
 class tst_progress_on_screen : public QObject
 {
@@ -225,8 +247,13 @@ private slots:
     void closedBoxGoneBeforeTheNextStep();
     void clickDuringTheStepAfterABoxNotRunAfterwards_data();
     void clickDuringTheStepAfterABoxNotRunAfterwards();
+    void clickDuringTheStepAfterABoxLeavesNoTrace_data();
+    void clickDuringTheStepAfterABoxLeavesNoTrace();
 
 private:
+    // Answers every box with Return through the X server once the screen shows it, as a
+    // user does; `answered` gets the texts of the boxes, in order.
+    void answerBoxes(QTimer &answer, QStringList &answered, QPointer<QMessageBox> &lastAnswered);
     // At the start of a block: what the screen shows of the progress dialog, and of the
     // main window around it. Problems are collected, the operation goes on.
     void inspect(int block);
@@ -488,27 +515,19 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards()
     user_interaction_interface *scripted = &userInteraction();
     installUserInteraction(&real);
 
-    // Every box is answered once the screen shows it, as a user does.
     QStringList answered;
     QPointer<QMessageBox> lastAnswered;
     QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown || shown == lastAnswered || !shown->windowHandle() || !shown->windowHandle()->isExposed()
-            || !imagesMatch(onScreen(shown).convertToFormat(QImage::Format_RGB32),
-                            shown->grab().toImage().convertToFormat(QImage::Format_RGB32)))
-            return;
-        lastAnswered = shown;
-        answered << shown->text();
-        QVERIFY(pressReturnThroughTheServer(shown));
-    });
-    answer.start(10);
+    answerBoxes(answer, answered, lastAnswered);
     // The click comes with the first bus operation after the answer.
+    // The button must not show it pressed either (the send's own began with a press).
     bool clickSent = false;
+    std::unique_ptr<QSignalSpy> pressed;
     f->bus.beforeOperation = [&] {
         if (answered.isEmpty() || clickSent)
             return;
         clickSent = true;
+        pressed = std::make_unique<QSignalSpy>(f->window->rightPanel->*clicked, &QAbstractButton::pressed);
         QVERIFY(clickThroughTheServer(f->window->rightPanel->*clicked));
     };
 
@@ -520,7 +539,118 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards()
     installUserInteraction(scripted);
     QVERIFY(clickSent);
     QTEST(int(f->bus.logTexts().filter(QRegularExpression(operation)).size()), "times");
+    QCOMPARE(pressed->size(), 0);
     QCOMPARE(answered, QStringList{box});
+    QVERIFY(f->controller->isConnected());
+}
+
+void tst_progress_on_screen::answerBoxes(QTimer &answer, QStringList &answered, QPointer<QMessageBox> &lastAnswered)
+{
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || shown == lastAnswered || !shown->windowHandle() || !shown->windowHandle()->isExposed()
+            || !imagesMatch(onScreen(shown).convertToFormat(QImage::Format_RGB32),
+                            shown->grab().toImage().convertToFormat(QImage::Format_RGB32)))
+            return;
+        lastAnswered = shown;
+        answered << shown->text();
+        QVERIFY(pressReturnThroughTheServer(shown));
+    });
+    answer.start(10);
+}
+
+void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace_data()
+{
+    QTest::addColumn<boxed_action>("act");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<traced_widget>("clicked");
+    // Keys typed once the step is over: before a click on the widget, and after it.
+    QTest::addColumn<QStringList>("typed");
+
+    QTest::newRow("the Scenes page's Description field, during the send's restart")
+        << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
+        << "Config and data writing\n     successful!"
+        << traced_widget([](F &f) -> QWidget * { return f.window->scenePage->descEdit; })
+        << QStringList{"ab", "cd"};
+    QTest::newRow("the Scenes page's scene list, during the upgrade's return from the loader")
+        << boxed_action([](F &f, const QString &file) {
+               f.bus.device(1).restartIntoLoader = true;
+               f.controller->upgradeFirmware(file);
+           })
+        << "Upgrade successful!" << traced_widget([](F &f) -> QWidget * { return f.window->scenePage->sceneTable; })
+        << QStringList{"", ""};
+}
+
+// The user answers the operation's box with Return and at once clicks a widget of the
+// window through the X server, while the step that follows the box blocks. The click leaves
+// no trace: the widget never gets the focus, its text and its selection stay, and what the
+// user types once the step is over goes where the focus was before. Clicked then, once the
+// step is over, the same widget takes the click and the keys at once.
+void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace()
+{
+    QFETCH(boxed_action, act);
+    QFETCH(traced_widget, clicked);
+    QFETCH(QStringList, typed);
+    widget_user_interaction real;
+    user_interaction_interface *scripted = &userInteraction();
+    installUserInteraction(&real);
+
+    gui_class &window = *f->window;
+    window.mainTabs()->setCurrentIndex(ScenesTab);
+    QWidget *target = clicked(*f);
+    window.scrollArea->ensureWidgetVisible(target);
+    auto *table = qobject_cast<QTableWidget *>(target);
+    auto *field = qobject_cast<QLineEdit *>(target);
+    const int currentRow = table ? table->currentRow() : -1;
+    const QString text = field ? field->text() : QString();
+    // Where the user's keys go before the operation, and should after it.
+    QWidget *focused = window.rightPanel->sendConfButton;
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    bool targetFocused = false;
+    QObject focusWatch;
+    connect(qApp, &QApplication::focusChanged, &focusWatch,
+            [&](QWidget *, QWidget *now) { targetFocused |= now == target; });
+
+    QStringList answered;
+    QPointer<QMessageBox> lastAnswered;
+    QTimer answer;
+    answerBoxes(answer, answered, lastAnswered);
+    bool clickSent = false;
+    f->bus.beforeOperation = [&] {
+        if (answered.isEmpty() || clickSent)
+            return;
+        clickSent = true;
+        QVERIFY(clickThroughTheServer(target));
+    };
+    act(*f, folder.filePath(QStringLiteral("firmware.upg")));
+    f->bus.beforeOperation = nullptr;
+    answer.stop();
+    installUserInteraction(scripted);
+    QVERIFY(clickSent);
+    QFETCH(QString, box);
+    QCOMPARE(answered, QStringList{box});
+
+    // The step is over and the click dropped when the operation returns. The window may not
+    // be active again yet (the box's closing gave the focus back through the server): the
+    // widget its keys go to is the one it holds for them.
+    QCOMPARE(window.focusWidget(), focused);
+    QVERIFY(!targetFocused);
+    if (table)
+        QCOMPARE(table->currentRow(), currentRow);
+    // Typed now, keys go where the focus was; clicked now, the widget takes the focus, and
+    // the keys typed after. The server hands the program its input in order: once the
+    // click has run, what was typed before it has too.
+    QVERIFY(typeThroughTheServer(&window, typed.value(0)));
+    QVERIFY(clickThroughTheServer(target));
+    QVERIFY(typeThroughTheServer(&window, typed.value(1)));
+    QTRY_VERIFY(target->hasFocus());
+    if (table)
+        QTRY_VERIFY(table->currentRow() != currentRow);
+    if (field) {
+        QTRY_VERIFY(field->text().contains(typed.value(1)));
+        QCOMPARE(QString(field->text()).remove(typed.value(1)), text);
+    }
     QVERIFY(f->controller->isConnected());
 }
 

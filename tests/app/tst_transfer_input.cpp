@@ -14,16 +14,20 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/upgrade_file_builder.h"
 #include "tests/support/user_clicks.h"
+#include "tests/support/window_activation.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -93,6 +97,14 @@ QByteArray bytes(const u8 *data)
 // Starts an operation in the connected window that shows a box and then blocks.
 using boxed_operation = std::function<void(main_window_fixture &, const QString &upgradeFile)>;
 
+// The widget that has the focus, by what it shows.
+QString focusName(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    return widget ? QString::fromLatin1(widget->metaObject()->className()) : QStringLiteral("none");
+}
+
 // The cursor the program shows over its windows: "busy" or "normal".
 QString cursorShown()
 {
@@ -104,6 +116,61 @@ QString cursorShown()
 
 Q_DECLARE_METATYPE(boxed_operation)
 
+namespace {
+
+// A window with the widgets a click or a key can leave a trace on: the focus, a button shown
+// pressed, a row or a word selected, a text typed.
+struct traced_window {
+    traced_window()
+    {
+        for (QWidget *w : std::initializer_list<QWidget *>{focused, field, button, table})
+            layout->addWidget(w);
+        focused->setObjectName(QStringLiteral("focused"));
+        field->setObjectName(QStringLiteral("field"));
+        button->setObjectName(QStringLiteral("button"));
+        table->setObjectName(QStringLiteral("table"));
+        field->setText(QStringLiteral("Wash blue"));
+        table->setRowCount(3);
+        table->setColumnCount(1);
+        table->setCurrentCell(0, 0);
+        QObject::connect(button, &QAbstractButton::pressed, [this] { ++presses; });
+    }
+
+    QWidget window;
+    QVBoxLayout *layout = new QVBoxLayout(&window);
+    QLineEdit *focused = new QLineEdit;
+    QLineEdit *field = new QLineEdit;
+    QPushButton *button = new QPushButton(QStringLiteral("Read"));
+    QTableWidget *table = new QTableWidget;
+    int presses = 0;  // of the button, shown pressed each time
+
+    // Everything input may have changed.
+    QString trace() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return QStringLiteral("focus %1, button pressed %2 times, current row %3, %4 cells selected, "
+                              "field \"%5\" with \"%6\" selected, focused field \"%7\"")
+            .arg(focus ? focus->objectName() : QStringLiteral("none"))
+            .arg(presses)
+            .arg(table->currentRow())
+            .arg(table->selectionModel()->selectedIndexes().size())
+            .arg(field->text(), field->selectedText(), focused->text());
+    }
+};
+
+// The middle of a widget in its window's coordinates, where the window system's click comes.
+QPoint inWindow(QWidget *widget, QPoint at = QPoint())
+{
+    return widget->mapTo(widget->window(), at.isNull() ? widget->rect().center() : at);
+}
+
+// Input the window system hands to the traced window.
+using window_input = std::function<void(traced_window &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(window_input)
+
 class tst_transfer_input : public QObject
 {
     Q_OBJECT
@@ -114,6 +181,8 @@ private slots:
     void disturbedTransfer();
     void readHoldsTheLinkAndItsDialogClosesAtItsEnd();
     void heldInputReachesOnlyTheBoxesOfTheTransfer();
+    void heldWindowSystemInputLeavesNoTrace_data();
+    void heldWindowSystemInputLeavesNoTrace();
     void inputDuringTheStepAfterABoxIsDropped_data();
     void inputDuringTheStepAfterABoxIsDropped();
 
@@ -346,6 +415,31 @@ void tst_transfer_input::heldInputReachesOnlyTheBoxesOfTheTransfer()
     QSpontaneKeyEvent::setSpontaneous(&close);
     QCoreApplication::sendEvent(window.windowHandle(), &close);
     QVERIFY(window.isVisible());
+    // The program's own closing of a window comes to it the same way, and closes it.
+    QWidget closedByTheProgram;
+    closedByTheProgram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&closedByTheProgram));
+    QVERIFY(closedByTheProgram.close());
+    QVERIFY(!closedByTheProgram.isVisible());
+
+    // A box of the transfer takes the window system's click, where it comes to the box's
+    // window. One that did not take it is answered No, so the test goes on.
+    message_request question;
+    question.icon = message_icon::Question;
+    question.text = QStringLiteral("Restart KD625?");
+    question.buttons = message_button::Yes | message_button::No;
+    question.defaultButton = message_button::No;
+    question.parent = dialog_parent::None;
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, yes->mapTo(box, yes->rect().center()));
+        if (box->isVisible())
+            box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(widgets.showMessage(question), int(message_button::Yes));
 
     // A box of the transfer takes the user's click, and a click queued before it is dropped.
     box_answerer answerer;
@@ -366,6 +460,59 @@ void tst_transfer_input::heldInputReachesOnlyTheBoxesOfTheTransfer()
     postClick(button);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(clicked.size(), 2);
+}
+
+void tst_transfer_input::heldWindowSystemInputLeavesNoTrace_data()
+{
+    QTest::addColumn<window_input>("input");
+
+    QTest::newRow("a click on a text field") << window_input([](traced_window &w) {
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(w.field));
+    });
+    QTest::newRow("a double click on a word") << window_input([](traced_window &w) {
+        QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           inWindow(w.field, QPoint(10, w.field->height() / 2)));
+    });
+    QTest::newRow("a click on a button") << window_input([](traced_window &w) {
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(w.button));
+    });
+    QTest::newRow("a click on a table's row") << window_input([](traced_window &w) {
+        const QPoint at = w.table->viewport()->mapTo(&w.window, QPoint(10, w.table->rowViewportPosition(2) + 5));
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    QTest::newRow("keys typed") << window_input([](traced_window &w) {
+        for (char key : {'a', 'b'})
+            QTest::keyClick(w.window.windowHandle(), key);
+    });
+    QTest::newRow("Tab") << window_input([](traced_window &w) {
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
+    });
+}
+
+// The window system's input during a hold is dropped where it comes to the window, before
+// Qt acts on it for a widget: the focus stays where it was, no button shows pressed, nothing
+// is selected or typed. Released, the same input acts, so that it could have.
+void tst_transfer_input::heldWindowSystemInputLeavesNoTrace()
+{
+    QFETCH(window_input, input);
+    widget_user_interaction widgets;
+    traced_window w;
+    QVERIFY(showActive(&w.window));
+    w.focused->setFocus();
+    const QString untouched = w.trace();
+
+    widgets.holdUserInput();
+    widgets.holdUserInput();  // holds nest
+    input(w);
+    QCOMPARE(w.trace(), untouched);
+    widgets.releaseUserInput();
+    input(w);
+    QCOMPARE(w.trace(), untouched);
+    widgets.releaseUserInput();
+    QCOMPARE(w.trace(), untouched);
+
+    input(w);
+    QVERIFY2(w.trace() != untouched, qPrintable(w.trace()));
 }
 
 void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped_data()
@@ -407,8 +554,9 @@ void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped_data()
 
 // A box is answered, and the operation goes on with a step that blocks (a restart, the
 // return from the loader, the search for a controller): a click meanwhile waits in the
-// queue, as the window runs no events. It is dropped, as one during a transfer is, and never
-// runs, then or once the operation is over. The window shows it is busy during the step,
+// queue, as the window runs no events, or comes through the window. It is dropped, as one
+// during a transfer is, and never runs, then or once the operation is over, nor moves the
+// focus. The window shows it is busy during the step,
 // not while a box waits for its answer.
 void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped()
 {
@@ -451,18 +599,24 @@ void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped()
         }
     });
     answering.start();
-    // The click comes with the first bus operation after the first answer.
+    // The click comes with the first bus operation after the first answer, queued in Qt and
+    // through the window; the button must not take the focus from the one that started
+    // the operation.
     QString cursorAtClick;
+    QString focusedAtClick;
     f->bus.beforeOperation = [&] {
         if (answered.isEmpty() || !cursorAtClick.isEmpty())
             return;
         cursorAtClick = cursorShown();
+        focusedAtClick = focusName(window.focusWidget());
         postClick(panelButton(window, button));
+        windowSystemClick(window, panelButton(window, button));
     };
 
     start(*f, upgradeFile);
     f->bus.beforeOperation = nullptr;
     const QString cursorAfter = cursorShown();
+    const QString focusedAfter = focusName(window.focusWidget());
     // Whatever still waits runs now; nothing of it may reach the controller.
     const qsizetype logged = f->bus.log.size();
     QCoreApplication::sendPostedEvents();
@@ -479,6 +633,7 @@ void tst_transfer_input::inputDuringTheStepAfterABoxIsDropped()
     QCOMPARE(cursorsOverBoxes, QStringList(answered.size(), QStringLiteral("normal")));
     QCOMPARE(cursorAtClick, QStringLiteral("busy"));
     QCOMPARE(cursorAfter, QStringLiteral("normal"));
+    QCOMPARE(focusedAfter, focusedAtClick);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
