@@ -38,6 +38,11 @@ bool t_threadUsbDevice::isOpen() const
 
 namespace {
 
+usb_port_path placeOf(const usb_device_entry &device)
+{
+    return usb_port_path{device.busNumber, device.portNumbers};
+}
+
 // The other controllers a search saw, for the user to choose from: every loader presents
 // the same serial number, so it is listed once, and not at all where the loaders could not
 // be told apart (choosing the loader serial would only meet them again).
@@ -76,7 +81,7 @@ int t_threadUsbDevice::open()
     int opened = -1;
     walkControllers([&](int model, const QString &serial, const usb_device_entry &device) {
         using verdict = search_choice::verdict;
-        const verdict v = choice.judge(model, serial, usb_port_path{device.busNumber, device.portNumbers});
+        const verdict v = choice.judge(model, serial, placeOf(device));
         if (v == verdict::Pass)
             read << serial;
         if (v == verdict::Pass || v == verdict::Skip)
@@ -104,7 +109,7 @@ int t_threadUsbDevice::holdOpen(const read_device &read)
 {
     handle = read.handle;
     serialNumber = read.serial;
-    openedPlace = usb_port_path{read.entry.busNumber, read.entry.portNumbers};
+    openedPlace = placeOf(read.entry);
     openBus = read.entry.busNumber;
     openAddress = read.entry.deviceAddress;
     return read.model;
