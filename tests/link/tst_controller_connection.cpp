@@ -236,6 +236,23 @@ void tst_controller_connection::connect_data()
             << afterChoosingA(false, besideA)
             << list + (otherFirst ? R(2) + R(1) + L(1) + L(2) : R(1) + R(2) + L(2) + L(1)) << down << 0 << "S/N ----"
             << unplugged << 0 << none << QStringList{loadersNotToldApart} << QList<int>{1, 2};
+        // The last connect took A's own loader at A's place, which left the loader serial
+        // wanted; A then runs its firmware again, plugged in anew, and another's loader
+        // comes. Connect wants A again, not the loader serial the other's loader presents too.
+        const bus_shaper aBackFromItsLoader = [otherFirst](F &f) {
+            sim_device &a = f.bus.device(1);
+            a.inLoader = true;
+            QVERIFY(f.connectAndReset());
+            QCOMPARE(f.controller->serialText(), QStringLiteral("S/N 5A0000-0000"));
+            a.vanish();
+            a.inLoader = false;
+            a.reappear();
+            plugInAnothersLoader(f, serialB, otherFirst);
+            f.controller->setConnection(false);
+        };
+        QTest::addRow("A's own loader connected last, A running again, another's loader %s, places known: A", order)
+            << afterChoosingA(true, aBackFromItsLoader) << list + (otherFirst ? R(2) + L(2) : QStringList()) + R(1) + C(1)
+            << up << 1 << "S/N 5F0000-0001" << fw << 1 << none << noBox << QList<int>{2};
     }
     // A unplugged.
     const bus_shaper aGone = [](F &f) { f.bus.device(1).vanish(); };
