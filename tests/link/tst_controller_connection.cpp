@@ -236,6 +236,23 @@ void tst_controller_connection::connect_data()
             << afterChoosingA(false, besideA)
             << list + (otherFirst ? R(2) + R(1) + L(1) + L(2) : R(1) + R(2) + L(2) + L(1)) << down << 0 << "S/N ----"
             << unplugged << 0 << none << QStringList{loadersNotToldApart} << QList<int>{1, 2};
+        // The last connect took A's own loader at A's place, which left the loader serial
+        // wanted; A then runs its firmware again, plugged in anew, and another's loader
+        // comes. Connect wants A again, not the loader serial the other's loader presents too.
+        const bus_shaper aBackFromItsLoader = [otherFirst](F &f) {
+            sim_device &a = f.bus.device(1);
+            a.inLoader = true;
+            QVERIFY(f.connectAndReset());
+            QCOMPARE(f.controller->serialText(), QStringLiteral("S/N 5A0000-0000"));
+            a.vanish();
+            a.inLoader = false;
+            a.reappear();
+            plugInAnothersLoader(f, serialB, otherFirst);
+            f.controller->setConnection(false);
+        };
+        QTest::addRow("A's own loader connected last, A running again, another's loader %s, places known: A", order)
+            << afterChoosingA(true, aBackFromItsLoader) << list + (otherFirst ? R(2) + L(2) : QStringList()) + R(1) + C(1)
+            << up << 1 << "S/N 5F0000-0001" << fw << 1 << none << noBox << QList<int>{2};
     }
     // A unplugged.
     const bus_shaper aGone = [](F &f) { f.bus.device(1).vanish(); };
@@ -706,27 +723,44 @@ void tst_controller_connection::restartBesideAnotherControllersLoader()
 
 void tst_controller_connection::chosenFoundBesideAnotherControllersLoader_data()
 {
-    QTest::addColumn<bool>("otherFirst");  // the device search meets the other's loader first
-    QTest::addColumn<int>("state");        // kd620_controller_class::chosen_state
+    QTest::addColumn<bool>("otherFirst");         // the device search meets the other's loader first
+    QTest::addColumn<int>("state");               // kd620_controller_class::chosen_state, once the controller is back
+    QTest::addColumn<bool>("onlyItsLoaderSeen");  // the connection was to its loader: its serial number is not known
 
-    for (const bool otherFirst : {false, true})
-        QTest::addRow("%s, running its firmware", otherFirst ? "met first" : "met after")
-            << otherFirst << int(kd620_controller_class::chosen_state::Firmware);
-    QTest::newRow("met after, either") << false << int(kd620_controller_class::chosen_state::Either);
+    const int firmware = int(kd620_controller_class::chosen_state::Firmware);
+    for (const bool otherFirst : {false, true}) {
+        const char *order = otherFirst ? "met first" : "met after";
+        QTest::addRow("%s, running its firmware", order) << otherFirst << firmware << false;
+        QTest::addRow("%s, running its firmware, only its loader connected before", order)
+            << otherFirst << firmware << true;
+    }
+    QTest::newRow("met after, either") << false << int(kd620_controller_class::chosen_state::Either) << false;
 }
 
-// Where the bus tells no places, another controller's loader is attached: the controller
-// chosen, running its firmware, is found wherever the search meets it, and the loader is
-// only read by the search.
+// Where the bus tells no places, another controller's loader is plugged in while the
+// controller chosen is away: the search for it running its firmware passes over that
+// loader, so finds nothing until the controller is back. Back, running its firmware, it is
+// found wherever the search meets it, also where its own serial number is not known yet,
+// and the loader is only read by the searches.
 void tst_controller_connection::chosenFoundBesideAnotherControllersLoader()
 {
     QFETCH(bool, otherFirst);
     QFETCH(int, state);
-    f->bus.addDevice(serialA).portNumbers.clear();
+    QFETCH(bool, onlyItsLoaderSeen);
+    sim_device &a = f->bus.addDevice(serialA);
+    a.portNumbers.clear();
+    a.inLoader = onlyItsLoaderSeen;
     QVERIFY(f->connectAndReset());
-    sim_device &other = plugInAnothersLoader(*f, serialB, otherFirst);
     c().usbDevice.close();
+    a.vanish();
+    sim_device &other = plugInAnothersLoader(*f, serialB, otherFirst);
 
+    // Where only its loader was connected, this first search also notes what is attached
+    // while it is away, which is never taken for it.
+    QCOMPARE(c().openChosenController(kd620_controller_class::chosen_state::Firmware), -1);
+    QVERIFY(!c().usbDevice.isOpen());
+    a.inLoader = false;
+    a.reappear();
     QCOMPARE(c().openChosenController(kd620_controller_class::chosen_state(state)), 0x5F);
     QCOMPARE(c().usbDevice.serialNumber, serialA);
     QVERIFY(c().usbDevice.isOpen());
