@@ -8,14 +8,21 @@
 // pages (made by tools/code_page_tables.cpp).
 namespace code_page_tables {
 
-// The longest run the tables hold.
+// The longest run the tables hold, and how many letters before a run they hold it with: two,
+// or four before small letters that a punctuation mark completes (code_page_runs).
 constexpr qsizetype MaxRunLength = 4;
+constexpr qsizetype ContextLength = 2;
+constexpr qsizetype LongContextLength = 4;
+// The letters before, the run, and a blank for a run that ends its word (code_page_run).
+constexpr qsizetype LongestKey = LongContextLength + MaxRunLength + 1;
 
-// How many words of the code page's languages (Polish, Czech, Slovak, Hungarian, Romanian,
-// Croatian, Slovene, Serbian, German) hold a run of letters beyond ASCII whose Windows-1250
-// bytes are valid UTF-8, right after a letter: 0, 1, or 2 for two and more. The run is in
-// small letters, as is the letter before it, which is a blank at a word's start.
-int wordsHoldingRun(QChar before, QStringView run);
+// How firmly the words of the code page's languages (Polish, Czech, Slovak, Hungarian,
+// Romanian, Croatian, Slovene, Serbian, German) back a run of letters beyond ASCII that may
+// stand in text valid in UTF-8, as code_page_run's key gives it: 0 where no word holds it;
+// Firm where it outweighs any sign against the UTF-8 reading; 1 where it outweighs strong
+// signs only (code_page_run::firmWithOneWord).
+constexpr int Firm = 2;
+int backingOf(QStringView key);
 
 // Whether an 8-bit code page holds the letter: whether the writing of European languages
 // uses it. Every ASCII letter does; "Ŏ", "Ɋ" or "ª" no code page holds.

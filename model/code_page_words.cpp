@@ -1,64 +1,50 @@
 #include "model/code_page_words.h"
 
+#include "model/windows1250.h"
+
 #include <algorithm>
 
 void code_page_words::addAsciiLetter(QChar letter)
 {
-    endRun();
-    before = letter.toLower();
+    take(runs.addAsciiLetter(letter));
     wordCase.add(letter.unicode());
 }
 
-void code_page_words::addBeyondAscii(QChar c)
+void code_page_words::addByte(uchar byte)
 {
-    if (runLength < qsizetype(run.size()))
-        run[size_t(runLength)] = c.toLower().unicode();
-    ++runLength;
+    take(runs.addByte(byte));
+    const QChar c = windows1250::character(byte);
+    if (!c.isLetter()) {
+        endOfWord();
+        return;
+    }
+    runInWord = runSeen = true;
     wordCase.add(c.unicode());
 }
 
 void code_page_words::endWord()
 {
-    endRun();
-    textBacking = std::min(textBacking, wordBacking());
-    before = QLatin1Char(' ');
-    runsBacking = MostBacking;
-    wordHasRun = false;
-    wordCase = letter_case_pattern();
+    take(runs.endWord());
+    endOfWord();
 }
 
 int code_page_words::backing() const
 {
-    return std::min({textBacking, wordBacking(), runBacking()});
+    code_page_words ended = *this;
+    ended.endWord();
+    return ended.leastBacking;
 }
 
-bool code_page_words::endedRunsHeld() const
+void code_page_words::take(const std::optional<code_page_run> &ended)
 {
-    const int ended = wordHasRun && !wordCase.kept() ? 0 : runsBacking;
-    return std::min(textBacking, ended) > 0;
+    if (ended)
+        leastBacking = std::min(leastBacking, code_page_tables::backingOf(ended->key()));
 }
 
-void code_page_words::endRun()
+void code_page_words::endOfWord()
 {
-    if (runLength == 0)
-        return;
-    runsBacking = std::min(runsBacking, runBacking());
-    wordHasRun = true;
-    runLength = 0;
-}
-
-int code_page_words::wordBacking() const
-{
-    if (!wordHasRun && runLength == 0)
-        return MostBacking;
-    return wordCase.kept() ? runsBacking : 0;
-}
-
-int code_page_words::runBacking() const
-{
-    if (runLength == 0)
-        return MostBacking;
-    if (runLength > code_page_tables::MaxRunLength)
-        return 0;
-    return code_page_tables::wordsHoldingRun(before, QStringView(run.data(), runLength));
+    if (runInWord && !wordCase.kept())
+        leastBacking = 0;
+    runInWord = false;
+    wordCase = letter_case_pattern();
 }

@@ -43,18 +43,21 @@ int utf8Bytes(char32_t c, std::array<uchar, 4> &bytes)
     return 4;
 }
 
-// How many words of the code page's languages must back the Windows reading of a text to
-// outweigh what its UTF-8 reading shows: one word a strong sign, two a weak one.
-int wordsOutweighing(utf8_reading_signs::strength signs)
+// How firmly the words of the code page's languages must back the Windows reading of a
+// stretch to outweigh what its UTF-8 reading shows.
+int backingOutweighing(utf8_reading_signs::strength signs)
 {
-    return signs == utf8_reading_signs::strength::Strong ? 1 : 2;
+    return signs == utf8_reading_signs::strength::Strong ? 1 : code_page_tables::Firm;
 }
 
 // Weighs the two readings of a text valid in the system's encoding (UTF-8) that Windows-1250
-// reads too: the Windows reading is taken where the UTF-8 reading holds what people rarely
-// write (utf8_reading_signs) and the languages' words back the Windows reading enough
-// (code_page_words). Where the two are as plausible, the text is UTF-8, as the program
-// writes it.
+// reads too, stretch by stretch: a stretch is the text between two ASCII characters that are
+// no letters (blanks, digits, punctuation), which both readings read alike, so each stretch
+// holds whole words of either reading, and what it shows stays in it. A stretch that holds
+// runs of letters beyond ASCII in the Windows reading reads better as Windows text where its
+// UTF-8 reading holds what people rarely write (utf8_reading_signs) and the languages' words
+// hold its runs (code_page_words). The text is Windows text where every such stretch reads
+// better so; where one does not, or none holds a run, it is UTF-8, as the program writes it.
 class windows_text_signs
 {
 public:
@@ -77,25 +80,44 @@ public:
     void endPiece()
     {
         highSurrogate = 0;
-        endWord();
+        endStretch();
     }
     // The text begins with UTF-8's byte-order mark, which no Windows text does: it is UTF-8,
     // whatever it holds.
     void markedUtf8() { markedAsUtf8 = true; }
     bool readsAsWindowsText() const
     {
-        const utf8_reading_signs::strength signs = utf8Reading.signs();
-        return !markedAsUtf8 && signs != utf8_reading_signs::strength::None
-            && windowsReading.backing() >= wordsOutweighing(signs);
+        const verdict last = stretchVerdict();
+        return !decided() && last != verdict::Utf8 && (stretchForWindows || last == verdict::Windows);
     }
 
 private:
-    // Nothing that follows can make the text Windows text.
-    bool decided() const { return markedAsUtf8 || !windowsReading.endedRunsHeld(); }
+    enum class verdict { None, Windows, Utf8 };
 
-    // Only the letters that go on with the word before the run, and those after its last
-    // sign, can share a word with characters beyond ASCII: the words between read alike
-    // either way and tell nothing.
+    // Nothing that follows can make the text Windows text.
+    bool decided() const { return markedAsUtf8 || stretchForUtf8; }
+
+    verdict stretchVerdict() const
+    {
+        if (!windowsReading.holdsARun())
+            return verdict::None;
+        const utf8_reading_signs::strength signs = utf8Reading.signs();
+        const bool windows = signs != utf8_reading_signs::strength::None
+            && windowsReading.backing() >= backingOutweighing(signs);
+        return windows ? verdict::Windows : verdict::Utf8;
+    }
+    void endStretch()
+    {
+        const verdict ended = stretchVerdict();
+        stretchForWindows = stretchForWindows || ended == verdict::Windows;
+        stretchForUtf8 = stretchForUtf8 || ended == verdict::Utf8;
+        windowsReading = code_page_words();
+        utf8Reading = utf8_reading_signs();
+    }
+
+    // Only the letters that go on with the stretch before the run, and those after its last
+    // sign, share a stretch with characters beyond ASCII: the stretches between are ASCII,
+    // read alike either way, and tell nothing.
     void takeAscii(QStringView run)
     {
         highSurrogate = 0;
@@ -104,7 +126,7 @@ private:
             takeAsciiLetter(run[first++]);
         if (first == run.size())
             return;
-        endWord();
+        endStretch();
         qsizetype last = run.size();
         while (run[last - 1].isLetter())
             --last;
@@ -115,11 +137,6 @@ private:
     {
         windowsReading.addAsciiLetter(letter);
         utf8Reading.addAsciiLetter(letter);
-    }
-    void endWord()
-    {
-        windowsReading.endWord();
-        utf8Reading.endWord();
     }
     void take(QChar c)
     {
@@ -139,14 +156,16 @@ private:
         std::array<uchar, 4> bytes{};
         const int count = utf8Bytes(c, bytes);
         for (int i = 0; i < count; ++i)
-            windowsReading.addBeyondAscii(windows1250::character(bytes[size_t(i)]));
+            windowsReading.addByte(bytes[size_t(i)]);
         utf8Reading.addBeyondAscii(c);
     }
 
     char16_t highSurrogate = 0;
     bool markedAsUtf8 = false;
-    code_page_words windowsReading;  // the text as Windows-1250 reads it
-    utf8_reading_signs utf8Reading;  // the text as UTF-8 reads it
+    bool stretchForWindows = false;  // a stretch that ended read better as Windows text
+    bool stretchForUtf8 = false;     // one read better as UTF-8
+    code_page_words windowsReading;  // the stretch as Windows-1250 reads it
+    utf8_reading_signs utf8Reading;  // the stretch as UTF-8 reads it
 };
 
 // Checks a text piece by piece for being valid in the system's encoding. What the decoder

@@ -15,12 +15,15 @@ class QIODevice;
 // The encoding is judged once for all the text a file brings, never piece by piece: the
 // Windows bytes of some words ("DÓŁ", "déšť") are valid UTF-8 on their own, and only the
 // rest of the file may tell that they are no UTF-8 letters. Where all of it is valid UTF-8,
-// the two readings are weighed: the Windows reading where the UTF-8 reading holds what
-// people rarely write (a letter of another script among Latin ones, "D隝" or "Dӣ"; a mark no
-// orthography puts there; a small letter among capitals; a Latin letter European writing
-// does not use) and the words of the code page's languages back the Windows reading
-// ("déšť", "DÓŁ"); else, and where both are as plausible, the system's. Every reader of a
-// file takes its encoding from here.
+// the two readings are weighed word by word, between the blanks, digits and ASCII signs
+// that both read alike: the Windows reading where, in every such stretch that holds letters
+// beyond ASCII, the UTF-8 reading holds what people rarely write (a letter of another script
+// among Latin ones, "D隝" or "Dӣ"; a mark no orthography puts there; a small letter among
+// capitals; a Latin letter European writing does not use) and the words of the code page's
+// languages back the Windows reading ("déšť", "DÓŁ", "NOVÝ…"); else, and where both are as
+// plausible, the system's. What one word shows says nothing of another's letters, and the
+// verdict is the same wherever the reads of a file end. Every reader of a file takes its
+// encoding from here.
 namespace local_text {
 
 enum class encoding { System, Windows1250 };

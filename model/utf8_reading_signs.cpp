@@ -24,68 +24,86 @@ bool isMark(char32_t c)
         || category == QChar::Mark_Enclosing;
 }
 
-// Whether a combining mark makes one letter with the letter before it, as the marks of an
-// orthography do ("e" and a caron make "ě").
-bool composes(char32_t letter, char32_t mark)
+// Whether a letter is one the writing of European languages uses: any letter of another
+// script is judged apart; of the Latin and the common letters, those the 8-bit code pages
+// hold.
+bool isWritten(char32_t letter)
+{
+    return isOfAnotherScript(letter) || code_page_tables::isWrittenLatinLetter(letter);
+}
+
+// Whether a combining mark makes, with the letter before it, a letter European writing uses,
+// as the marks of an orthography do ("e" and a caron make "ě").
+bool composesAWrittenLetter(char32_t letter, char32_t mark)
 {
     const char32_t pair[2] = {letter, mark};
-    const QString separate = QString::fromUcs4(pair, 2);
-    return separate.normalized(QString::NormalizationForm_C).size() < separate.size();
+    const QString composed = QString::fromUcs4(pair, 2).normalized(QString::NormalizationForm_C);
+    return composed.size() == 1 && isWritten(composed.at(0).unicode());
 }
 
 } // namespace
 
 void utf8_reading_signs::addAsciiLetter(QChar letter)
 {
-    addLetter(letter.unicode(), false, true);
+    addLetter(letter.unicode(), true);
 }
 
 void utf8_reading_signs::addBeyondAscii(char32_t c)
 {
-    const bool strange = isOfAnotherScript(c);
-    if (isMark(c) && letterBefore != 0 && !composes(letterBefore, c))
+    beyondAsciiInWord = true;
+    // A control character, or a mark no orthography puts on the letter before it.
+    if (QChar::category(c) == QChar::Other_Control || (isMark(c) && letterBefore != 0 && !composesAWrittenLetter(letterBefore, c)))
         note(strength::Strong);
     if (QChar::isLetter(c)) {
-        const bool latin = QChar::script(c) == QChar::Script_Latin;
-        if (latin && !code_page_tables::isWrittenLatinLetter(c))
+        if (!isWritten(c))
             note(strength::Strong);
-        addLetter(c, strange, latin);
+        addLetter(c, QChar::script(c) == QChar::Script_Latin);
         return;
     }
-    if (!strange) {
+    if (!isOfAnotherScript(c)) {
         endWord();
         return;
     }
     // Another script's mark or sign stands in a word as its letters do.
-    addStrange(true);
+    addOfAnotherScript();
+    noteCase();
     letterBefore = 0;
 }
 
-void utf8_reading_signs::addStrange(bool strange)
-{
-    if (strange && latinLetterInWord)
-        note(strength::Weak);
-    afterStrange = strange;
-}
-
-void utf8_reading_signs::addLetter(char32_t letter, bool strange, bool latin)
+void utf8_reading_signs::addLetter(char32_t letter, bool latin)
 {
     if (latin) {
-        if (afterStrange)
+        if (afterAnotherScript)
             note(strength::Strong);
         latinLetterInWord = true;
+        afterAnotherScript = false;
+    } else if (isOfAnotherScript(letter)) {
+        addOfAnotherScript();
     }
-    addStrange(strange);
     wordCase.add(letter);
-    if (!wordCase.kept())
-        note(strength::Strong);
+    noteCase();
     letterBefore = letter;
+}
+
+void utf8_reading_signs::addOfAnotherScript()
+{
+    if (latinLetterInWord)
+        note(strength::Weak);
+    afterAnotherScript = true;
+}
+
+// The case of a word of ASCII letters alone reads alike both ways, and tells nothing.
+void utf8_reading_signs::noteCase()
+{
+    if (beyondAsciiInWord && !wordCase.kept())
+        note(strength::Strong);
 }
 
 void utf8_reading_signs::endWord()
 {
+    beyondAsciiInWord = false;
     latinLetterInWord = false;
-    afterStrange = false;
+    afterAnotherScript = false;
     letterBefore = 0;
     wordCase = letter_case_pattern();
 }

@@ -28,13 +28,15 @@ public:
     strength signs() const { return found; }
 
 private:
-    void addLetter(char32_t letter, bool strange, bool latin);
-    void addStrange(bool strange);
+    void addLetter(char32_t letter, bool latin);
+    void addOfAnotherScript();
+    void noteCase();
     void note(strength sign);
 
     strength found = strength::None;
+    bool beyondAsciiInWord = false;
     bool latinLetterInWord = false;
-    bool afterStrange = false;    // right after a character of another script
-    char32_t letterBefore = 0;    // the last letter, 0 after a character that is none
+    bool afterAnotherScript = false;  // right after a character of another script
+    char32_t letterBefore = 0;        // the last letter, 0 after a character that is none
     letter_case_pattern wordCase;
 };

@@ -1,27 +1,22 @@
 // Writes model/code_page_tables_data.h: what the guess of a text file's encoding knows of the
 // languages of Windows-1250 and of the letters people write. Derived from the languages'
 // own word lists (Debian's hunspell dictionaries) and from the 8-bit code pages; run this
-// again only to change them:
+// again only to change them. A build of the tests makes it (./test.sh builds build-test):
 //
-//   sudo apt-get install hunspell-tools hunspell-pl hunspell-cs hunspell-sk hunspell-hu \
-//       hunspell-ro hunspell-hr hunspell-sl hunspell-sr hunspell-de-de
-//   g++ -std=c++17 -fPIC -I. tools/code_page_tables.cpp \
-//       tests/support/hunspell_words.cpp tests/support/iconv_text.cpp \
-//       $(pkg-config --cflags --libs Qt6Core) -o /tmp/code_page_tables
-//   /tmp/code_page_tables > model/code_page_tables_data.h
+//   sudo apt-get install hunspell-tools   # the dictionaries come with tools/install-deps.sh
+//   cmake --build build-test --target code_page_tables
+//   build-test/tests/code_page_tables > model/code_page_tables_data.h
 //
-// The runs. A text written in Windows-1250 passes for UTF-8 only where its letters beyond
-// ASCII stand two or more together, a letter that begins a UTF-8 sequence followed by
-// letters that go on with it ("ÓŁ" in "DÓŁ", "éšť" in "déšť"). Each word of the languages,
-// in every form the dictionary's affixes make of it, as listed, in capitals and with a
-// capital first, is written in Windows-1250; each run of two or more letters beyond ASCII
-// that is valid UTF-8 so is kept with the letter before it (a blank at a word's start),
-// both in small letters, and with the number of words that hold it: one, or two and more.
+// The runs. Each word of the languages, in every form the dictionary's affixes make of it,
+// as listed, in capitals and with a capital first, is written in Windows-1250 and read as
+// the model reads text (code_page_runs): each run of letters beyond ASCII that may stand in
+// text valid in UTF-8 is kept with the letters before it, with whether the words that hold
+// it back it firmly.
 //
 // The letters. Every Latin letter that an 8-bit code page of Windows or ISO 8859 holds:
 // the letters the writing of European languages uses.
 
-#include "model/code_page_tables.h"
+#include "model/code_page_runs.h"
 #include "tests/support/hunspell_words.h"
 #include "tests/support/iconv_text.h"
 #include "tests/support/windows_text.h"
@@ -73,28 +68,39 @@ QSet<QString> wordsOf(const QString &language)
     return words;
 }
 
-// The runs of a form as the model reads them: letters beyond ASCII, maximal, after the
-// letter before them or the word's start.
-void addRuns(const QString &form, const QString &word, QMap<QString, QSet<QString>> &runs)
+// The words that hold a run, and whether one backs it firmly.
+struct run_words {
+    QSet<QString> words;
+    bool oneWordFirm = true;
+};
+
+// The runs of a form as the model reads them (code_page_runs), each with the letters before
+// it. A run longer than the tables may hold ends the tool: MaxRunLength must grow.
+void addRuns(const QString &form, const QString &word, QMap<QString, run_words> &runs)
 {
     const std::optional<QByteArray> inWindows = windows_text::windowsBytes(form);
     if (!inWindows)
         return;
-    const QByteArray &bytes = *inWindows;
-    const QString &text = form;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i].unicode() < 0x80 || !text[i].isLetter()) {
-            ++i;
-            continue;
+    code_page_runs follower;
+    const auto take = [&](const std::optional<code_page_run> &run) {
+        if (run && run->tooLong())
+            fail(QStringLiteral("A run longer than MaxRunLength in ") + form);
+        if (run && !run->key().isEmpty()) {
+            run_words &held = runs[run->key().toString()];
+            held.words.insert(word);
+            held.oneWordFirm = run->firmWithOneWord();
         }
-        const qsizetype start = i;
-        while (i < text.size() && text[i].unicode() >= 0x80 && text[i].isLetter())
-            ++i;
-        if (i - start < 2 || !bytes.mid(start, i - start).isValidUtf8())
-            continue;
-        const QChar before = start > 0 && text[start - 1].isLetter() ? text[start - 1].toLower() : QLatin1Char(' ');
-        runs[before + text.mid(start, i - start).toLower()].insert(word);
+    };
+    for (const char byte : *inWindows) {
+        const uchar b = uchar(byte);
+        if (b >= 0x80)
+            take(follower.addByte(b));
+        else if (QChar(b).isLetter())
+            take(follower.addAsciiLetter(QChar(b)));
+        else
+            take(follower.endWord());
     }
+    take(follower.endWord());
 }
 
 // The Latin letters of the 8-bit code pages, sorted.
@@ -118,11 +124,12 @@ QString writtenLatinLetters()
     return QString(sorted.constData(), sorted.size());
 }
 
+
 } // namespace
 
 int main()
 {
-    QMap<QString, QSet<QString>> runs;  // the letter before and the run: the words that hold it
+    QMap<QString, run_words> runs;  // by the run with the letters before it
     for (const QString &language : Languages) {
         for (const QString &listed : wordsOf(language)) {
             const QString word = windows_text::withCedillas(listed);
@@ -130,10 +137,6 @@ int main()
             for (const QString &form : {word, word.toUpper(), word.left(1).toUpper() + word.mid(1).toLower()})
                 addRuns(form, tagged, runs);
         }
-    }
-    for (auto run = runs.cbegin(); run != runs.cend(); ++run) {
-        if (run.key().size() - 1 > code_page_tables::MaxRunLength)
-            fail(QStringLiteral("A run longer than MaxRunLength: ") + run.key());
     }
     QTextStream out(stdout);
     out << "// Made by tools/code_page_tables.cpp from the hunspell dictionaries of Polish, Czech, Slovak,\n"
@@ -143,13 +146,15 @@ int main()
            "#include <string_view>\n\n"
            "namespace code_page_tables {\n\n"
            "struct run_entry {\n"
-           "    std::u16string_view letters;  // the letter before (a blank at a word's start), then the run\n"
-           "    bool manyWords;               // held by two words or more, else by one\n"
+           "    std::u16string_view letters;  // as code_page_run's key gives them\n"
+           "    bool firm;                    // backed by two words, or by one that backs the run firmly\n"
            "};\n\n"
-           "// Sorted by their letters.\n"
+           "// The runs the languages' words hold, sorted by their letters.\n"
            "constexpr run_entry Runs[] = {\n";
-    for (auto run = runs.cbegin(); run != runs.cend(); ++run)
-        out << "    {u\"" << run.key() << "\", " << (run.value().size() > 1 ? "true" : "false") << "},\n";
+    for (auto run = runs.cbegin(); run != runs.cend(); ++run) {
+        const bool firm = run->oneWordFirm || run->words.size() > 1;
+        out << "    {u\"" << run.key() << "\", " << (firm ? "true" : "false") << "},\n";
+    }
     out << "};\n\n"
            "// Sorted.\n"
            "constexpr std::u16string_view WrittenLatinLetters =\n";

@@ -24,6 +24,10 @@ private slots:
     void scriptsAfterLatinLettersStayUtf8();
     void windowsWordsOfTheLanguages_data();
     void windowsWordsOfTheLanguages();
+    void utf8TextsReadAsWindowsWordsToo_data();
+    void utf8TextsReadAsWindowsWordsToo();
+    void chunkEndsDoNotDecide_data();
+    void chunkEndsDoNotDecide();
     void wholeTextDecides_data();
     void wholeTextDecides();
     void piecesDecideTogether_data();
@@ -164,39 +168,30 @@ void tst_local_text::utf8WordsAfterLatinLetters()
 }
 
 // Every CJK ideograph and Hangul syllable, and every letter of modern Cyrillic and Greek,
-// after a Latin capital, a word of capitals, a word of small letters and one with a capital
-// first: each read as written, but where it spells, byte for byte, what two words of the
-// languages at least hold after that letter, and the Windows reading is a word as words are
-// written. Three rare ones after "Led" do: "隝" (E9 9A 9D) is "éšť" as in the Czech "déšť",
-// "隚" (E9 9A 9A) "éšš" as in "bangladéšští", "횝" (ED 9A 9D) "íšť" as in "hradíšť". Two
-// letters after "A" do: "ъ" (D1 8A) is "ŃŠ" as in the Czech "Barchańští", "ώ" (CF 8E)
-// "ĎŽ" as in the Slovak "hľaďže".
+// after short Latin words of every case pattern and after a blank: each reads as written.
+// Some spell, byte for byte, what the languages' words hold after those letters ("Led隝" is
+// "Ledéšť" as "déšť" ends, "Led횅" is "Ledíš…" as "hledíš…" ends, "Aъ" is "AŃŠ" as in the
+// Czech "Barchańští"): only the word's own letters before them tell them apart.
 void tst_local_text::scriptsAfterLatinLettersStayUtf8()
 {
     const QList<std::pair<char32_t, char32_t>> ranges{
         {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0x0400, 0x045F}, {0x0386, 0x03CE}};
-    const QHash<QString, QString> readAsWords{
-        {QString::fromUtf8("Led隝"), QString::fromUtf8("Ledéšť")},
-        {QString::fromUtf8("Led隚"), QString::fromUtf8("Ledéšš")},
-        {QString::fromUtf8("Led횝"), QString::fromUtf8("Ledíšť")},
-        {QString::fromUtf8("Aъ"), QString::fromUtf8("AŃŠ")},
-        {QString::fromUtf8("Aώ"), QString::fromUtf8("AĎŽ")}};
     QStringList misread;
     int tried = 0;
     for (const auto &[first, last] : ranges) {
         for (char32_t c = first; c <= last; ++c) {
             if (!QChar::isLetter(c))
                 continue;
-            for (const char *before : {"A", "LED", "Ab", "Led"}) {
+            for (const char *before : {"Led", "LED", "led", "A", "Ab", "Par", "DMX", " "}) {
                 const QString text = QLatin1String(before) + QString::fromUcs4(&c, 1);
                 ++tried;
-                if (decodedWhole(text.toUtf8()) != readAsWords.value(text, text))
+                if (decodedWhole(text.toUtf8()) != text)
                     misread << text;
             }
         }
     }
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char(' '))));
-    QVERIFY(tried > 120000);
+    QVERIFY(tried > 250000);
 }
 
 // Words of the code page's languages whose Windows bytes are valid UTF-8, each a file's only
@@ -209,6 +204,13 @@ void tst_local_text::windowsWordsOfTheLanguages_data()
         QTest::newRow(word) << QString::fromUtf8(word);
     for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
         QTest::newRow(qPrintable(word.text)) << word.text;
+    for (const windows_text::windows_word &word : windows_text::punctuatedWordsValidInUtf8())
+        QTest::newRow(qPrintable(word.text)) << word.text;
+    // Every mark people write right after a word, after a capital and after small letters.
+    for (const QChar mark : QString::fromUtf8("…’‘„“”–—«»·•°±")) {
+        QTest::addRow("NOVÝ%s", qPrintable(QString(mark))) << QString::fromUtf8("NOVÝ") + mark;
+        QTest::addRow("ambaláž%s", qPrintable(QString(mark))) << QString::fromUtf8("ambaláž") + mark;
+    }
 }
 
 void tst_local_text::windowsWordsOfTheLanguages()
@@ -217,6 +219,72 @@ void tst_local_text::windowsWordsOfTheLanguages()
     const windows_text::windows_word word = windows_text::inWindows(text);
     QVERIFY(word.windows.isValidUtf8());
     QCOMPARE(decodedWhole(word.windows), text);
+}
+
+// Texts of ours whose bytes Windows-1250 reads as words of its languages too: each reads as
+// written, alone, with blanks and digits around it, and with each word a piece of its own.
+void tst_local_text::utf8TextsReadAsWindowsWordsToo_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const QString &text : windows_text::utf8TextsReadAsWindowsWordsToo())
+        QTest::newRow(qPrintable(text)) << text;
+}
+
+void tst_local_text::utf8TextsReadAsWindowsWordsToo()
+{
+    QFETCH(QString, text);
+    QCOMPARE(decodedWhole(text.toUtf8()), text);
+    const QString inALine = QLatin1String("12 ") + text + QLatin1String(" (3)");
+    QCOMPARE(decodedWhole(inALine.toUtf8()), inALine);
+    QList<QByteArray> pieces;
+    for (const QString &word : text.split(QLatin1Char(' ')))
+        pieces << word.toUtf8();
+    QCOMPARE(local_text::encodingOf(QList<QByteArrayView>(pieces.begin(), pieces.end())), local_text::encoding::System);
+}
+
+namespace {
+
+// A device that hands out at most a few bytes a read, as a file may end a read anywhere.
+class short_reads : public QBuffer
+{
+public:
+    short_reads(QByteArray *bytes, qint64 mostAtOnce)
+        : QBuffer(bytes)
+        , mostAtOnce(mostAtOnce)
+    {
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override { return QBuffer::readData(data, qMin(maxSize, mostAtOnce)); }
+
+private:
+    qint64 mostAtOnce;
+};
+
+} // namespace
+
+// Where the reads of a text end does not change its encoding: a word cut by a read's end,
+// a character cut so, or an ASCII word of odd case before a word of marked letters.
+void tst_local_text::chunkEndsDoNotDecide_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("system");
+    for (const QString &text : windows_text::utf8TextsReadAsWindowsWordsToo())
+        QTest::newRow(qPrintable(text)) << text.toUtf8() << true;
+    for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8() + windows_text::punctuatedWordsValidInUtf8())
+        QTest::newRow(qPrintable(word.text)) << QByteArray("LEDs " + word.windows + " DMX") << false;
+}
+
+void tst_local_text::chunkEndsDoNotDecide()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, system);
+    for (qint64 mostAtOnce = 1; mostAtOnce <= bytes.size(); ++mostAtOnce) {
+        short_reads device(&bytes, mostAtOnce);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QVERIFY2((local_text::encodingOf(device) == local_text::encoding::System) == system,
+                 qPrintable(QStringLiteral("reads of %1 bytes").arg(mostAtOnce)));
+    }
 }
 
 // One letter not valid in the system's encoding anywhere in the text, even past the first
@@ -245,6 +313,14 @@ void tst_local_text::wholeTextDecides_data()
     QTest::newRow("binary before the text") << QByteArray("\xFF\xFE\x80\x00", 4) << utf8 << true;
     QTest::newRow("UTF-16 with its mark") << QByteArray() << QByteArray("\xFF\xFEZ\x00\x7C\x01", 6) << true;
     QTest::newRow("empty") << QByteArray() << QByteArray() << true;
+    // A word of ours in UTF-8 ("úvod", Windows reads it "Ăşvod"), then an ASCII word of odd
+    // case that the first piece read ends in or cuts.
+    for (qsizetype end = filler.size() - 2; end <= filler.size() + 3; ++end) {
+        const QByteArray first = QString::fromUtf8("Scene 1: úvod\n").toUtf8();
+        const QByteArray front = "\nFront LEDs";
+        QTest::addRow("UTF-8, an odd case word ending at %lld", qlonglong(end))
+            << QByteArray() << first + QByteArray(end - first.size() - front.size(), 'a') + front + "\n" << true;
+    }
 }
 
 void tst_local_text::wholeTextDecides()
@@ -281,6 +357,9 @@ void tst_local_text::piecesDecideTogether_data()
     // No letter of a piece stands beside the next piece's: a Cyrillic letter alone is one.
     QTest::newRow("a Latin letter, then a piece of a Cyrillic letter") << QList<QByteArray>{"D", "\xD3\xA3"} << true;
     QTest::newRow("UTF-8 capitals") << QList<QByteArray>{"RAMPA D\xC3\x93\xC5\x81", "ST\xC3\x93\xC5\x81"} << true;
+    // The case of an ASCII word tells nothing of another piece's letters ("úvod", which
+    // Windows reads "Ăşvod").
+    QTest::newRow("an odd case word, then UTF-8") << QList<QByteArray>{"LEDky", "\xC3\xBAvod"} << true;
     QTest::newRow("a letter cut at a piece's end") << QList<QByteArray>{"a", "Gr\xC3", "b"} << false;
     QTest::newRow("none") << QList<QByteArray>() << true;
 }

@@ -187,6 +187,34 @@ inline QStringList utf8WordsAfterLatinLetters()
             QString::fromUtf8("Scena깜"), QString::fromUtf8("Xώ")};
 }
 
+// Windows texts with punctuation right after a marked letter, whose bytes are valid UTF-8:
+// the mark goes on with the UTF-8 character the letter begins ("NOVÝ…" reads "NOV" and a
+// Syriac mark). Phrases of the languages as people write them.
+inline QList<windows_word> punctuatedWordsValidInUtf8()
+{
+    QList<windows_word> words;
+    for (const char *phrase : {"NOVÝ…", "JINÉ…", "TLAČ… (STRANA 2)", "[KAPCSOLÓ…]", "PODUDARA RIJEČ„",
+                               "PO INSTALACI AKTUALIZACÍ…", "SE AKTUALIZUJÍ…", "ambaláž…", "NOVÝ’"})
+        words << inWindows(QString::fromUtf8(phrase));
+    return words;
+}
+
+// Texts a file made here holds in UTF-8 whose bytes the code page reads as letters of its
+// languages too: Latin abbreviations that break the case patterns beside words with marked
+// letters, a rare letter of another script after a short Latin word ("Led隝" is "Ledéšť"
+// byte for byte, "Aъ" is "AŃŠ"), and Latin letters at a word's end that Windows reads as a
+// capital and a punctuation mark ("PÅ" is "PĂ…", "KAPCSOLÓ" is "KAPCSOLĂ“"). Each reads as
+// written: where both readings hold words, the file is one of ours.
+inline QStringList utf8TextsReadAsWindowsWordsToo()
+{
+    return {QString::fromUtf8("LEDky úvod"), QString::fromUtf8("údaj LEDky"), QString::fromUtf8("Front LEDs úsek"),
+            QString::fromUtf8("RGBw új program"), QString::fromUtf8("iPhone úloha"), QString::fromUtf8("5 kHz útvar"),
+            QString::fromUtf8("DJane úvod"), QString::fromUtf8("Aъ"), QString::fromUtf8("Aώ"),
+            QString::fromUtf8("Led隝"), QString::fromUtf8("Led隚"), QString::fromUtf8("Led횝"), QString::fromUtf8("Par횅"),
+            QString::fromUtf8("Aх"), QString::fromUtf8("PÅ BLÅ"), QString::fromUtf8("KAPCSOLÓ"),
+            QString::fromUtf8("IMPRIMANTÅ")};
+}
+
 // Texts, and their bytes as a file made on Windows and as one made here hold them.
 struct texts_in_files {
     QStringList texts;
