@@ -58,13 +58,9 @@ std::optional<code_page_run> code_page_runs::addByte(uchar byte)
     const QChar c = windows1250::character(byte);
     if (!c.isLetter()) {
         context.fill(Blank);
-        if (!afterMark && completedByOneMark() && followsAWord(byte)) {
-            afterMark = true;
-            return std::nullopt;
-        }
-        return endRun(false);
+        // A mark that completes the run's last character ends its word.
+        return endRun(followsAWord(byte));
     }
-    std::optional<code_page_run> ended = afterMark ? endRun(false) : std::nullopt;
     if (runLength == 0)
         runContext = context;
     if (runLength < qsizetype(run.size()))
@@ -72,7 +68,7 @@ std::optional<code_page_run> code_page_runs::addByte(uchar byte)
     ++runLength;
     takeByte(byte);
     addToContext(c);
-    return ended;
+    return std::nullopt;
 }
 
 std::optional<code_page_run> code_page_runs::endWord()
@@ -132,11 +128,12 @@ std::optional<code_page_run> code_page_runs::endRun(bool atTheWordsEnd)
         if (endsInAMark)
             *out++ = Blank;
         ended.keyLength = out - ended.letters.begin();
-        ended.oneWordFirm = !endsInAMark;
+        // Short Latin words are what UTF-8 text puts before a letter of another script: a run a
+        // mark completes in a word that short is firm only where two words end in it.
+        ended.oneWordFirm = !endsInAMark || ended.letters.front() != Blank;
     }
     runLength = 0;
     utf8 = sequence::Complete;
     continuationsWanted = 0;
-    afterMark = false;
     return ended;
 }

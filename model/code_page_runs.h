@@ -83,5 +83,4 @@ private:
     sequence utf8 = sequence::Complete;
     int sequenceLength = 0;  // the bytes of the UTF-8 sequence the run ends in
     int continuationsWanted = 0;
-    bool afterMark = false;  // a punctuation mark has completed the run's last sequence
 };

@@ -24,12 +24,12 @@ bool isMark(char32_t c)
         || category == QChar::Mark_Enclosing;
 }
 
-// Whether a letter is one the writing of European languages uses: any letter of another
-// script is judged apart; of the Latin and the common letters, those the 8-bit code pages
-// hold.
+// Whether a letter is one the writing of European languages uses: of the Latin letters,
+// those the 8-bit code pages hold; letters of other scripts, and those every script shares
+// ("ʻ" in "Nukuʻalofa"), are judged apart.
 bool isWritten(char32_t letter)
 {
-    return isOfAnotherScript(letter) || code_page_tables::isWrittenLatinLetter(letter);
+    return QChar::script(letter) != QChar::Script_Latin || code_page_tables::isWrittenLatinLetter(letter);
 }
 
 // Whether a combining mark makes, with the letter before it, a letter European writing uses,

@@ -17,6 +17,7 @@
 // the letters the writing of European languages uses.
 
 #include "model/code_page_runs.h"
+#include "tests/support/code_page_letters.h"
 #include "tests/support/hunspell_words.h"
 #include "tests/support/iconv_text.h"
 #include "tests/support/windows_text.h"
@@ -103,28 +104,6 @@ void addRuns(const QString &form, const QString &word, QMap<QString, run_words> 
     take(follower.endWord());
 }
 
-// The Latin letters of the 8-bit code pages, sorted.
-QString writtenLatinLetters()
-{
-    const char *codePages[] = {"WINDOWS-1250", "WINDOWS-1252", "WINDOWS-1254", "WINDOWS-1257", "WINDOWS-1258",
-                               "ISO-8859-1",   "ISO-8859-2",   "ISO-8859-3",   "ISO-8859-4",   "ISO-8859-9",
-                               "ISO-8859-10",  "ISO-8859-13",  "ISO-8859-14",  "ISO-8859-15",  "ISO-8859-16"};
-    QSet<QChar> letters;
-    for (const char *codePage : codePages) {
-        for (int byte = 0x80; byte < 0x100; ++byte) {
-            const char b = char(byte);
-            const QString c = iconv_text::decoded(QByteArrayView(&b, 1), codePage);
-            if (c.size() == 1 && c[0].script() == QChar::Script_Latin
-                && (c[0].category() == QChar::Letter_Uppercase || c[0].category() == QChar::Letter_Lowercase))
-                letters.insert(c[0]);
-        }
-    }
-    QList<QChar> sorted(letters.begin(), letters.end());
-    std::sort(sorted.begin(), sorted.end());
-    return QString(sorted.constData(), sorted.size());
-}
-
-
 } // namespace
 
 int main()
@@ -158,7 +137,7 @@ int main()
     out << "};\n\n"
            "// Sorted.\n"
            "constexpr std::u16string_view WrittenLatinLetters =\n";
-    const QString letters = writtenLatinLetters();
+    const QString letters = code_page_letters::latinLetters();
     for (qsizetype i = 0; i < letters.size(); i += 32)
         out << "    u\"" << letters.mid(i, 32) << "\"" << (i + 32 < letters.size() ? "\n" : ";\n");
     out << "\n} // namespace code_page_tables\n";
