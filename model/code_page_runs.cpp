@@ -128,8 +128,6 @@ std::optional<code_page_run> code_page_runs::endRun(bool atTheWordsEnd)
         if (endsInAMark)
             *out++ = Blank;
         ended.keyLength = out - ended.letters.begin();
-        // Short Latin words are what UTF-8 text puts before a letter of another script: a run a
-        // mark completes in a word that short is firm only where two words end in it.
         ended.oneWordFirm = !endsInAMark || ended.letters.front() != Blank;
     }
     runLength = 0;

@@ -21,7 +21,8 @@ public:
     // Whether the run may stand in text valid in UTF-8 but is longer than any the tables hold.
     bool tooLong() const { return longerThanTheTables; }
     // Whether one word of the languages that holds the key backs the run firmly: all but a
-    // capital that a mark completes, which many scripts' letters read as (code_page_runs).
+    // run that a mark completes in a short word, which many scripts' letters read as
+    // (code_page_runs).
     bool firmWithOneWord() const { return oneWordFirm; }
 
 private:
@@ -40,19 +41,19 @@ private:
 // Windows text passes for UTF-8 only where its letters beyond ASCII stand two or more
 // together, a letter that begins a UTF-8 sequence followed by letters that go on with it
 // ("ÓŁ" in "DÓŁ", "éšť" in "déšť"), each run kept with the two letters before it; or where
-// a punctuation mark right after a word goes on with its last letters, which then end the
-// word:
-// - A capital that begins a two-byte sequence and the mark: "Ý…" in "NOVÝ…", kept with the
-//   two letters before it. Letters of many scripts read so in Windows-1250 ("Aх" reads
-//   "AŃ…", as the Polish "Ań" is written): one word that ends so outweighs only a strong
-//   sign against the UTF-8 reading, two words any.
-// - Small letters of a sequence of three bytes and more, with the mark: "áž…" in
-//   "ambaláž…". CJK ideographs and Hangul syllables read so too, after short Latin words
-//   ("Led횅" reads "Ledíš…", which the Czech "hledíš…" ends in): the run is kept with its
-//   word's four letters before it, or all of them in a shorter word.
-// Such a run stands in UTF-8 only where no letter follows the mark before a blank, a digit
-// or an ASCII sign: a UTF-8 letter whose last byte Windows reads as a sign stands inside
-// words ("é" reads "Ă©").
+// one punctuation mark people write after a word (… ’ ” « and the like, not "©" or "ˇ",
+// which UTF-8 letters inside words read as: "é" reads "Ă©") goes on with the word's last
+// letters, which the mark ends:
+// - A capital that begins a two-byte sequence: "Ý…" in "NOVÝ…", kept with the two letters
+//   before it.
+// - Small letters of a sequence of three bytes and more: "áž…" in "ambaláž…". CJK
+//   ideographs and Hangul syllables read so too, after short Latin words ("Led횅" reads
+//   "Ledíš…", which the Czech "hledíš…" ends in): the run is kept with the four letters
+//   before it.
+// Letters of many scripts read as such a run after short Latin words ("Aх" reads "AŃ…", as
+// the Polish "Ań" is written, "Par횅" as the Slovak "paríš…"): in a word so short that the
+// letters kept reach its start, one word that ends so outweighs only a strong sign against
+// the UTF-8 reading, two words any.
 class code_page_runs
 {
 public:

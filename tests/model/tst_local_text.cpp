@@ -1,3 +1,4 @@
+#include "model/code_page_runs.h"
 #include "model/local_text.h"
 #include "model/text_input.h"
 #include "model/windows1250.h"
@@ -24,6 +25,8 @@ private slots:
     void scriptsAfterLatinLettersStayUtf8();
     void windowsWordsOfTheLanguages_data();
     void windowsWordsOfTheLanguages();
+    void runsAsTheTablesHoldThem_data();
+    void runsAsTheTablesHoldThem();
     void utf8TextsReadAsWindowsWordsToo_data();
     void utf8TextsReadAsWindowsWordsToo();
     void chunkEndsDoNotDecide_data();
@@ -219,6 +222,77 @@ void tst_local_text::windowsWordsOfTheLanguages()
     const windows_text::windows_word word = windows_text::inWindows(text);
     QVERIFY(word.windows.isValidUtf8());
     QCOMPARE(decodedWhole(word.windows), text);
+}
+
+// The runs of a text as Windows-1250 reads it, each under the key the tables hold it by: the
+// two letters before it in its word (blanks before the word's start), four before small
+// letters a punctuation mark completes, and a blank after a run a mark completes, which ends
+// its word. A run that no text valid in UTF-8 holds so gets none ("Á", C1, begins no UTF-8
+// character; "Ý" before an ASCII letter is cut short). One word firmly backs any run but one
+// a mark completes in a word so short that the letters kept reach its start: that one needs
+// two. The text's words end at its end and at the ASCII signs in it, as a dictionary's do.
+void tst_local_text::runsAsTheTablesHoldThem_data()
+{
+    QTest::addColumn<QByteArray>("windows");  // the text's bytes
+    QTest::addColumn<QStringList>("keys");    // of its runs, in order; "" for one without
+    const auto row = [](const char *name, const char *text, const QStringList &keys) {
+        QTest::newRow(name) << windows_text::inWindows(QString::fromUtf8(text)).windows << keys;
+    };
+    row("a run of whole characters", "DÓŁ", {QString::fromUtf8(" dół")});
+    row("after two letters", "RAMPA KSIĘŻYC", {QString::fromUtf8("sięż")});
+    row("runs in a word", "PÓŁKSIĘŻYC", {QString::fromUtf8(" pół"), QString::fromUtf8("sięż")});
+    row("after a run", "ÓŁAÓŁ", {QString::fromUtf8("  ół"), QString::fromUtf8("łaół")});
+    row("after a sign", "ABC–ÓŁ", {QString::fromUtf8("  ół")});
+    row("after an ASCII sign", "AB-ÓŁ", {QString::fromUtf8("  ół")});
+    row("a capital at the end", "NOVÝ", {QString::fromUtf8("ový ")});
+    row("a capital before a mark", "NOVÝ…", {QString::fromUtf8("ový ")});
+    row("a capital before a mark and a word", "NOVÝ’A", {QString::fromUtf8("ový ")});
+    row("a capital before another sign", "NOVÝ€", {QString()});
+    row("a capital in a short word", "JÍ…", {QString::fromUtf8(" jí  (two words)")});
+    row("a capital before an ASCII letter", "VÝROBA", {QString()});
+    row("small letters before a mark", "ambaláž…", {QString::fromUtf8("mbaláž ")});
+    row("small letters at the end", "ambaláž", {QString::fromUtf8("mbaláž ")});
+    row("small letters in a short word", "víš", {QString::fromUtf8("   víš  (two words)")});
+    row("ý begins none", "nový", {QString()});
+    row("é wants two more", "nové…", {QString()});
+    row("Â begins a character", "XÂ", {QString::fromUtf8(" xâ  (two words)")});
+    row("Á begins none", "XÁ", {QString()});
+    row("ß begins one of two bytes", "Xß", {QString::fromUtf8(" xß  (two words)")});
+    row("ŕ begins one of three", "xŕš", {QString::fromUtf8("   xŕš  (two words)")});
+    row("ď begins one of three", "xďš", {QString::fromUtf8("   xďš  (two words)")});
+    row("đ begins one of four", "xđšš", {QString::fromUtf8("   xđšš  (two words)")});
+    row("đ wants three", "xđš", {QString()});
+    row("ô begins one of four", "xôšš", {QString::fromUtf8("   xôšš  (two words)")});
+    row("ő begins none", "xőšš", {QString()});
+    row("Ŕ goes on with none", "XÂŔ", {QString()});
+    row("ż goes on with one", "XÂż", {QString::fromUtf8(" xâż")});
+    row("a run that begins inside a character", "Ý…ŽX", {QString::fromUtf8("  ý  (two words)"), QString()});
+    row("a run longer than the tables hold", "XÓŁÓŁÓŁ", {QStringLiteral("(too long)")});
+}
+
+void tst_local_text::runsAsTheTablesHoldThem()
+{
+    QFETCH(QByteArray, windows);
+    QFETCH(QStringList, keys);
+    code_page_runs runs;
+    QStringList found;
+    const auto take = [&found](const std::optional<code_page_run> &run) {
+        if (run && run->tooLong())
+            found << QStringLiteral("(too long)");
+        else if (run)
+            found << run->key().toString() + (run->firmWithOneWord() ? QString() : QStringLiteral(" (two words)"));
+    };
+    for (const char byte : windows) {
+        const uchar b = uchar(byte);
+        if (b >= 0x80)
+            take(runs.addByte(b));
+        else if (QChar(b).isLetter())
+            take(runs.addAsciiLetter(QChar(b)));
+        else
+            take(runs.endWord());
+    }
+    take(runs.endWord());
+    QCOMPARE(found, keys);
 }
 
 // Texts of ours whose bytes Windows-1250 reads as words of its languages too: each reads as

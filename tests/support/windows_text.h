@@ -194,7 +194,8 @@ inline QList<windows_word> punctuatedWordsValidInUtf8()
 {
     QList<windows_word> words;
     for (const char *phrase : {"NOVÝ…", "JINÉ…", "TLAČ… (STRANA 2)", "[KAPCSOLÓ…]", "PODUDARA RIJEČ„",
-                               "PO INSTALACI AKTUALIZACÍ…", "SE AKTUALIZUJÍ…", "ambaláž…", "NOVÝ’"})
+                               "PO INSTALACI AKTUALIZACÍ…", "SE AKTUALIZUJÍ…", "ambaláž…", "NOVÝ’", "JÍ…",
+                               "NOVÝ…déšť"})
         words << inWindows(QString::fromUtf8(phrase));
     return words;
 }
