@@ -7,7 +7,6 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
-#include <array>
 #include <vector>
 
 namespace local_text {
@@ -25,22 +24,6 @@ bool startsWithUnicodeMark(QByteArrayView bytes)
 bool startsWithUtf8Mark(QByteArrayView bytes)
 {
     return bytes.startsWith("\xEF\xBB\xBF");
-}
-
-// The UTF-8 bytes of a character beyond ASCII: their count, and the bytes in `bytes`.
-int utf8Bytes(char32_t c, std::array<uchar, 4> &bytes)
-{
-    if (c < 0x800) {
-        bytes = {uchar(0xC0 | c >> 6), uchar(0x80 | (c & 0x3F))};
-        return 2;
-    }
-    if (c < 0x10000) {
-        bytes = {uchar(0xE0 | c >> 12), uchar(0x80 | (c >> 6 & 0x3F)), uchar(0x80 | (c & 0x3F))};
-        return 3;
-    }
-    bytes = {uchar(0xF0 | c >> 18), uchar(0x80 | (c >> 12 & 0x3F)), uchar(0x80 | (c >> 6 & 0x3F)),
-             uchar(0x80 | (c & 0x3F))};
-    return 4;
 }
 
 // How firmly the words of the code page's languages must back the Windows reading of a
@@ -61,6 +44,7 @@ int backingOutweighing(utf8_reading_signs::strength signs)
 class windows_text_signs
 {
 public:
+    // Characters of the text, which the decoder hands out whole.
     void add(const QChar *begin, const QChar *end)
     {
         if (decided())
@@ -72,45 +56,34 @@ public:
                 ++c;
             if (c != run)
                 takeAscii(QStringView(run, c));
-            if (c != end)
-                take(*c++);
+            if (c != end) {
+                const qsizetype length = c->isHighSurrogate() && c + 1 != end ? 2 : 1;
+                takeCharacter(QStringView(c, length));
+                c += length;
+            }
         }
-    }
-    // The text that follows is another, which no letter precedes.
-    void endPiece()
-    {
-        highSurrogate = 0;
-        endStretch();
     }
     // The text begins with UTF-8's byte-order mark, which no Windows text does: it is UTF-8,
     // whatever it holds.
     void markedUtf8() { markedAsUtf8 = true; }
-    bool readsAsWindowsText() const
-    {
-        const verdict last = stretchVerdict();
-        return !decided() && last != verdict::Utf8 && (stretchForWindows || last == verdict::Windows);
-    }
+    // Whether the text read so far, its last stretch ended, reads as Windows text.
+    bool readsAsWindowsText() const { return !decided() && stretchForWindows; }
 
 private:
-    enum class verdict { None, Windows, Utf8 };
-
     // Nothing that follows can make the text Windows text.
     bool decided() const { return markedAsUtf8 || stretchForUtf8; }
 
-    verdict stretchVerdict() const
-    {
-        if (!windowsReading.holdsARun())
-            return verdict::None;
-        const utf8_reading_signs::strength signs = utf8Reading.signs();
-        const bool windows = signs != utf8_reading_signs::strength::None
-            && windowsReading.backing() >= backingOutweighing(signs);
-        return windows ? verdict::Windows : verdict::Utf8;
-    }
+    // A stretch that holds runs in the Windows reading reads better as Windows text, or as
+    // UTF-8; one without runs, as both.
     void endStretch()
     {
-        const verdict ended = stretchVerdict();
-        stretchForWindows = stretchForWindows || ended == verdict::Windows;
-        stretchForUtf8 = stretchForUtf8 || ended == verdict::Utf8;
+        if (windowsReading.holdsARun()) {
+            const utf8_reading_signs::strength signs = utf8Reading.signs();
+            const bool windows = signs != utf8_reading_signs::strength::None
+                && windowsReading.backing() >= backingOutweighing(signs);
+            stretchForWindows = stretchForWindows || windows;
+            stretchForUtf8 = stretchForUtf8 || !windows;
+        }
         windowsReading = code_page_words();
         utf8Reading = utf8_reading_signs();
     }
@@ -120,7 +93,6 @@ private:
     // read alike either way, and tell nothing.
     void takeAscii(QStringView run)
     {
-        highSurrogate = 0;
         qsizetype first = 0;
         while (first < run.size() && run[first].isLetter())
             takeAsciiLetter(run[first++]);
@@ -138,29 +110,19 @@ private:
         windowsReading.addAsciiLetter(letter);
         utf8Reading.addAsciiLetter(letter);
     }
-    void take(QChar c)
+    // A character beyond ASCII, one QChar or a surrogate pair: its UTF-8 bytes are what
+    // Windows-1250 reads.
+    void takeCharacter(QStringView character)
     {
-        if (c.isHighSurrogate()) {
-            highSurrogate = c.unicode();
-            return;
-        }
-        if (c.isLowSurrogate() && highSurrogate != 0)
-            takeCharacter(QChar::surrogateToUcs4(highSurrogate, c.unicode()));
-        else
-            takeCharacter(c.unicode());
-        highSurrogate = 0;
-    }
-    // A character beyond ASCII (a surrogate alone counts as one).
-    void takeCharacter(char32_t c)
-    {
-        std::array<uchar, 4> bytes{};
-        const int count = utf8Bytes(c, bytes);
-        for (int i = 0; i < count; ++i)
-            windowsReading.addByte(bytes[size_t(i)]);
-        utf8Reading.addBeyondAscii(c);
+        char bytes[8];
+        const char *end = toUtf8.appendToBuffer(bytes, character);
+        for (const char *byte = bytes; byte != end; ++byte)
+            windowsReading.addByte(uchar(*byte));
+        utf8Reading.addBeyondAscii(character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                         : character[0].unicode());
     }
 
-    char16_t highSurrogate = 0;
+    QStringEncoder toUtf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     bool markedAsUtf8 = false;
     bool stretchForWindows = false;  // a stretch that ended read better as Windows text
     bool stretchForUtf8 = false;     // one read better as UTF-8
@@ -188,7 +150,9 @@ public:
         signs.add(decoded.data(), end);
         return true;
     }
-    // Whether all the text was valid, its end too: a character cut off there is not.
+    // Whether all the text was valid, its end too: a character cut off there is not. The line
+    // end that checks it also ends the text's last stretch, so no piece's letter stands
+    // beside the next piece's.
     bool endsValid() { return add(QByteArrayView("\n")); }
 
 private:
@@ -244,7 +208,6 @@ encoding encodingOf(const QList<QByteArrayView> &pieces)
     for (const QByteArrayView piece : pieces) {
         if (!isSystemText(piece, signs))
             return encoding::Windows1250;
-        signs.endPiece();
     }
     return signs.readsAsWindowsText() ? encoding::Windows1250 : encoding::System;
 }

@@ -76,7 +76,6 @@ void utf8_reading_signs::addLetter(char32_t letter, bool latin)
         if (afterAnotherScript)
             note(strength::Strong);
         latinLetterInWord = true;
-        afterAnotherScript = false;
     } else if (isOfAnotherScript(letter)) {
         addOfAnotherScript();
     }

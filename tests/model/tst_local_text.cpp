@@ -1,4 +1,6 @@
 #include "model/code_page_runs.h"
+#include "model/code_page_words.h"
+#include "model/utf8_reading_signs.h"
 #include "model/local_text.h"
 #include "model/text_input.h"
 #include "model/windows1250.h"
@@ -25,6 +27,12 @@ private slots:
     void scriptsAfterLatinLettersStayUtf8();
     void windowsWordsOfTheLanguages_data();
     void windowsWordsOfTheLanguages();
+    void signsAgainstTheUtf8Reading_data();
+    void signsAgainstTheUtf8Reading();
+    void wordsBackingTheWindowsReading_data();
+    void wordsBackingTheWindowsReading();
+    void lettersEuropeanWritingUses_data();
+    void lettersEuropeanWritingUses();
     void runsAsTheTablesHoldThem_data();
     void runsAsTheTablesHoldThem();
     void utf8TextsReadAsWindowsWordsToo_data();
@@ -224,6 +232,120 @@ void tst_local_text::windowsWordsOfTheLanguages()
     QCOMPARE(decodedWhole(word.windows), text);
 }
 
+// What in a text read as UTF-8 people rarely write, word by word: another script's letter
+// after Latin ones (a weak sign), or Latin ones after it, a mark that makes no letter of
+// European writing with the letter before it, a control character, a Latin letter no code
+// page holds, a word with letters beyond ASCII whose case breaks the ways words are written
+// (strong signs). A sign, digit or mark every script shares ends a word; another script's
+// sign stands in it as its letters do.
+void tst_local_text::signsAgainstTheUtf8Reading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("signs");
+    const int none = int(utf8_reading_signs::strength::None);
+    const int weak = int(utf8_reading_signs::strength::Weak);
+    const int strong = int(utf8_reading_signs::strength::Strong);
+    const auto row = [](const char *name, const char16_t *text, int signs) {
+        QTest::newRow(name) << QString::fromUtf16(text) << signs;
+    };
+    row("Latin words", u"Déšť, píšťala", none);
+    row("another script's letter after a Latin one", u"D\u04E3", weak);
+    row("a Latin letter after another script's", u"\u04E3D", strong);
+    row("a mark no letter takes", u"SOUT\u030E", strong);
+    row("a mark that makes a written letter", u"e\u030C", none);
+    row("a mark that makes a letter no code page holds", u"T\u0331", strong);
+    row("an enclosing mark", u"A\u20DD", strong);
+    row("a mark at a word's start", u"\u030EA", none);
+    row("a mark after a sign", u"A\u00D7\u030E", none);
+    row("a mark after another script's sign", u"x\u0661\u030E", weak);
+    row("a control character", u"A\u0085", strong);
+    row("a Latin letter no code page holds", u"D\u014EKA", strong);
+    row("a letter every script shares", u"Nuku\u02BBalofa", none);
+    row("a small letter among capitals", u"DEV\u010D", strong);
+    row("odd case, ASCII alone", u"LEDs", none);
+    row("odd case in a word beyond ASCII", u"aB\u0661", strong);
+    row("odd case in the word before a sign", u"aB\u00D7c\u00E9", none);
+    row("odd case in the word after a sign", u"\u00E9\u00D7aB", none);
+    row("another script's letter after a sign", u"A\u00D7\u04E3", none);
+    row("a Latin letter after a sign", u"\u04E3\u00D7A", none);
+}
+
+void tst_local_text::signsAgainstTheUtf8Reading()
+{
+    QFETCH(QString, text);
+    QFETCH(int, signs);
+    utf8_reading_signs reading;
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= 0x80)
+            reading.addBeyondAscii(c);
+        else if (QChar::isLetter(c))
+            reading.addAsciiLetter(QChar(c));
+        else
+            reading.endWord();
+    }
+    QCOMPARE(int(reading.signs()), signs);
+}
+
+// How firmly the languages' words back a text as Windows-1250 reads it: the least backing
+// of its runs, none where a word that holds a run breaks the ways words are written. A sign
+// ends a word, and each word keeps its case and runs to itself.
+void tst_local_text::wordsBackingTheWindowsReading_data()
+{
+    QTest::addColumn<QByteArray>("windows");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<int>("backing");
+    const auto row = [](const char *text, bool run, int backing) {
+        QTest::newRow(text) << windows_text::inWindows(QString::fromUtf8(text)).windows << run << backing;
+    };
+    row("no letter beyond ASCII", false, code_page_tables::Firm);
+    row("DÓŁ", true, code_page_tables::Firm);
+    row("DÓł", true, 0);
+    row("NOVÝ…", true, code_page_tables::Firm);
+    row("JÍ…", true, 1);
+    row("NOVÝ…iPhone", true, code_page_tables::Firm);
+    row("NOVÝ…déšť", true, code_page_tables::Firm);
+    row("KSIĘŻYC ŹĄŁ", true, 0);
+}
+
+void tst_local_text::wordsBackingTheWindowsReading()
+{
+    QFETCH(QByteArray, windows);
+    QFETCH(bool, run);
+    QFETCH(int, backing);
+    code_page_words reading;
+    for (const char byte : windows) {
+        const uchar b = uchar(byte);
+        if (b >= 0x80)
+            reading.addByte(b);
+        else if (QChar(b).isLetter())
+            reading.addAsciiLetter(QChar(b));
+        else
+            reading.endWord();
+    }
+    QCOMPARE(reading.holdsARun(), run);
+    QCOMPARE(reading.backing(), backing);
+}
+
+void tst_local_text::lettersEuropeanWritingUses_data()
+{
+    QTest::addColumn<uint>("letter");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("an ASCII letter") << uint('q') << true;
+    QTest::newRow("Ó") << uint(0x00D3) << true;
+    QTest::newRow("ş") << uint(0x015F) << true;
+    QTest::newRow("Ŏ") << uint(0x014E) << false;
+    QTest::newRow("ª") << uint(0x00AA) << false;
+    // Beyond the 16 bits of the letters the code pages hold: none, whatever its last 16 bits.
+    QTest::newRow("U+100D3") << uint(0x100D3) << false;
+}
+
+void tst_local_text::lettersEuropeanWritingUses()
+{
+    QFETCH(uint, letter);
+    QFETCH(bool, written);
+    QCOMPARE(code_page_tables::isWrittenLatinLetter(letter), written);
+}
+
 // The runs of a text as Windows-1250 reads it, each under the key the tables hold it by: the
 // two letters before it in its word (blanks before the word's start), four before small
 // letters a punctuation mark completes, and a blank after a run a mark completes, which ends
@@ -386,6 +508,13 @@ void tst_local_text::wholeTextDecides_data()
     QTest::newRow("UTF-8 cut at the end") << QByteArray() << utf8.left(utf8.size() - 1) << false;
     QTest::newRow("binary before the text") << QByteArray("\xFF\xFE\x80\x00", 4) << utf8 << true;
     QTest::newRow("UTF-16 with its mark") << QByteArray() << QByteArray("\xFF\xFEZ\x00\x7C\x01", 6) << true;
+    QTest::newRow("UTF-16, big end first, with its mark") << QByteArray() << QByteArray("\xFE\xFF\x00Z\x01\x7C", 6) << true;
+    QTest::newRow("UTF-32, big end first, with its mark")
+        << QByteArray() << QByteArray("\x00\x00\xFE\xFF\x00\x00\x01\x7C", 8) << true;
+    // Each stretch reads one way: one that is UTF-8 makes the text UTF-8, before or after one
+    // that reads as Windows capitals.
+    QTest::newRow("UTF-8, then Windows capitals") << QByteArray() << QByteArray("\xC3\xBAvod D\xD3\xA3") << true;
+    QTest::newRow("Windows capitals, then UTF-8") << QByteArray() << QByteArray("D\xD3\xA3 \xC3\xBAvod") << true;
     QTest::newRow("empty") << QByteArray() << QByteArray() << true;
     // A word of ours in UTF-8 ("úvod", Windows reads it "Ăşvod"), then an ASCII word of odd
     // case that the first piece read ends in or cuts.
