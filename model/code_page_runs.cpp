@@ -21,9 +21,10 @@ int continuationsAfter(uchar byte)
     return -1;
 }
 
+// Of the bytes beyond ASCII, those that go on with a UTF-8 sequence.
 bool continuesASequence(uchar byte)
 {
-    return byte >= 0x80 && byte <= 0xBF;
+    return byte < 0xC0;
 }
 
 // The punctuation people write right after a word, in Windows-1250: the ellipsis, the quotes
@@ -107,7 +108,7 @@ void code_page_runs::addToContext(QChar letter)
 
 bool code_page_runs::completedByOneMark() const
 {
-    return runLength > 0 && utf8 == sequence::Open && continuationsWanted == 1;
+    return utf8 == sequence::Open && continuationsWanted == 1;
 }
 
 // A run of whole UTF-8 characters, or one at its word's end whose last character a mark

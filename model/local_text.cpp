@@ -57,7 +57,7 @@ public:
             if (c != run)
                 takeAscii(QStringView(run, c));
             if (c != end) {
-                const qsizetype length = c->isHighSurrogate() && c + 1 != end ? 2 : 1;
+                const qsizetype length = c->isHighSurrogate() ? 2 : 1;
                 takeCharacter(QStringView(c, length));
                 c += length;
             }
@@ -118,8 +118,7 @@ private:
         const char *end = toUtf8.appendToBuffer(bytes, character);
         for (const char *byte = bytes; byte != end; ++byte)
             windowsReading.addByte(uchar(*byte));
-        utf8Reading.addBeyondAscii(character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                         : character[0].unicode());
+        utf8Reading.addBeyondAscii(character);
     }
 
     QStringEncoder toUtf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};

@@ -48,8 +48,9 @@ void utf8_reading_signs::addAsciiLetter(QChar letter)
     addLetter(letter.unicode(), true);
 }
 
-void utf8_reading_signs::addBeyondAscii(char32_t c)
+void utf8_reading_signs::addBeyondAscii(QStringView character)
 {
+    const char32_t c = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
     beyondAsciiInWord = true;
     // A control character, or a mark no orthography puts on the letter before it.
     if (QChar::category(c) == QChar::Other_Control || (isMark(c) && letterBefore != 0 && !composesAWrittenLetter(letterBefore, c)))

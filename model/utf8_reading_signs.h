@@ -3,6 +3,7 @@
 #include "model/letter_case_pattern.h"
 
 #include <QChar>
+#include <QStringView>
 
 // What, in a text read as UTF-8, people rarely write, as Windows-1250 text read as UTF-8
 // gives it: the two readings of bytes valid both ways are weighed on it (local_text).
@@ -20,7 +21,8 @@ public:
     enum class strength { None, Weak, Strong };
 
     void addAsciiLetter(QChar letter);
-    void addBeyondAscii(char32_t c);
+    // A character beyond ASCII: one QChar, or a surrogate pair.
+    void addBeyondAscii(QStringView character);
     // Whatever is neither a letter nor a character of another script ends a word; so does
     // the end of a piece of text.
     void endWord();

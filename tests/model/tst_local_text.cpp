@@ -250,7 +250,7 @@ void tst_local_text::signsAgainstTheUtf8Reading_data()
     };
     row("Latin words", u"Déšť, píšťala", none);
     row("another script's letter after a Latin one", u"D\u04E3", weak);
-    row("a Latin letter after another script's", u"\u04E3D", strong);
+    row("a Latin letter after another script's", u"\u04E2D", strong);
     row("a mark no letter takes", u"SOUT\u030E", strong);
     row("a mark that makes a written letter", u"e\u030C", none);
     row("a mark that makes a letter no code page holds", u"T\u0331", strong);
@@ -261,6 +261,8 @@ void tst_local_text::signsAgainstTheUtf8Reading_data()
     row("a control character", u"A\u0085", strong);
     row("a Latin letter no code page holds", u"D\u014EKA", strong);
     row("a letter every script shares", u"Nuku\u02BBalofa", none);
+    row("a letter beyond 16 bits every script shares", u"A\U0001D400", none);
+    row("a letter of another script beyond 16 bits", u"A\U00020000", weak);
     row("a small letter among capitals", u"DEV\u010D", strong);
     row("odd case, ASCII alone", u"LEDs", none);
     row("odd case in a word beyond ASCII", u"aB\u0661", strong);
@@ -275,11 +277,14 @@ void tst_local_text::signsAgainstTheUtf8Reading()
     QFETCH(QString, text);
     QFETCH(int, signs);
     utf8_reading_signs reading;
-    for (const char32_t c : text.toUcs4()) {
-        if (c >= 0x80)
-            reading.addBeyondAscii(c);
-        else if (QChar::isLetter(c))
-            reading.addAsciiLetter(QChar(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate())
+            reading.addBeyondAscii(QStringView(text).mid(i++, 2));
+        else if (c.unicode() >= 0x80)
+            reading.addBeyondAscii(QStringView(text).mid(i, 1));
+        else if (c.isLetter())
+            reading.addAsciiLetter(c);
         else
             reading.endWord();
     }
@@ -389,7 +394,11 @@ void tst_local_text::runsAsTheTablesHoldThem_data()
     row("Ŕ goes on with none", "XÂŔ", {QString()});
     row("ż goes on with one", "XÂż", {QString::fromUtf8(" xâż")});
     row("a run that begins inside a character", "Ý…ŽX", {QString::fromUtf8("  ý  (two words)"), QString()});
+    row("a run of four letters", "TĚŠÍŠ", {QString::fromUtf8(" těšíš")});
     row("a run longer than the tables hold", "XÓŁÓŁÓŁ", {QStringLiteral("(too long)")});
+    row("a longer run no UTF-8 text holds", "xąęśćż", {QString()});
+    row("a run cut short stays so", "XÁÓŁ", {QString()});
+    row("the run after one cut short", "XÁYÓŁ", {QString(), QString::fromUtf8("áyół")});
 }
 
 void tst_local_text::runsAsTheTablesHoldThem()

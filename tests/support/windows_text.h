@@ -157,7 +157,7 @@ inline QList<windows_word> wordsValidInUtf8()
 {
     QList<windows_word> words;
     for (const char *word : {"Déšť", "píšťala", "rzężący", "měšťan", "zvlášť", "plášť", "Klíšť", "ZOSTAŃŻE",
-                             "ÚŽAS", "Úžas", "BĚŽEC", "NŮŽ", "LŮŽKO", "OPÄŤ", "PÓŁKSIĘŻYC"})
+                             "ÚŽAS", "Úžas", "BĚŽEC", "NŮŽ", "LŮŽKO", "OPÄŤ", "PÓŁKSIĘŻYC", "TĚŠÍŠ"})
         words << inWindows(QString::fromUtf8(word));
     return words;
 }
