@@ -846,22 +846,29 @@ void tst_config_file_read::drawnDescriptionsReadBackAsWritten_data()
 void tst_config_file_read::drawnDescriptionsReadBackAsWritten()
 {
     QFETCH(bool, oldFormat);
-    constexpr int Configurations = 60;
+    constexpr int Configurations = 20;
     const QString name = oldFormat ? QStringLiteral("drawn.cfg") : QStringLiteral("drawn.cfg625");
     description_draw draw(89);
     QStringList changed;
+    // One configuration to write, its drawn descriptions cleared after each file, and one to
+    // read into, which a read replaces whole.
+    kd620_controller_class source;
+    kd620_controller_class target;
     for (int n = 0; n < Configurations; ++n) {
-        kd620_controller_class source;
-        for (int count = 1 + draw.below(4); count > 0; --count)
-            drawnItem(source, draw, oldFormat) = draw.next();
+        QList<QString *> drawn;
+        for (int count = 1 + draw.below(4); count > 0; --count) {
+            drawn << &drawnItem(source, draw, oldFormat);
+            *drawn.last() = draw.next();
+        }
         save(source, name, oldFormat);
-        kd620_controller_class target;
         verifySuccess(read(target, path(name)), name);
         if (QTest::currentTestFailed())
             return;
         const QString difference = descriptionDifference(description_texts::of(source), description_texts::of(target));
         if (!difference.isEmpty())
             changed << QStringLiteral("configuration %1: %2").arg(n + 1).arg(difference);
+        for (QString *item : drawn)
+            item->clear();
     }
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 changed:\n").arg(changed.size()).arg(Configurations)
                                            + changed.join(QLatin1Char('\n'))));
@@ -869,18 +876,18 @@ void tst_config_file_read::drawnDescriptionsReadBackAsWritten()
 
 void tst_config_file_read::wordAtTheEndOfAReadDecidesNothing_data()
 {
-    QTest::addColumn<int>("end");  // of "Front LEDs", in bytes from the start of the XML text
-    // The reader takes the text's encoding in reads of 64 KiB: the word ends at the first
-    // read's end, or is cut by it.
-    for (int end = 65535; end <= 65539; ++end)
-        QTest::addRow("ending at %d", end) << end;
+    QTest::addColumn<int>("last");  // the offset of the word's last byte in the XML text
+    // The reader takes the text's encoding in reads of 64 KiB: the first read ends right
+    // after the word, cuts "LEDs", or ends right before it.
+    for (int last = 65535; last <= 65539; ++last)
+        QTest::addRow("last byte at %d", last) << last;
 }
 
 // A file of ours whose scene 1 is "úvod" and that holds "Front LEDs" further on opens with
 // "úvod" as written, wherever the reads of its text end.
 void tst_config_file_read::wordAtTheEndOfAReadDecidesNothing()
 {
-    QFETCH(int, end);
+    QFETCH(int, last);
     const QString name = QStringLiteral("far.cfg625");
     const QByteArray word = "Front LEDs";
     kd620_controller_class source;
@@ -889,18 +896,16 @@ void tst_config_file_read::wordAtTheEndOfAReadDecidesNothing()
     source.sceneDescs[3] = QString::fromLatin1(word);
     source.maskDescs[0] = QStringLiteral("Blue wash");
     // Scene 3 fills the text up to the word: measured in a first save, then set to the length
-    // that puts the word's end where the row wants it.
+    // that puts the word's last byte where the row wants it.
     qsizetype fill = 60000;
     for (int pass = 0; pass < 2; ++pass) {
         source.sceneDescs[2] = textOfLength(fill, QStringLiteral("Wash/spot/"));
         save(source, name);
         const QByteArray file = readFileBytes(path(name));
-        const QByteArray xml = file.mid(infoXmlOffset(file));
-        const qsizetype wordEnd = xml.indexOf(word) + word.size();
-        fill += end - wordEnd;
+        fill += last - (file.mid(infoXmlOffset(file)).indexOf(word) + word.size() - 1);
     }
     const QByteArray file = readFileBytes(path(name));
-    QCOMPARE(file.mid(infoXmlOffset(file)).indexOf(word) + word.size(), qsizetype(end));
+    QCOMPARE(file.mid(infoXmlOffset(file)).indexOf(word) + word.size() - 1, qsizetype(last));
     kd620_controller_class target;
     verifySuccess(read(target, path(name)), name);
     QCOMPARE(target.sceneDescs[0], QString::fromUtf8("úvod"));

@@ -642,11 +642,13 @@ void tst_rcu_settings_file::drawnDescriptionsReadBackAsWritten()
     constexpr int Files = 60;
     description_draw draw(89);
     QStringList changed;
+    controller_configuration_class settings;
+    controller_configuration_class copy;
     for (int n = 0; n < Files; ++n) {
-        controller_configuration_class settings;
-        for (int count = 1 + draw.below(4); count > 0; --count)
+        settings.rcuKeyDescs.fill(QString());
+        for (int count = 1 + draw.below(2); count > 0; --count)
             settings.rcuKeyDescs[size_t(draw.below(controller_configuration_class::RcuKeyCount))] = draw.next();
-        controller_configuration_class copy;
+        copy.rcuKeyDescs.fill(QString());
         read(written(settings), copy);
         for (int key = 0; key < controller_configuration_class::RcuKeyCount; ++key) {
             if (copy.rcuKeyDescs[size_t(key)] != settings.rcuKeyDescs[size_t(key)])

@@ -617,11 +617,12 @@ void tst_dmx_sheet::drawnDescriptionsReadBackAsWritten()
     constexpr int MostColumns = 6;
     description_draw draw(89);
     QStringList changed;
+    // The sheets are of one configuration, each of a range whose descriptions are drawn anew.
+    controller_configuration_class c;
     for (int n = 0; n < Sheets; ++n) {
         const dmx_sheet_kind &kind = n % 2 == 0 ? dmx_sheet_kind::scenes() : dmx_sheet_kind::masks();
         const int from = 1 + draw.below(kind.set.count - MostColumns);
         const int to = from + draw.below(MostColumns);
-        controller_configuration_class c;
         for (int item = from - 1; item < to; ++item)
             kind.set.description(c, item) = draw.below(4) == 0 ? QString() : draw.next();
         read_outcome outcome;

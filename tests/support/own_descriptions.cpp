@@ -11,6 +11,9 @@ namespace {
 const char *const OddCaseWords[] = {"LEDs", "LEDky", "iPhone", "kHz", "MHz", "RGBw", "DJane", "YouTube",
                                     "DMX",  "Par",   "led",    "A",   "Ab",  "Front"};
 
+// ASCII words as most descriptions are written.
+const char *const AsciiWords[] = {"Intro", "Blue", "wash", "Spot", "left", "Scene", "Chase", "Fade", "stage", "Finale"};
+
 // Words of the code page's languages and of others with marked letters, in small letters,
 // with a capital first, and in capitals.
 const char *const LanguageWords[] = {"úvod",  "údaj",   "úcta",    "útvonal", "úsek",   "új",     "Světlo", "Scenă",
@@ -49,7 +52,9 @@ description_draw::description_draw(quint32 seed)
     : random(seed)
 {
     for (const char *word : OddCaseWords)
-        wordsOfUsers << QString::fromLatin1(word);
+        asciiWords << QString::fromLatin1(word);
+    for (const char *word : AsciiWords)
+        asciiWords << QString::fromLatin1(word);
     for (const char *word : LanguageWords)
         wordsOfUsers << utf8(word);
     wordsOfUsers << windows_text::polish() << windows_text::german() << windows_text::wordsOfOtherScripts()
@@ -62,7 +67,8 @@ description_draw::description_draw(quint32 seed)
 
 QString description_draw::word()
 {
-    const QStringList &from = random.bounded(4) == 0 ? readAsWindowsToo : wordsOfUsers;
+    const int kind = int(random.bounded(4));
+    const QStringList &from = kind == 0 ? readAsWindowsToo : kind == 1 ? wordsOfUsers : asciiWords;
     return from.at(random.bounded(int(from.size())));
 }
 

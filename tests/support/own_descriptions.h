@@ -21,13 +21,13 @@ struct own_descriptions {
 QList<own_descriptions> ownTextsReadAsWindowsWordsToo();
 
 // Descriptions as the program's users type them, in many languages and scripts, drawn at
-// random from a seed: words of the code page's languages and of other scripts as a file made
-// here holds them (UTF-8), ASCII words of every case pattern ("LEDs", "iPhone", "kHz"), and
-// the texts of ours that Windows-1250 reads as its languages' words too ("LEDky úvod", "Aъ",
-// "Led隝", "PÅ"), whole or one word of them, joined by blanks, digits and punctuation. About
-// one word in four is of those texts, so a configuration of a few descriptions holds them
-// alone, among other words, or beside ASCII words of odd case in another description. The
-// same seed draws the same descriptions.
+// random from a seed: ASCII words, of every case pattern too ("LEDs", "iPhone", "kHz"), words
+// of the code page's languages and of other scripts as a file made here holds them (UTF-8),
+// and the texts of ours that Windows-1250 reads as its languages' words too ("LEDky úvod",
+// "Aъ", "Led隝", "PÅ"), whole or one word of them, joined by blanks, digits and punctuation.
+// Half the words are ASCII and one in four is of those texts, so a configuration of a few
+// descriptions holds them alone, among other words, or beside ASCII words of odd case in
+// another description. The same seed draws the same descriptions.
 class description_draw
 {
 public:
@@ -42,6 +42,7 @@ private:
     QString word();
 
     QRandomGenerator random;
-    QStringList wordsOfUsers;      // the languages' words, other scripts, ASCII of odd case
+    QStringList asciiWords;        // of usual and odd case
+    QStringList wordsOfUsers;      // the languages' words, other scripts
     QStringList readAsWindowsToo;  // our texts the code page reads as its words too
 };
