@@ -44,6 +44,7 @@
 #include "tests/support/image_compare.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/upgrade_file_builder.h"
+#include "tests/support/window_activation.h"
 #include "tests/support/windows_text.h"
 #include "tests/sim/sim_device_protocol.h"
 #include "widgets/guarded_spin_box.h"
@@ -128,6 +129,27 @@ QString closeModalDuring(const std::function<void()> &slot)
     return text;
 }
 
+// Clicks a scene's row on the Scenes page, clicks into its description line and types the
+// text key by key, a letter beyond ASCII as the key event of a keyboard layout that has it,
+// then confirms it with Return.
+void typeSceneDescription(gui_class &w, int row, const QString &text)
+{
+    QTableWidget *table = w.scenePage->sceneTable;
+    const QModelIndex index = table->model()->index(row, 0);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+    QLineEdit *line = w.scenePage->descEdit;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(5, line->height() / 2));
+    QTRY_VERIFY(line->hasFocus());
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(line, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void(main_window_fixture &)>)
@@ -183,6 +205,8 @@ private slots:
     void descriptionsComeBackAsWritten();
     void fileMadeOnWindowsKeepsItsWords_data();
     void fileMadeOnWindowsKeepsItsWords();
+    void typedDescriptionsComeBackInBothFormats_data();
+    void typedDescriptionsComeBackInBothFormats();
     void sequenceLeavesTheDelayAProgramChainsTo();
     void programsPageTakesTheStageBackWhenShown_data();
     void programsPageTakesTheStageBackWhenShown();
@@ -1527,6 +1551,51 @@ void tst_main_window::fileMadeOnWindowsKeepsItsWords()
     QCOMPARE(f->controller->sceneDescs[0], word);
     QCOMPARE(f->controller->sceneDescs[1], QString::fromUtf8("Světlo"));
     QCOMPARE(w.scenePage->sceneTable->item(0, 0)->text(), word);
+}
+
+void tst_main_window::typedDescriptionsComeBackInBothFormats_data()
+{
+    QTest::addColumn<QString>("first");   // typed as scene 1's description
+    QTest::addColumn<QString>("second");  // as scene 2's
+    QTest::newRow("LEDky, úvod") << QStringLiteral("LEDky") << QString::fromUtf8("úvod");
+    QTest::newRow("Front LEDs, úsek") << QStringLiteral("Front LEDs") << QString::fromUtf8("úsek");
+    QTest::newRow("RGBw, új program") << QStringLiteral("RGBw") << QString::fromUtf8("új program");
+}
+
+// An ASCII word of odd case typed as scene 1's description and a word with a marked letter
+// as scene 2's, in the real window: File > Save in the old format and File > Open show both
+// as typed; saved from there as .cfg625 and opened, both come back again.
+void tst_main_window::typedDescriptionsComeBackInBothFormats()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QTemporaryDir dir;
+    gui_class &w = *f->window;
+    QVERIFY(showActive(&w));
+    w.tabWidget_main->setCurrentIndex(ScenesTab);
+    typeSceneDescription(w, 0, first);
+    typeSceneDescription(w, 1, second);
+    QCOMPARE(f->controller->sceneDescs[0], first);
+    QCOMPARE(f->controller->sceneDescs[1], second);
+
+    for (const QString &name : {QStringLiteral("show.cfg"), QStringLiteral("show.cfg625")}) {
+        const QString file = dir.filePath(name);
+        f->ui.clear();
+        f->ui.fileAnswers << file;
+        if (name.endsWith(QLatin1String(".cfg")))
+            f->ui.answers << int(message_button::Yes);  // to the old format's question
+        w.saveAction->trigger();
+        QVERIFY2(QFile::exists(file), qPrintable(f->ui.messageTexts().join('|')));
+
+        f->controller->ClearConfig(kd620_controller_class::ClearEverything);
+        f->ui.fileAnswers << file;
+        w.openAction->trigger();
+        QCOMPARE(f->controller->currentFile, file);
+        QCOMPARE(w.scenePage->sceneTable->item(0, 0)->text(), first);
+        QCOMPARE(w.scenePage->sceneTable->item(1, 0)->text(), second);
+        QCOMPARE(f->controller->sceneDescs[0], first);
+        QCOMPARE(f->controller->sceneDescs[1], second);
+    }
 }
 
 // Program 1 chains to the end of delay 1; sequence 1 grows to two steps behind the Programs

@@ -7,6 +7,8 @@
 #include "model/xml/xml_element_class.h"
 #include "tests/support/config_file_builder.h"
 #include "tests/support/configuration_fixture.h"
+#include "tests/support/description_fields.h"
+#include "tests/support/own_descriptions.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/virtual_clock.h"
 #include "tests/support/windows_text.h"
@@ -69,6 +71,22 @@ QList<QString *> lastDescriptionOfEveryGroup(controller_configuration_class &c)
 QString repeatedTo(const QString &piece, qsizetype length)
 {
     return piece.repeated(length / piece.size() + 1).left(length);
+}
+
+// An item of a configuration drawn at random among those the format carries: the old
+// format carries scene, mask, program and sequence-start descriptions only.
+QString &drawnItem(controller_configuration_class &c, description_draw &draw, bool oldFormat)
+{
+    switch (draw.below(oldFormat ? 4 : 8)) {
+    case 0: return c.sceneDescs[size_t(draw.below(int(SceneCount)))];
+    case 1: return c.maskDescs[size_t(draw.below(int(MaskCount)))];
+    case 2: return c.programDescs[size_t(draw.below(int(ProgramCount)))];
+    case 3: return c.eventDescs[EventSequence + size_t(draw.below(int(SequenceCount)))];
+    case 4: return c.stateDescs[size_t(draw.below(controller_configuration_class::StateCount))];
+    case 5: return c.inputDescs[size_t(draw.below(int(InputCount)))];
+    case 6: return c.rcuKeyDescs[size_t(draw.below(controller_configuration_class::RcuKeyCount))];
+    default: return c.eventDescs[size_t(draw.below(int(EventCount)))];
+    }
 }
 
 struct outcome {
@@ -162,6 +180,12 @@ private slots:
     void descriptionsValidInUtf8();
     void ownFileSavedAgainIsTheSame_data();
     void ownFileSavedAgainIsTheSame();
+    void ownTextsReadBackAsWritten_data();
+    void ownTextsReadBackAsWritten();
+    void drawnDescriptionsReadBackAsWritten_data();
+    void drawnDescriptionsReadBackAsWritten();
+    void wordAtTheEndOfAReadDecidesNothing_data();
+    void wordAtTheEndOfAReadDecidesNothing();
     void corruptFiles_data();
     void corruptFiles();
 };
@@ -701,6 +725,7 @@ void tst_config_file_read::descriptionsValidInUtf8_data()
 
     const windows_text::texts_in_files valid = windows_text::textsValidInUtf8();
     const windows_text::texts_in_files others = windows_text::otherScriptTexts();
+    const windows_text::texts_in_files punctuated = windows_text::inFiles(windows_text::punctuatedWordsValidInUtf8());
     for (const bool oldFormat : {false, true}) {
         const char *format = oldFormat ? "old format" : "current format";
         QTest::addRow("%s, words made on Windows", format) << oldFormat << valid.texts << valid.windows;
@@ -710,6 +735,12 @@ void tst_config_file_read::descriptionsValidInUtf8_data()
         for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
             QTest::addRow("%s, %s alone made on Windows", format, qPrintable(word.text))
                 << oldFormat << QStringList{word.text} << QByteArrayList{word.windows};
+        // Punctuation right after a marked letter ("NOVÝ…" is 4E 4F 56 DD 85), together and
+        // each alone.
+        QTest::addRow("%s, punctuated words made on Windows", format) << oldFormat << punctuated.texts << punctuated.windows;
+        for (const windows_text::windows_word &word : windows_text::punctuatedWordsValidInUtf8())
+            QTest::addRow("%s, %s alone made on Windows", format, qPrintable(word.text))
+                << oldFormat << QStringList{word.text} << QByteArrayList{word.windows};
         for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
             QTest::addRow("%s, %s alone made here", format, qPrintable(word))
                 << oldFormat << QStringList{word} << QByteArrayList{word.toUtf8()};
@@ -717,7 +748,8 @@ void tst_config_file_read::descriptionsValidInUtf8_data()
 }
 
 // A file whose letters beyond ASCII are all in words whose Windows bytes are valid UTF-8 is
-// read in the code page it was made in: every description as written. A file made here with
+// read in the code page it was made in: every description as written, punctuation right
+// after a marked letter with its word ("NOVÝ…", not "NOV" and a mark). A file made here with
 // the same words, or with words of other scripts, reads as it always did, also where its
 // only word beyond ASCII reads in the code page as Latin letters alone.
 void tst_config_file_read::descriptionsValidInUtf8()
@@ -769,6 +801,116 @@ void tst_config_file_read::ownFileSavedAgainIsTheSame()
     verifySuccess(read(target, path("first.cfg625")), QStringLiteral("first.cfg625"));
     save(target, QStringLiteral("second.cfg625"), oldFormat);
     QCOMPARE(readFileBytes(path("second.cfg625")), readFileBytes(path("first.cfg625")));
+}
+
+void tst_config_file_read::ownTextsReadBackAsWritten_data()
+{
+    QTest::addColumn<bool>("oldFormat");
+    QTest::addColumn<QStringList>("texts");  // of scenes 1, 2, ...
+    for (const own_descriptions &descriptions : ownTextsReadAsWindowsWordsToo()) {
+        for (const bool oldFormat : {false, true}) {
+            QTest::addRow("%s, %s", oldFormat ? "old format" : "current format", qPrintable(descriptions.name))
+                << oldFormat << descriptions.texts;
+        }
+    }
+}
+
+// Texts typed here whose bytes the Windows code page reads as words of its languages too,
+// alone or with their words in two descriptions (an ASCII word of odd case in one, a marked
+// word in the other): our writer's file opens with them as written.
+void tst_config_file_read::ownTextsReadBackAsWritten()
+{
+    QFETCH(bool, oldFormat);
+    QFETCH(QStringList, texts);
+    kd620_controller_class source;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        source.sceneDescs[size_t(i)] = texts[i];
+    const QString name = oldFormat ? QStringLiteral("own.cfg") : QStringLiteral("own.cfg625");
+    save(source, name, oldFormat);
+    kd620_controller_class target;
+    verifySuccess(read(target, path(name)), name);
+    const QString changed = descriptionDifference(description_texts::of(source), description_texts::of(target));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void tst_config_file_read::drawnDescriptionsReadBackAsWritten_data()
+{
+    QTest::addColumn<bool>("oldFormat");
+    QTest::newRow("current format") << false;
+    QTest::newRow("old format") << true;
+}
+
+// Configurations of a few descriptions each, drawn from words of many languages and scripts,
+// ASCII words of odd case and texts the code page reads as its words too, on items drawn
+// from all the format carries: each saved file opens with its descriptions as written.
+void tst_config_file_read::drawnDescriptionsReadBackAsWritten()
+{
+    QFETCH(bool, oldFormat);
+    constexpr int Configurations = 20;
+    const QString name = oldFormat ? QStringLiteral("drawn.cfg") : QStringLiteral("drawn.cfg625");
+    description_draw draw(89);
+    QStringList changed;
+    // One configuration to write, its drawn descriptions cleared after each file, and one to
+    // read into, which a read replaces whole.
+    kd620_controller_class source;
+    kd620_controller_class target;
+    for (int n = 0; n < Configurations; ++n) {
+        QList<QString *> drawn;
+        for (int count = 1 + draw.below(4); count > 0; --count) {
+            drawn << &drawnItem(source, draw, oldFormat);
+            *drawn.last() = draw.next();
+        }
+        save(source, name, oldFormat);
+        verifySuccess(read(target, path(name)), name);
+        if (QTest::currentTestFailed())
+            return;
+        const QString difference = descriptionDifference(description_texts::of(source), description_texts::of(target));
+        if (!difference.isEmpty())
+            changed << QStringLiteral("configuration %1: %2").arg(n + 1).arg(difference);
+        for (QString *item : drawn)
+            item->clear();
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 changed:\n").arg(changed.size()).arg(Configurations)
+                                           + changed.join(QLatin1Char('\n'))));
+}
+
+void tst_config_file_read::wordAtTheEndOfAReadDecidesNothing_data()
+{
+    QTest::addColumn<int>("last");  // the offset of the word's last byte in the XML text
+    // The reader takes the text's encoding in reads of 64 KiB: the first read ends right
+    // after the word, cuts "LEDs", or ends right before it.
+    for (int last = 65535; last <= 65539; ++last)
+        QTest::addRow("last byte at %d", last) << last;
+}
+
+// A file of ours whose scene 1 is "úvod" and that holds "Front LEDs" further on opens with
+// "úvod" as written, wherever the reads of its text end.
+void tst_config_file_read::wordAtTheEndOfAReadDecidesNothing()
+{
+    QFETCH(int, last);
+    const QString name = QStringLiteral("far.cfg625");
+    const QByteArray word = "Front LEDs";
+    kd620_controller_class source;
+    source.sceneDescs[0] = QString::fromUtf8("úvod");
+    source.sceneDescs[1] = QStringLiteral("Intro");
+    source.sceneDescs[3] = QString::fromLatin1(word);
+    source.maskDescs[0] = QStringLiteral("Blue wash");
+    // Scene 3 fills the text up to the word: measured in a first save, then set to the length
+    // that puts the word's last byte where the row wants it.
+    qsizetype fill = 60000;
+    for (int pass = 0; pass < 2; ++pass) {
+        source.sceneDescs[2] = textOfLength(fill, QStringLiteral("Wash/spot/"));
+        save(source, name);
+        const QByteArray file = readFileBytes(path(name));
+        fill += last - (file.mid(infoXmlOffset(file)).indexOf(word) + word.size() - 1);
+    }
+    const QByteArray file = readFileBytes(path(name));
+    QCOMPARE(file.mid(infoXmlOffset(file)).indexOf(word) + word.size() - 1, qsizetype(last));
+    kd620_controller_class target;
+    verifySuccess(read(target, path(name)), name);
+    QCOMPARE(target.sceneDescs[0], QString::fromUtf8("úvod"));
+    const QString changed = descriptionDifference(description_texts::of(source), description_texts::of(target));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
 void tst_config_file_read::corruptFiles_data()

@@ -3,6 +3,7 @@
 #include "model/rcu_settings_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_summary.h"
+#include "tests/support/own_descriptions.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/windows_text.h"
 
@@ -81,6 +82,9 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void fileMadeOnWindows_data();
     void fileMadeOnWindows();
+    void ownTextsReadBackAsWritten_data();
+    void ownTextsReadBackAsWritten();
+    void drawnDescriptionsReadBackAsWritten();
 
 private:
     QByteArray written(const controller_configuration_class &c) const;
@@ -576,6 +580,9 @@ void tst_rcu_settings_file::fileMadeOnWindows_data()
         QTest::addRow("%s made on Windows", qPrintable(word.text)) << word.windows << QByteArray("Stop") << word.text << QStringLiteral("Stop");
     for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
         QTest::addRow("%s made here", qPrintable(word)) << word.toUtf8() << QByteArray("Stop") << word << QStringLiteral("Stop");
+    // Punctuation right after a marked letter ("NOVÝ…" is 4E 4F 56 DD 85).
+    for (const windows_text::windows_word &word : windows_text::punctuatedWordsValidInUtf8())
+        QTest::addRow("%s made on Windows", qPrintable(word.text)) << word.windows << QByteArray("Stop") << word.text << QStringLiteral("Stop");
 }
 
 // A file made on Windows opens with its letters, and is saved again in this system's
@@ -604,6 +611,56 @@ void tst_rcu_settings_file::fileMadeOnWindows()
     QByteArray inThisSystem = file;
     inThisSystem.replace(polish, polishText.toUtf8()).replace(german, germanText.toUtf8());
     QCOMPARE(saved, inThisSystem);
+}
+
+void tst_rcu_settings_file::ownTextsReadBackAsWritten_data()
+{
+    QTest::addColumn<QStringList>("texts");  // of keys 1, 2, ...
+    for (const own_descriptions &descriptions : ownTextsReadAsWindowsWordsToo())
+        QTest::newRow(qPrintable(descriptions.name)) << descriptions.texts;
+}
+
+// Texts typed here whose bytes the Windows code page reads as words of its languages too,
+// alone or with their words in two keys' descriptions: the file saved reads back with them
+// as written.
+void tst_rcu_settings_file::ownTextsReadBackAsWritten()
+{
+    QFETCH(QStringList, texts);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        c->rcuKeyDescs[size_t(i)] = texts[i];
+    controller_configuration_class copy;
+    read(written(*c), copy);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(copy.rcuKeyDescs, c->rcuKeyDescs);
+}
+
+// Settings whose key descriptions are drawn from words of many languages and scripts, ASCII
+// words of odd case and texts the code page reads as its words too: each file saved reads
+// back with its descriptions as written.
+void tst_rcu_settings_file::drawnDescriptionsReadBackAsWritten()
+{
+    constexpr int Files = 60;
+    description_draw draw(89);
+    QStringList changed;
+    controller_configuration_class settings;
+    controller_configuration_class copy;
+    for (int n = 0; n < Files; ++n) {
+        settings.rcuKeyDescs.fill(QString());
+        for (int count = 1 + draw.below(2); count > 0; --count)
+            settings.rcuKeyDescs[size_t(draw.below(controller_configuration_class::RcuKeyCount))] = draw.next();
+        copy.rcuKeyDescs.fill(QString());
+        read(written(settings), copy);
+        for (int key = 0; key < controller_configuration_class::RcuKeyCount; ++key) {
+            if (copy.rcuKeyDescs[size_t(key)] != settings.rcuKeyDescs[size_t(key)])
+                changed << QStringLiteral("file %1, key %2: \"%3\" read as \"%4\"")
+                               .arg(n + 1)
+                               .arg(key + 1)
+                               .arg(settings.rcuKeyDescs[size_t(key)], copy.rcuKeyDescs[size_t(key)]);
+        }
+    }
+    QVERIFY(ui->messages.isEmpty());
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 descriptions changed:\n").arg(changed.size())
+                                           + changed.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_rcu_settings_file)

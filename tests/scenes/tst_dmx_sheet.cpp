@@ -8,6 +8,7 @@
 #include "scenes/level_set.h"
 #include "tests/support/configuration_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/own_descriptions.h"
 #include "tests/support/windows_text.h"
 
 #include <QBuffer>
@@ -165,6 +166,9 @@ private slots:
     void sheetInTheWindowsCodePage();
     void sheetValidInUtf8_data();
     void sheetValidInUtf8();
+    void ownTextsReadBackAsWritten_data();
+    void ownTextsReadBackAsWritten();
+    void drawnDescriptionsReadBackAsWritten();
     void everyTextCellQuoted_data();
     void everyTextCellQuoted();
 };
@@ -547,12 +551,19 @@ void tst_dmx_sheet::sheetValidInUtf8_data()
     // Each the sheet's only text beyond ASCII, so nothing else in it tells either way.
     for (const windows_text::windows_word &word : windows_text::wordsValidInUtf8())
         QTest::addRow("%s alone, made on Windows", qPrintable(word.text)) << QStringList{word.text} << QByteArrayList{word.windows};
+    // Punctuation right after a marked letter ("NOVÝ…" is 4E 4F 56 DD 85), together and each
+    // alone.
+    const windows_text::texts_in_files punctuated = windows_text::inFiles(windows_text::punctuatedWordsValidInUtf8());
+    QTest::newRow("punctuated words, made on Windows") << punctuated.texts << punctuated.windows;
+    for (const windows_text::windows_word &word : windows_text::punctuatedWordsValidInUtf8())
+        QTest::addRow("%s alone, made on Windows", qPrintable(word.text)) << QStringList{word.text} << QByteArrayList{word.windows};
     for (const QString &word : windows_text::utf8WordsAfterLatinLetters())
         QTest::addRow("%s alone, made here", qPrintable(word)) << QStringList{word} << QByteArrayList{word.toUtf8()};
 }
 
 // A sheet whose letters beyond ASCII are all in words whose Windows bytes are valid UTF-8 is
-// read in the code page it was made in: every description as written. A sheet made here
+// read in the code page it was made in: every description as written, punctuation right
+// after a marked letter with its word ("NOVÝ…", not "NOV" and a mark). A sheet made here
 // with the same words, or with words of other scripts, reads as it always did, also where
 // its only word beyond ASCII reads in the code page as Latin letters alone.
 void tst_dmx_sheet::sheetValidInUtf8()
@@ -570,6 +581,66 @@ void tst_dmx_sheet::sheetValidInUtf8()
             misread << texts[i] + QLatin1String(" read as ") + outcome.records[i]->description.value_or(QString());
     }
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String(", "))));
+}
+
+void tst_dmx_sheet::ownTextsReadBackAsWritten_data()
+{
+    QTest::addColumn<QStringList>("texts");  // of scenes 1, 2, ...
+    for (const own_descriptions &descriptions : ownTextsReadAsWindowsWordsToo())
+        QTest::newRow(qPrintable(descriptions.name)) << descriptions.texts;
+}
+
+// Texts typed here whose bytes the Windows code page reads as words of its languages too,
+// alone or with their words in two descriptions: the sheet the export writes reads back
+// with them as written.
+void tst_dmx_sheet::ownTextsReadBackAsWritten()
+{
+    QFETCH(QStringList, texts);
+    controller_configuration_class c;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        c.sceneDescs[size_t(i)] = texts[i];
+    read_outcome outcome;
+    readSheet(dmxSheetText(c, dmx_sheet_kind::scenes(), 1, int(texts.size())), dmx_sheet_kind::scenes(), outcome);
+    QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+    QStringList read;
+    for (const dmx_sheet_record_class *record : outcome.records)
+        read << record->description.value_or(QStringLiteral("(none)"));
+    QCOMPARE(read, texts);
+}
+
+// Sheets of scenes and masks whose descriptions are drawn from words of many languages and
+// scripts, ASCII words of odd case and texts the code page reads as its words too, some
+// left empty: each sheet the export writes reads back with its descriptions as written.
+void tst_dmx_sheet::drawnDescriptionsReadBackAsWritten()
+{
+    constexpr int Sheets = 60;
+    constexpr int MostColumns = 6;
+    description_draw draw(89);
+    QStringList changed;
+    // The sheets are of one configuration, each of a range whose descriptions are drawn anew.
+    controller_configuration_class c;
+    for (int n = 0; n < Sheets; ++n) {
+        const dmx_sheet_kind &kind = n % 2 == 0 ? dmx_sheet_kind::scenes() : dmx_sheet_kind::masks();
+        const int from = 1 + draw.below(kind.set.count - MostColumns);
+        const int to = from + draw.below(MostColumns);
+        for (int item = from - 1; item < to; ++item)
+            kind.set.description(c, item) = draw.below(4) == 0 ? QString() : draw.next();
+        read_outcome outcome;
+        readSheet(dmxSheetText(c, kind, from, to), kind, outcome);
+        QCOMPARE(outcome.result, dmx_sheet_reader::Read);
+        QCOMPARE(outcome.records.size(), to - from + 1);
+        for (int item = from - 1; item < to; ++item) {
+            const QString written = kind.set.description(c, item);
+            const std::optional<QString> read = outcome.records[item - from + 1]->description;
+            if (read != written)
+                changed << QStringLiteral("sheet %1, %2 %3: \"%4\" read as \"%5\"")
+                               .arg(n + 1)
+                               .arg(QLatin1String(kind.ofMasks ? "mask" : "scene"))
+                               .arg(item + 1).arg(written, read.value_or(QStringLiteral("(none)")));
+        }
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 descriptions changed:\n").arg(changed.size())
+                                           + changed.join(QLatin1Char('\n'))));
 }
 
 void tst_dmx_sheet::everyTextCellQuoted_data()
