@@ -20,6 +20,7 @@
 #include "tests/support/code_page_letters.h"
 #include "tests/support/hunspell_words.h"
 #include "tests/support/iconv_text.h"
+#include "tests/support/windows_reading.h"
 #include "tests/support/windows_text.h"
 
 #include <QMap>
@@ -82,26 +83,15 @@ void addRuns(const QString &form, const QString &word, QMap<QString, run_words> 
     const std::optional<QByteArray> inWindows = windows_text::windowsBytes(form);
     if (!inWindows)
         return;
-    code_page_runs follower;
-    const auto take = [&](const std::optional<code_page_run> &run) {
-        if (run && run->tooLong())
+    for (const code_page_run &run : windows_reading::runsOf(*inWindows)) {
+        if (run.tooLong())
             fail(QStringLiteral("A run longer than MaxRunLength in ") + form);
-        if (run && !run->key().isEmpty()) {
-            run_words &held = runs[run->key().toString()];
+        if (!run.key().isEmpty()) {
+            run_words &held = runs[run.key().toString()];
             held.words.insert(word);
-            held.oneWordFirm = run->firmWithOneWord();
+            held.oneWordFirm = run.firmWithOneWord();
         }
-    };
-    for (const char byte : *inWindows) {
-        const uchar b = uchar(byte);
-        if (b >= 0x80)
-            take(follower.addByte(b));
-        else if (QChar(b).isLetter())
-            take(follower.addAsciiLetter(QChar(b)));
-        else
-            take(follower.endWord());
     }
-    take(follower.endWord());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "model/local_text.h"
 #include "model/text_input.h"
 #include "model/windows1250.h"
+#include "tests/support/short_reads.h"
+#include "tests/support/windows_reading.h"
 #include "tests/support/windows_text.h"
 
 #include <QBuffer>
@@ -317,16 +319,7 @@ void tst_local_text::wordsBackingTheWindowsReading()
     QFETCH(QByteArray, windows);
     QFETCH(bool, run);
     QFETCH(int, backing);
-    code_page_words reading;
-    for (const char byte : windows) {
-        const uchar b = uchar(byte);
-        if (b >= 0x80)
-            reading.addByte(b);
-        else if (QChar(b).isLetter())
-            reading.addAsciiLetter(QChar(b));
-        else
-            reading.endWord();
-    }
+    const code_page_words reading = windows_reading::wordsOf(windows);
     QCOMPARE(reading.holdsARun(), run);
     QCOMPARE(reading.backing(), backing);
 }
@@ -405,24 +398,11 @@ void tst_local_text::runsAsTheTablesHoldThem()
 {
     QFETCH(QByteArray, windows);
     QFETCH(QStringList, keys);
-    code_page_runs runs;
     QStringList found;
-    const auto take = [&found](const std::optional<code_page_run> &run) {
-        if (run && run->tooLong())
-            found << QStringLiteral("(too long)");
-        else if (run)
-            found << run->key().toString() + (run->firmWithOneWord() ? QString() : QStringLiteral(" (two words)"));
-    };
-    for (const char byte : windows) {
-        const uchar b = uchar(byte);
-        if (b >= 0x80)
-            take(runs.addByte(b));
-        else if (QChar(b).isLetter())
-            take(runs.addAsciiLetter(QChar(b)));
-        else
-            take(runs.endWord());
+    for (const code_page_run &run : windows_reading::runsOf(windows)) {
+        found << (run.tooLong() ? QStringLiteral("(too long)")
+                                : run.key().toString() + (run.firmWithOneWord() ? QString() : QStringLiteral(" (two words)")));
     }
-    take(runs.endWord());
     QCOMPARE(found, keys);
 }
 
@@ -447,26 +427,6 @@ void tst_local_text::utf8TextsReadAsWindowsWordsToo()
     QCOMPARE(local_text::encodingOf(QList<QByteArrayView>(pieces.begin(), pieces.end())), local_text::encoding::System);
 }
 
-namespace {
-
-// A device that hands out at most a few bytes a read, as a file may end a read anywhere.
-class short_reads : public QBuffer
-{
-public:
-    short_reads(QByteArray *bytes, qint64 mostAtOnce)
-        : QBuffer(bytes)
-        , mostAtOnce(mostAtOnce)
-    {
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override { return QBuffer::readData(data, qMin(maxSize, mostAtOnce)); }
-
-private:
-    qint64 mostAtOnce;
-};
-
-} // namespace
 
 // Where the reads of a text end does not change its encoding: a word cut by a read's end,
 // a character cut so, or an ASCII word of odd case before a word of marked letters.

@@ -2,6 +2,7 @@
 #include "tests/support/code_page_letters.h"
 #include "tests/support/hunspell_words.h"
 #include "tests/support/iconv_text.h"
+#include "tests/support/short_reads.h"
 #include "tests/support/windows_text.h"
 
 #include <QBuffer>
@@ -163,26 +164,9 @@ local_text::encoding judged(const QList<QByteArray> &pieces)
     return local_text::encodingOf(QList<QByteArrayView>(pieces.begin(), pieces.end()));
 }
 
-// The text read from a file whose reads end after `cut` bytes, and after every `cut` more.
-class reads_ending_at : public QBuffer
-{
-public:
-    reads_ending_at(QByteArray *bytes, qint64 cut)
-        : QBuffer(bytes)
-        , cut(cut)
-    {
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override { return QBuffer::readData(data, qMin(maxSize, cut)); }
-
-private:
-    qint64 cut;
-};
-
 local_text::encoding judgedAtAReadsEnd(QByteArray bytes, qint64 cut)
 {
-    reads_ending_at file(&bytes, cut);
+    short_reads file(&bytes, cut);
     file.open(QIODevice::ReadOnly);
     return local_text::encodingOf(file);
 }
