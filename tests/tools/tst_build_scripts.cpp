@@ -228,9 +228,13 @@ void tst_build_scripts::makeClone(const QString &folder)
     // The scripts are copied: they look for the clone from where they lie, links resolved.
     for (const QString &script : {QStringLiteral("run.sh"), QStringLiteral("test.sh"), QStringLiteral(".ci/run")})
         QVERIFY2(QFile::copy(sources + QLatin1Char('/') + script, folder + QLatin1Char('/') + script), qPrintable(script));
-    for (const QFileInfo &tool : QDir(sources + QStringLiteral("/tools")).entryInfoList({"*.sh"}, QDir::Files)) {
-        if (tool.fileName() != QLatin1String("install-deps.sh"))
-            QVERIFY(QFile::copy(tool.filePath(), folder + QStringLiteral("/tools/") + tool.fileName()));
+    // The tools' sources, which the test build compiles too, are linked.
+    for (const QFileInfo &tool : QDir(sources + QStringLiteral("/tools")).entryInfoList(QDir::Files)) {
+        const QString copy = folder + QStringLiteral("/tools/") + tool.fileName();
+        if (tool.suffix() != QLatin1String("sh"))
+            QVERIFY(QFile::link(tool.filePath(), copy));
+        else if (tool.fileName() != QLatin1String("install-deps.sh"))
+            QVERIFY(QFile::copy(tool.filePath(), copy));
     }
     QVERIFY(terminal_script::writeExecutable(folder + QStringLiteral("/tools/install-deps.sh"), standInInstallDeps));
     // Everything else is linked, but the build folders, which are the clone's own.
@@ -292,7 +296,7 @@ QStringList tst_build_scripts::sourcesOfTheClone(const QStringList &leftOut) con
     while (files.hasNext()) {
         const QString path = QDir(clone).relativeFilePath(files.next());
         const QString top = path.section(QLatin1Char('/'), 0, 0);
-        if (!top.startsWith(QLatin1String("build")) && !leftOut.contains(top))
+        if (!top.startsWith(QLatin1String("build")) && !leftOut.contains(top) && !leftOut.contains(path))
             found << path;
     }
     found.sort();
@@ -319,13 +323,13 @@ void tst_build_scripts::buildsInAFolderOfAnyName_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("build");
-    QTest::addColumn<QStringList>("leftOut");  // folders of sources the build has no part of
+    QTest::addColumn<QStringList>("leftOut");  // folders and sources the build has no part of
     QTest::addColumn<bool>("compiled");        // one of each kind of step made, not only configured
 
     QTest::newRow("./run.sh: the program")
         << "./run.sh" << "build-release" << QStringList{"tools", "tests", "fuzz", "bench"} << false;
     QTest::newRow("./test.sh: the program, the tests, the fuzz targets and the benchmarks")
-        << "./test.sh" << "build-test" << QStringList{"tools"} << true;
+        << "./test.sh" << "build-test" << QStringList{"tools/draw_icons.cpp"} << true;
 }
 
 // The build compiles every source of the clone, and the steps that name the clone's folder
