@@ -16,6 +16,7 @@
 #include "tests/support/window_activation.h"
 #include "widgets/main_tabs.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -105,6 +107,14 @@ public:
 
     bool connected() const { return root != XCB_NONE; }
 
+    // Waits for a reply of the server: every request sent before it has been handled, and
+    // the events it made are on their way to the programs they go to. False on an error.
+    bool roundTrip()
+    {
+        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+        return !xcb_connection_has_error(x);
+    }
+
     // Presses and releases a key or a button (`detail`, 0 for none) over a widget's middle,
     // as the server hands the user's input to the program: among the window system's
     // events, which the program takes in its own time. `heldState` is the state the release
@@ -135,8 +145,29 @@ public:
             // An empty mask sends it to the program that made the window.
             xcb_send_event(x, 0, target, 0, reinterpret_cast<const char *>(&event));
         }
-        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-        return !xcb_connection_has_error(x);
+        return roundTrip();
+    }
+
+    // Sends a client message to the window it names; an empty mask sends it to the program
+    // that made the window. True once the server has handled it without an error.
+    bool sendMessage(const xcb_client_message_event_t &message)
+    {
+        if (!connected())
+            return false;
+        xcb_send_event(x, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+        return roundTrip();
+    }
+
+    // The atom of a name, made when the server has none yet; XCB_ATOM_NONE when it does not answer.
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_atom_t found = XCB_ATOM_NONE;
+        if (xcb_intern_atom_reply_t *reply =
+                xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, quint16(strlen(name)), name), nullptr)) {
+            found = reply->atom;
+            free(reply);
+        }
+        return found;
     }
 
     xcb_connection_t *x;
@@ -213,6 +244,69 @@ bool clickThroughTheServer(QWidget *widget)
     return client.pressAndRelease(widget, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_BUTTON_MASK_1);
 }
 
+// The client message an event is, or null.
+const xcb_client_message_event_t *clientMessage(const QByteArray &eventType, void *message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return nullptr;
+    // The high bit marks an event another client sent, as every client message is.
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    return (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE ? static_cast<const xcb_client_message_event_t *>(message)
+                                                                : nullptr;
+}
+
+// A message through the X server to one of the program's windows, and the wait for it: the
+// server hands the program its events in the order it made them, so once the message has
+// come, so has all the server held for the program when it was sent, and Qt has taken it
+// where it goes.
+class server_round_trip : public QAbstractNativeEventFilter
+{
+public:
+    server_round_trip() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~server_round_trip() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    server_round_trip(const server_round_trip &) = delete;
+    server_round_trip &operator=(const server_round_trip &) = delete;
+
+    // True once the message sent to the window has come back.
+    bool run(QWidget *window)
+    {
+        x_client client;
+        if (!client.connected())
+            return false;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(window->winId());
+        message.type = type = client.atom("_TST_PROGRESS_ON_SCREEN_ROUND_TRIP");
+        if (type == XCB_ATOM_NONE || !client.sendMessage(message) || !QTest::qWaitFor([this] { return back; }))
+            return false;
+        // What the events that came before it posted runs too.
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        const xcb_client_message_event_t *received = clientMessage(eventType, message);
+        if (!received || type == XCB_ATOM_NONE || received->type != type)
+            return false;
+        back = true;
+        return true;  // it is the test's, not Qt's
+    }
+
+private:
+    xcb_atom_t type = XCB_ATOM_NONE;
+    bool back = false;
+};
+
+// Waits, by a round trip, not by time, until the program has run whatever the X server held
+// for it: a click the user gave that is still on its way, say. True once it has.
+bool runWhatTheServerHolds(QWidget *window)
+{
+    server_round_trip trip;
+    return trip.run(window);
+}
+
 QProgressDialog *progressDialog()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -226,6 +320,25 @@ QProgressDialog *progressDialog()
 
 // A widget of the main window that a click would leave a trace on.
 using traced_widget = std::function<QWidget *(F &)>;
+
+// What a click leaves on a widget besides the focus: a table's current row and selection, a
+// field's text, selection and cursor.
+QString clickTrace(QWidget *widget)
+{
+    if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+        QStringList selected;
+        for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
+            selected << QStringLiteral("%1:%2").arg(index.row()).arg(index.column());
+        selected.sort();
+        return QStringLiteral("current row %1, cells selected: %2").arg(table->currentRow()).arg(selected.join(' '));
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        return QStringLiteral("text \"%1\", \"%2\" selected, cursor at %3")
+            .arg(field->text(), field->selectedText())
+            .arg(field->cursorPosition());
+    }
+    return QString();
+}
 
 Q_DECLARE_METATYPE(window_action)
 Q_DECLARE_METATYPE(boxed_action)
@@ -532,9 +645,10 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards()
     };
 
     act(*f, folder.filePath(QStringLiteral("firmware.upg")));
-    // What the window system still holds for the program runs now.
-    QTest::qWait(200);
     f->bus.beforeOperation = nullptr;
+    // What the X server still holds for the program runs now, the click among it, had it
+    // come late. Boxes are still answered: a click that runs may ask its own.
+    QVERIFY(runWhatTheServerHolds(f->window.get()));
     answer.stop();
     installUserInteraction(scripted);
     QVERIFY(clickSent);
@@ -582,10 +696,10 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace_data()
 }
 
 // The user answers the operation's box with Return and at once clicks a widget of the
-// window through the X server, while the step that follows the box blocks. The click leaves
-// no trace: the widget never gets the focus, its text and its selection stay, and what the
-// user types once the step is over goes where the focus was before. Clicked then, once the
-// step is over, the same widget takes the click and the keys at once.
+// window through the X server, while the step that follows the box blocks. Once all the
+// server held has run, the click has left no trace: the widget never got the focus, its text
+// and its selection stay, and what the user types then goes where the focus was before.
+// Clicked then, the same widget takes the click and the keys at once.
 void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace()
 {
     QFETCH(boxed_action, act);
@@ -603,6 +717,7 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace()
     auto *field = qobject_cast<QLineEdit *>(target);
     const int currentRow = table ? table->currentRow() : -1;
     const QString text = field ? field->text() : QString();
+    const QString untouched = clickTrace(target);
     // Where the user's keys go before the operation, and should after it.
     QWidget *focused = window.rightPanel->sendConfButton;
     focused->setFocus();
@@ -625,19 +740,19 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace()
     };
     act(*f, folder.filePath(QStringLiteral("firmware.upg")));
     f->bus.beforeOperation = nullptr;
+    QVERIFY(runWhatTheServerHolds(&window));
     answer.stop();
     installUserInteraction(scripted);
     QVERIFY(clickSent);
     QFETCH(QString, box);
     QCOMPARE(answered, QStringList{box});
 
-    // The step is over and the click dropped when the operation returns. The window may not
-    // be active again yet (the box's closing gave the focus back through the server): the
-    // widget its keys go to is the one it holds for them.
+    // Everything the server held has run, the click among it. The window may not be active
+    // again yet (the box's closing gave the focus back through the server): the widget its
+    // keys go to is the one it holds for them.
     QCOMPARE(window.focusWidget(), focused);
     QVERIFY(!targetFocused);
-    if (table)
-        QCOMPARE(table->currentRow(), currentRow);
+    QCOMPARE(clickTrace(target), untouched);
     // Typed now, keys go where the focus was; clicked now, the widget takes the focus, and
     // the keys typed after. The server hands the program its input in order: once the
     // click has run, what was typed before it has too.
