@@ -524,14 +524,18 @@ void tst_transfer_input::heldWindowSystemInputLeavesNoTrace()
     w.focused->setFocus();
     const QString untouched = w.trace();
 
+    // Compared once both holds are released: a hold left behind by a failed comparison
+    // would keep the busy cursor up for the tests after this one.
     widgets.holdUserInput();
     widgets.holdUserInput();  // holds nest
     input(w);
-    QCOMPARE(w.trace(), untouched);
+    const QString held = w.trace();
     widgets.releaseUserInput();
     input(w);
-    QCOMPARE(w.trace(), untouched);
+    const QString stillHeld = w.trace();
     widgets.releaseUserInput();
+    QCOMPARE(held, untouched);
+    QCOMPARE(stillHeld, untouched);
     QCOMPARE(w.trace(), untouched);
 
     input(w);
