@@ -337,7 +337,7 @@ public:
     click_as_the_hold_ends(QWidget *target, std::function<bool()> armed)
         : target(target)
         , armed(std::move(armed))
-        , wmProtocols(client.connected() ? client.atom("WM_PROTOCOLS") : xcb_atom_t(XCB_ATOM_NONE))
+        , messageType(client.connected() ? client.atom("_VARIDEX625_ROUND_TRIP") : xcb_atom_t(XCB_ATOM_NONE))
     {
         QCoreApplication::instance()->installEventFilter(this);
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -380,10 +380,10 @@ public:
         }
         if (state != Waiting || !armed() || !inputHeld())
             return false;
-        // The program's message to itself. A window manager's (the only other client message
-        // a window gets while nothing is dragged or embedded) goes on.
+        // The program's message to itself, by the name it gives it. Others go on: Qt hears
+        // its own requests about its windows' state come back, for one.
         const xcb_client_message_event_t *received = clientMessage(eventType, message);
-        if (!received || received->format != 32 || received->type == wmProtocols)
+        if (!received || messageType == XCB_ATOM_NONE || received->type != messageType)
             return false;
         held = *received;
         held.response_type = XCB_CLIENT_MESSAGE;
@@ -417,7 +417,7 @@ private:
     std::function<bool()> armed;
     // Connected beforehand: the hold waits for its message a little while only.
     x_client client;
-    xcb_atom_t wmProtocols;
+    xcb_atom_t messageType;
     xcb_client_message_event_t held{};
     quint64 activity = 0;        // events delivered and taken from the window system
     quint64 activityAtPass = 0;  // at the start of the last pass
