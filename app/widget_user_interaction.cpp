@@ -51,9 +51,14 @@ constexpr int FileNameWidth = 400;
 constexpr int BoxFrameWidth = 100;
 
 // The longest the input that waits when a hold ends is fetched and delivered for, in
-// milliseconds: a bound should events keep coming or the window system not answer (the
-// round trip and what waits take far less, on a busy machine too).
-constexpr int DropWaitingInputMs = 100;
+// milliseconds: a bound should the window system not answer. The round trip that fetches it
+// takes a few milliseconds, but well over a hundred on a machine busy on every core, and a
+// remote display's takes what its line takes: a trip given up on lets through the click it
+// was to fetch, so the bound leaves it that time.
+constexpr int DropWaitingInputMs = 1000;
+// Of that, the longest what came is delivered for once the trip is back: a bound should
+// events keep coming.
+constexpr int DeliverWaitingInputMs = 100;
 
 // The request's text with its file's name elided in the middle where it is wider than a box
 // may grow for it, so the box shows the name's start and its end, not a name cut off.
@@ -291,7 +296,8 @@ void widget_user_interaction::dropWaitingInput()
         if (!windowSystem->isBack())
             QThread::msleep(1);
     }
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, int(bound.remainingTime()));
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers,
+                                    int(qMin(bound.remainingTime(), qint64(DeliverWaitingInputMs))));
 }
 
 void widget_user_interaction::showBusyCursor(bool busy)

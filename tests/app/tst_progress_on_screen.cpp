@@ -1,9 +1,9 @@
 // On a real X display: the progress dialog of every long operation is on the screen as the
 // program draws it, from before the first block to the last, while the operation runs none
 // of the user's input; a box answered before a step that blocks is gone from the screen, and
-// a click through the X server during that step never runs. Headless every window can be
-// drawn at once, so this runs on xcb only (ctest's xcb label runs it on an X server of its
-// own).
+// a click through the X server during that step never runs nor leaves a trace, also when the
+// server hands it over only as the step ends. Headless every window can be drawn at once, so
+// this runs on xcb only (ctest's xcb label runs it on an X server of its own).
 #include "app/gui_class.h"
 #include "app/right_panel_widget.h"
 #include "scenes/ascene_settings_widget.h"
@@ -16,8 +16,11 @@
 #include "tests/support/window_activation.h"
 #include "widgets/main_tabs.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +39,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -105,6 +109,14 @@ public:
 
     bool connected() const { return root != XCB_NONE; }
 
+    // Waits for a reply of the server: every request sent before it has been handled, and
+    // the events it made are on their way to the programs they go to. False on an error.
+    bool roundTrip()
+    {
+        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+        return !xcb_connection_has_error(x);
+    }
+
     // Presses and releases a key or a button (`detail`, 0 for none) over a widget's middle,
     // as the server hands the user's input to the program: among the window system's
     // events, which the program takes in its own time. `heldState` is the state the release
@@ -135,8 +147,29 @@ public:
             // An empty mask sends it to the program that made the window.
             xcb_send_event(x, 0, target, 0, reinterpret_cast<const char *>(&event));
         }
-        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-        return !xcb_connection_has_error(x);
+        return roundTrip();
+    }
+
+    // Sends a client message to the window it names; an empty mask sends it to the program
+    // that made the window. True once the server has handled it without an error.
+    bool sendMessage(const xcb_client_message_event_t &message)
+    {
+        if (!connected())
+            return false;
+        xcb_send_event(x, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+        return roundTrip();
+    }
+
+    // The atom of a name, made when the server has none yet; XCB_ATOM_NONE when it does not answer.
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_atom_t found = XCB_ATOM_NONE;
+        if (xcb_intern_atom_reply_t *reply =
+                xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, quint16(strlen(name)), name), nullptr)) {
+            found = reply->atom;
+            free(reply);
+        }
+        return found;
     }
 
     xcb_connection_t *x;
@@ -213,6 +246,187 @@ bool clickThroughTheServer(QWidget *widget)
     return client.pressAndRelease(widget, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_BUTTON_MASK_1);
 }
 
+// The client message an event is, or null.
+const xcb_client_message_event_t *clientMessage(const QByteArray &eventType, void *message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return nullptr;
+    // The high bit marks an event another client sent, as every client message is.
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    return (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE ? static_cast<const xcb_client_message_event_t *>(message)
+                                                                : nullptr;
+}
+
+// A message through the X server to one of the program's windows, and the wait for it: the
+// server hands the program its events in the order it made them, so once the message has
+// come, so has all the server held for the program when it was sent, and Qt has taken it
+// where it goes.
+class server_round_trip : public QAbstractNativeEventFilter
+{
+public:
+    server_round_trip() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~server_round_trip() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    server_round_trip(const server_round_trip &) = delete;
+    server_round_trip &operator=(const server_round_trip &) = delete;
+
+    // True once the message sent to the window has come back.
+    bool run(QWidget *window)
+    {
+        x_client client;
+        if (!client.connected())
+            return false;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(window->winId());
+        message.type = type = client.atom("_TST_PROGRESS_ON_SCREEN_ROUND_TRIP");
+        if (type == XCB_ATOM_NONE || !client.sendMessage(message) || !QTest::qWaitFor([this] { return back; }))
+            return false;
+        // What the events that came before it posted runs too.
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        const xcb_client_message_event_t *received = clientMessage(eventType, message);
+        if (!received || type == XCB_ATOM_NONE || received->type != type)
+            return false;
+        back = true;
+        return true;  // it is the test's, not Qt's
+    }
+
+private:
+    xcb_atom_t type = XCB_ATOM_NONE;
+    bool back = false;
+};
+
+// Waits, by a round trip, not by time, until the program has run whatever the X server held
+// for it: a click the user gave that is still on its way, say. True once it has.
+bool runWhatTheServerHolds(QWidget *window)
+{
+    server_round_trip trip;
+    return trip.run(window);
+}
+
+// True while the program holds the user's input: it shows the busy cursor then.
+bool inputHeld()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// Puts a click on a widget into the X server's queue for the program as the program ends
+// its hold on input, ahead of the message by which the program learns that the server has
+// handed over everything it held for it, and without Qt reading the click first: the hold
+// must drop the click. A hold that ends without waiting for its message, or sends none, has
+// ended by the time the click comes: it runs, as a click the server hands over late does.
+//
+// Not by time. The program's message is held back when it comes; once the program shows that
+// it waits for it, the click goes through the server, then the message again. It shows that
+// when two passes of its events in a row have found nothing to do and it runs yet another:
+// QCoreApplication::processEvents() returns at the first pass that finds nothing, and only a
+// loop that waits for something goes on. (One such pass is not enough: Qt counts a pass as
+// busy when it was woken meanwhile, as the reader of the window system's events wakes it for
+// the message, though the pass runs nothing.) A pass begins each time Qt's event dispatcher
+// wakes.
+class click_as_the_hold_ends : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    // `armed` says when the hold's end is the one to click at.
+    click_as_the_hold_ends(QWidget *target, std::function<bool()> armed)
+        : target(target)
+        , armed(std::move(armed))
+        , messageType(client.connected() ? client.atom("_VARIDEX625_ROUND_TRIP") : xcb_atom_t(XCB_ATOM_NONE))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+                &click_as_the_hold_ends::passBegins, Qt::DirectConnection);
+    }
+    ~click_as_the_hold_ends() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    // True when the click came while the program still held input, ahead of its message.
+    bool givenInTime() const { return state == Given && sent && pressedWhileHeld; }
+    // Gives the click now, as the server would hand it over late, unless it was given during
+    // the hold. True once the server has taken it.
+    bool giveUnlessGiven()
+    {
+        if (state == Given)
+            return sent;
+        return client.pressAndRelease(target, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_BUTTON_MASK_1);
+    }
+
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++activity;
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        ++activity;
+        if (state == Given) {
+            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_BUTTON_PRESS && !pressSeen) {
+                pressSeen = true;
+                pressedWhileHeld = inputHeld();
+            }
+            return false;
+        }
+        if (state != Waiting || !armed() || !inputHeld())
+            return false;
+        // The program's message to itself, by the name it gives it. Others go on: Qt hears
+        // its own requests about its windows' state come back, for one.
+        const xcb_client_message_event_t *received = clientMessage(eventType, message);
+        if (!received || messageType == XCB_ATOM_NONE || received->type != messageType)
+            return false;
+        held = *received;
+        held.response_type = XCB_CLIENT_MESSAGE;
+        state = MessageHeld;
+        return true;
+    }
+
+private:
+    void passBegins()
+    {
+        // Asked first, also before a filter the program installs meanwhile: Qt asks the
+        // filter installed last first.
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        if (state == MessageHeld) {
+            idlePasses = activity == activityAtPass ? idlePasses + 1 : 0;
+            if (idlePasses >= 2 && inputHeld())
+                give();
+        }
+        activityAtPass = activity;
+    }
+
+    void give()
+    {
+        state = Given;
+        sent = client.pressAndRelease(target, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_BUTTON_MASK_1)
+            && client.sendMessage(held);
+    }
+
+    enum { Waiting, MessageHeld, Given } state = Waiting;
+    QWidget *target;
+    std::function<bool()> armed;
+    // Connected beforehand: the hold waits for its message a little while only.
+    x_client client;
+    xcb_atom_t messageType;
+    xcb_client_message_event_t held{};
+    quint64 activity = 0;        // events delivered and taken from the window system
+    quint64 activityAtPass = 0;  // at the start of the last pass
+    int idlePasses = 0;          // in a row, since the message was held back
+    bool sent = false;           // the click and the message, by the server
+    bool pressSeen = false;
+    bool pressedWhileHeld = false;
+};
+
 QProgressDialog *progressDialog()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -227,10 +441,39 @@ QProgressDialog *progressDialog()
 // A widget of the main window that a click would leave a trace on.
 using traced_widget = std::function<QWidget *(F &)>;
 
+// When the user's click on the window comes, in the step that follows a box.
+enum click_moment {
+    // As the step begins: the window system hands it to the program while the step blocks.
+    DuringTheStep,
+    // Held by the X server until the step's hold on input ends, and handed over just before
+    // the program has made sure that the server holds nothing more for it.
+    AsTheHoldEnds
+};
+
+// What a click leaves on a widget besides the focus: a table's current row and selection, a
+// field's text, selection and cursor.
+QString clickTrace(QWidget *widget)
+{
+    if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+        QStringList selected;
+        for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
+            selected << QStringLiteral("%1:%2").arg(index.row()).arg(index.column());
+        selected.sort();
+        return QStringLiteral("current row %1, cells selected: %2").arg(table->currentRow()).arg(selected.join(' '));
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        return QStringLiteral("text \"%1\", \"%2\" selected, cursor at %3")
+            .arg(field->text(), field->selectedText())
+            .arg(field->cursorPosition());
+    }
+    return QString();
+}
+
 Q_DECLARE_METATYPE(window_action)
 Q_DECLARE_METATYPE(boxed_action)
 Q_DECLARE_METATYPE(panel_button)
 Q_DECLARE_METATYPE(traced_widget)
+Q_DECLARE_METATYPE(click_moment)
 
 class tst_progress_on_screen : public QObject
 {
@@ -254,6 +497,18 @@ private:
     // Answers every box with Return through the X server once the screen shows it, as a
     // user does; `answered` gets the texts of the boxes, in order.
     void answerBoxes(QTimer &answer, QStringList &answered, QPointer<QMessageBox> &lastAnswered);
+    // What became of the user's click in the step after a box.
+    struct click_outcome {
+        bool given = false;    // the server took it
+        bool inTime = false;   // it came while the step held input
+        bool settled = false;  // all the server held for the program has run since
+    };
+    // Runs the operation on the real boxes, answers each with Return as the user does, and
+    // clicks `target` through the X server in the step that follows the first box, at the
+    // moment given; `stepBegins` runs as that step begins. Returns once the program has run
+    // whatever the server held for it; `answered` gets the boxes' texts.
+    click_outcome actAndClick(const boxed_action &act, click_moment moment, QWidget *target,
+                              QStringList &answered, const std::function<void()> &stepBegins = {});
     // At the start of a block: what the screen shows of the progress dialog, and of the
     // main window around it. Problems are collected, the operation goes on.
     void inspect(int block);
@@ -478,6 +733,7 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards_data()
     QTest::addColumn<boxed_action>("act");
     QTest::addColumn<QString>("box");
     QTest::addColumn<panel_button>("clicked");
+    QTest::addColumn<click_moment>("moment");
     // The bus operations that the clicked button's operation makes (a pattern), and how many
     // the whole test sees of them.
     QTest::addColumn<QString>("operation");
@@ -489,59 +745,49 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards_data()
             (f.controller.get()->*operation)(file);
         });
     };
-    QTest::newRow("Send clicked during the send's restart")
-        << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
-        << "Config and data writing\n     successful!" << &right_panel_widget::sendConfButton << "^#1 WRITE_BLOCK"
-        << 38;
-    QTest::newRow("Read clicked during the upgrade's return from the loader")
-        << firmware(&kd620_controller_class::upgradeFirmware) << "Upgrade successful!" << &right_panel_widget::readConfButton
-        << "^#1 READ_BLOCKS" << 0;
-    QTest::newRow("Read clicked during the verification's return from the loader")
-        << firmware(&kd620_controller_class::verifyFirmware) << "Verification successful!"
-        << &right_panel_widget::readConfButton << "^#1 READ_BLOCKS" << 0;
+    for (const click_moment moment : {DuringTheStep, AsTheHoldEnds}) {
+        const char *when = moment == AsTheHoldEnds ? ", handed over as the hold ends" : "";
+        QTest::addRow("Send clicked during the send's restart%s", when)
+            << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
+            << "Config and data writing\n     successful!" << &right_panel_widget::sendConfButton << moment
+            << "^#1 WRITE_BLOCK" << 38;
+        QTest::addRow("Read clicked during the upgrade's return from the loader%s", when)
+            << firmware(&kd620_controller_class::upgradeFirmware) << "Upgrade successful!"
+            << &right_panel_widget::readConfButton << moment << "^#1 READ_BLOCKS" << 0;
+        QTest::addRow("Read clicked during the verification's return from the loader%s", when)
+            << firmware(&kd620_controller_class::verifyFirmware) << "Verification successful!"
+            << &right_panel_widget::readConfButton << moment << "^#1 READ_BLOCKS" << 0;
+    }
 }
 
-// The user answers the operation's box with Return and at once clicks a button of the window
+// The user answers the operation's box with Return and clicks a button of the window
 // through the X server, while the step that follows the box (the controller's restart, its
-// return from the loader) blocks. The click is dropped as one during a transfer is: it
-// never runs, then or once the step is over.
+// return from the loader) blocks: as it begins, or so that the server hands the click over
+// only as the step's hold on input ends. The click is dropped as one during a transfer is:
+// it never runs, then or once the step is over.
 void tst_progress_on_screen::clickDuringTheStepAfterABoxNotRunAfterwards()
 {
     QFETCH(boxed_action, act);
     QFETCH(panel_button, clicked);
+    QFETCH(click_moment, moment);
     QFETCH(QString, operation);
     QFETCH(QString, box);
-    widget_user_interaction real;
-    user_interaction_interface *scripted = &userInteraction();
-    installUserInteraction(&real);
-
-    QStringList answered;
-    QPointer<QMessageBox> lastAnswered;
-    QTimer answer;
-    answerBoxes(answer, answered, lastAnswered);
-    // The click comes with the first bus operation after the answer.
-    // The button must not show it pressed either (the send's own began with a press).
-    bool clickSent = false;
+    QPushButton *button = f->window->rightPanel->*clicked;
+    // The button must not show the click pressed either (the send's own began with a press).
     std::unique_ptr<QSignalSpy> pressed;
-    f->bus.beforeOperation = [&] {
-        if (answered.isEmpty() || clickSent)
-            return;
-        clickSent = true;
-        pressed = std::make_unique<QSignalSpy>(f->window->rightPanel->*clicked, &QAbstractButton::pressed);
-        QVERIFY(clickThroughTheServer(f->window->rightPanel->*clicked));
-    };
+    QStringList answered;
+    const click_outcome outcome = actAndClick(act, moment, button, answered, [&] {
+        pressed = std::make_unique<QSignalSpy>(button, &QAbstractButton::pressed);
+    });
 
-    act(*f, folder.filePath(QStringLiteral("firmware.upg")));
-    // What the window system still holds for the program runs now.
-    QTest::qWait(200);
-    f->bus.beforeOperation = nullptr;
-    answer.stop();
-    installUserInteraction(scripted);
-    QVERIFY(clickSent);
+    QVERIFY(outcome.given);
+    QVERIFY(outcome.settled);
     QTEST(int(f->bus.logTexts().filter(QRegularExpression(operation)).size()), "times");
+    QVERIFY(pressed);
     QCOMPARE(pressed->size(), 0);
     QCOMPARE(answered, QStringList{box});
     QVERIFY(f->controller->isConnected());
+    QVERIFY2(outcome.inTime, "the click did not come while the step held input");
 }
 
 void tst_progress_on_screen::answerBoxes(QTimer &answer, QStringList &answered, QPointer<QMessageBox> &lastAnswered)
@@ -559,41 +805,87 @@ void tst_progress_on_screen::answerBoxes(QTimer &answer, QStringList &answered, 
     answer.start(10);
 }
 
+tst_progress_on_screen::click_outcome tst_progress_on_screen::actAndClick(const boxed_action &act,
+                                                                          click_moment moment, QWidget *target,
+                                                                          QStringList &answered,
+                                                                          const std::function<void()> &stepBegins)
+{
+    widget_user_interaction real;
+    user_interaction_interface *scripted = &userInteraction();
+    installUserInteraction(&real);
+    QPointer<QMessageBox> lastAnswered;
+    QTimer answer;
+    answerBoxes(answer, answered, lastAnswered);
+
+    click_outcome outcome;
+    // The step begins with the first bus operation after the answer.
+    bool stepBegun = false;
+    f->bus.beforeOperation = [&] {
+        if (answered.isEmpty() || stepBegun)
+            return;
+        stepBegun = true;
+        if (stepBegins)
+            stepBegins();
+        if (moment == DuringTheStep)
+            outcome.given = outcome.inTime = clickThroughTheServer(target);
+    };
+    std::unique_ptr<click_as_the_hold_ends> asTheHoldEnds;
+    if (moment == AsTheHoldEnds)
+        asTheHoldEnds = std::make_unique<click_as_the_hold_ends>(target, [&] { return stepBegun; });
+
+    act(*f, folder.filePath(QStringLiteral("firmware.upg")));
+    f->bus.beforeOperation = nullptr;
+    if (asTheHoldEnds) {
+        outcome.inTime = asTheHoldEnds->givenInTime();
+        outcome.given = asTheHoldEnds->giveUnlessGiven();
+        asTheHoldEnds.reset();
+    }
+    // Boxes are still answered: a click that runs now may ask its own.
+    outcome.settled = runWhatTheServerHolds(f->window.get());
+    answer.stop();
+    installUserInteraction(scripted);
+    return outcome;
+}
+
 void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace_data()
 {
     QTest::addColumn<boxed_action>("act");
     QTest::addColumn<QString>("box");
     QTest::addColumn<traced_widget>("clicked");
+    QTest::addColumn<click_moment>("moment");
     // Keys typed once the step is over: before a click on the widget, and after it.
     QTest::addColumn<QStringList>("typed");
 
-    QTest::newRow("the Scenes page's Description field, during the send's restart")
-        << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
-        << "Config and data writing\n     successful!"
-        << traced_widget([](F &f) -> QWidget * { return f.window->scenePage->descEdit; })
-        << QStringList{"ab", "cd"};
-    QTest::newRow("the Scenes page's scene list, during the upgrade's return from the loader")
-        << boxed_action([](F &f, const QString &file) {
-               f.bus.device(1).restartIntoLoader = true;
-               f.controller->upgradeFirmware(file);
-           })
-        << "Upgrade successful!" << traced_widget([](F &f) -> QWidget * { return f.window->scenePage->sceneTable; })
-        << QStringList{"", ""};
+    for (const click_moment moment : {DuringTheStep, AsTheHoldEnds}) {
+        const char *when = moment == AsTheHoldEnds ? ", handed over as the hold ends" : "";
+        QTest::addRow("the Scenes page's Description field, during the send's restart%s", when)
+            << boxed_action([](F &f, const QString &) { f.window->rightPanel->sendConfButton->click(); })
+            << "Config and data writing\n     successful!"
+            << traced_widget([](F &f) -> QWidget * { return f.window->scenePage->descEdit; }) << moment
+            << QStringList{"ab", "cd"};
+        QTest::addRow("the Scenes page's scene list, during the upgrade's return from the loader%s", when)
+            << boxed_action([](F &f, const QString &file) {
+                   f.bus.device(1).restartIntoLoader = true;
+                   f.controller->upgradeFirmware(file);
+               })
+            << "Upgrade successful!"
+            << traced_widget([](F &f) -> QWidget * { return f.window->scenePage->sceneTable; }) << moment
+            << QStringList{"", ""};
+    }
 }
 
-// The user answers the operation's box with Return and at once clicks a widget of the
-// window through the X server, while the step that follows the box blocks. The click leaves
-// no trace: the widget never gets the focus, its text and its selection stay, and what the
-// user types once the step is over goes where the focus was before. Clicked then, once the
-// step is over, the same widget takes the click and the keys at once.
+// The user answers the operation's box with Return and clicks a widget of the window
+// through the X server, while the step that follows the box blocks: as it begins, or so that
+// the server hands the click over only as the step's hold on input ends. Once all the server
+// held has run, the click has left no trace: the widget never got the focus, its text and
+// its selection stay, and what the user types then goes where the focus was before. Clicked
+// then, the same widget takes the click and the keys at once.
 void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace()
 {
     QFETCH(boxed_action, act);
     QFETCH(traced_widget, clicked);
+    QFETCH(click_moment, moment);
     QFETCH(QStringList, typed);
-    widget_user_interaction real;
-    user_interaction_interface *scripted = &userInteraction();
-    installUserInteraction(&real);
 
     gui_class &window = *f->window;
     window.mainTabs()->setCurrentIndex(ScenesTab);
@@ -603,6 +895,7 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace()
     auto *field = qobject_cast<QLineEdit *>(target);
     const int currentRow = table ? table->currentRow() : -1;
     const QString text = field ? field->text() : QString();
+    const QString untouched = clickTrace(target);
     // Where the user's keys go before the operation, and should after it.
     QWidget *focused = window.rightPanel->sendConfButton;
     focused->setFocus();
@@ -613,31 +906,19 @@ void tst_progress_on_screen::clickDuringTheStepAfterABoxLeavesNoTrace()
             [&](QWidget *, QWidget *now) { targetFocused |= now == target; });
 
     QStringList answered;
-    QPointer<QMessageBox> lastAnswered;
-    QTimer answer;
-    answerBoxes(answer, answered, lastAnswered);
-    bool clickSent = false;
-    f->bus.beforeOperation = [&] {
-        if (answered.isEmpty() || clickSent)
-            return;
-        clickSent = true;
-        QVERIFY(clickThroughTheServer(target));
-    };
-    act(*f, folder.filePath(QStringLiteral("firmware.upg")));
-    f->bus.beforeOperation = nullptr;
-    answer.stop();
-    installUserInteraction(scripted);
-    QVERIFY(clickSent);
+    const click_outcome outcome = actAndClick(act, moment, target, answered);
+    QVERIFY(outcome.given);
+    QVERIFY(outcome.settled);
     QFETCH(QString, box);
     QCOMPARE(answered, QStringList{box});
 
-    // The step is over and the click dropped when the operation returns. The window may not
-    // be active again yet (the box's closing gave the focus back through the server): the
-    // widget its keys go to is the one it holds for them.
+    // Everything the server held has run, the click among it. The window may not be active
+    // again yet (the box's closing gave the focus back through the server): the widget its
+    // keys go to is the one it holds for them.
     QCOMPARE(window.focusWidget(), focused);
     QVERIFY(!targetFocused);
-    if (table)
-        QCOMPARE(table->currentRow(), currentRow);
+    QCOMPARE(clickTrace(target), untouched);
+    QVERIFY2(outcome.inTime, "the click did not come while the step held input");
     // Typed now, keys go where the focus was; clicked now, the widget takes the focus, and
     // the keys typed after. The server hands the program its input in order: once the
     // click has run, what was typed before it has too.

@@ -24,10 +24,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -123,13 +126,16 @@ namespace {
 struct traced_window {
     traced_window()
     {
-        for (QWidget *w : std::initializer_list<QWidget *>{focused, field, button, table})
+        for (QWidget *w : std::initializer_list<QWidget *>{focused, field, button, table, level})
             layout->addWidget(w);
         focused->setObjectName(QStringLiteral("focused"));
         field->setObjectName(QStringLiteral("field"));
         button->setObjectName(QStringLiteral("button"));
         table->setObjectName(QStringLiteral("table"));
+        level->setObjectName(QStringLiteral("level"));
         field->setText(QStringLiteral("Wash blue"));
+        level->setRange(0, 255);
+        level->setValue(128);
         table->setRowCount(3);
         table->setColumnCount(1);
         table->setCurrentCell(0, 0);
@@ -142,6 +148,7 @@ struct traced_window {
     QLineEdit *field = new QLineEdit;
     QPushButton *button = new QPushButton(QStringLiteral("Read"));
     QTableWidget *table = new QTableWidget;
+    QSpinBox *level = new QSpinBox;  // a channel's level, as the scene pages show one
     int presses = 0;  // of the button, shown pressed each time
 
     // Everything input may have changed.
@@ -149,12 +156,13 @@ struct traced_window {
     {
         QWidget *focus = QApplication::focusWidget();
         return QStringLiteral("focus %1, button pressed %2 times, current row %3, %4 cells selected, "
-                              "field \"%5\" with \"%6\" selected, focused field \"%7\"")
+                              "field \"%5\" with \"%6\" selected, focused field \"%7\", level %8")
             .arg(focus ? focus->objectName() : QStringLiteral("none"))
             .arg(presses)
             .arg(table->currentRow())
             .arg(table->selectionModel()->selectedIndexes().size())
-            .arg(field->text(), field->selectedText(), focused->text());
+            .arg(field->text(), field->selectedText(), focused->text())
+            .arg(level->value());
     }
 };
 
@@ -162,6 +170,18 @@ struct traced_window {
 QPoint inWindow(QWidget *widget, QPoint at = QPoint())
 {
     return widget->mapTo(widget->window(), at.isNull() ? widget->rect().center() : at);
+}
+
+// The mouse wheel turned a notch away from the user over a point of a window, as the window
+// system hands it to Qt.
+void turnWheel(QWindow *window, QPoint at)
+{
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Delivered as QtTest delivers the window system's keys and clicks to a widget:
+    // spontaneous, which sendEvent() would make it not.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(window, &wheel);
 }
 
 // Input the window system hands to the traced window.
@@ -487,6 +507,9 @@ void tst_transfer_input::heldWindowSystemInputLeavesNoTrace_data()
     QTest::newRow("Tab") << window_input([](traced_window &w) {
         QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
     });
+    QTest::newRow("the wheel over a level") << window_input([](traced_window &w) {
+        turnWheel(w.window.windowHandle(), inWindow(w.level));
+    });
 }
 
 // The window system's input during a hold is dropped where it comes to the window, before
@@ -501,14 +524,18 @@ void tst_transfer_input::heldWindowSystemInputLeavesNoTrace()
     w.focused->setFocus();
     const QString untouched = w.trace();
 
+    // Compared once both holds are released: a hold left behind by a failed comparison
+    // would keep the busy cursor up for the tests after this one.
     widgets.holdUserInput();
     widgets.holdUserInput();  // holds nest
     input(w);
-    QCOMPARE(w.trace(), untouched);
+    const QString held = w.trace();
     widgets.releaseUserInput();
     input(w);
-    QCOMPARE(w.trace(), untouched);
+    const QString stillHeld = w.trace();
     widgets.releaseUserInput();
+    QCOMPARE(held, untouched);
+    QCOMPARE(stillHeld, untouched);
     QCOMPARE(w.trace(), untouched);
 
     input(w);
