@@ -59,9 +59,16 @@ std::optional<code_page_run> code_page_runs::addByte(uchar byte)
     const QChar c = windows1250::character(byte);
     if (!c.isLetter()) {
         context.fill(Blank);
-        // A mark that completes the run's last character ends its word.
-        return endRun(followsAWord(byte));
+        // A mark that completes the run's last character ends its word; but where the two
+        // bytes make a letter European writing uses ("Ă–" is "Ö"), only if no letter follows.
+        if (!markMakesALetter && followsAWord(byte) && completedByOneMark() && sequenceLength == 2
+            && code_page_tables::isWrittenLatinLetter(char32_t((lead & 0x1F) << 6 | (byte & 0x3F)))) {
+            markMakesALetter = true;
+            return std::nullopt;
+        }
+        return endRun(followsAWord(byte) || markMakesALetter);
     }
+    std::optional<code_page_run> ended = markMakesALetter ? endRun(false) : std::nullopt;
     if (runLength == 0)
         runContext = context;
     if (runLength < qsizetype(run.size()))
@@ -69,7 +76,7 @@ std::optional<code_page_run> code_page_runs::addByte(uchar byte)
     ++runLength;
     takeByte(byte);
     addToContext(c);
-    return std::nullopt;
+    return ended;
 }
 
 std::optional<code_page_run> code_page_runs::endWord()
@@ -92,6 +99,7 @@ void code_page_runs::takeByte(uchar byte)
     } else {
         continuationsWanted = continuationsAfter(byte);
         sequenceLength = continuationsWanted + 1;
+        lead = byte;
         if (continuationsWanted < 0) {
             utf8 = sequence::Broken;
             return;
@@ -134,5 +142,6 @@ std::optional<code_page_run> code_page_runs::endRun(bool atTheWordsEnd)
     runLength = 0;
     utf8 = sequence::Complete;
     continuationsWanted = 0;
+    markMakesALetter = false;
     return ended;
 }

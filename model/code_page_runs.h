@@ -50,6 +50,9 @@ private:
 //   ideographs and Hangul syllables read so too, after short Latin words ("Led횅" reads
 //   "Ledíš…", which the Czech "hledíš…" ends in): the run is kept with the four letters
 //   before it.
+// A mark that makes, with the capital before it, a letter European writing uses ("Ă–" is
+// "Ö", "Ă„" is "Ä") ends the word only where no letter follows: in UTF-8 text that letter
+// stands inside words ("PRÄZISION", "LEDÖffnung").
 // Letters of many scripts read as such a run after short Latin words ("Aх" reads "AŃ…", as
 // the Polish "Ań" is written, "Par횅" as the Slovak "paríš…"): in a word so short that the
 // letters kept reach its start, one word that ends so outweighs only a strong sign against
@@ -83,5 +86,7 @@ private:
     qsizetype runLength = 0;  // past the array's end for a run longer than any the tables hold
     sequence utf8 = sequence::Complete;
     int sequenceLength = 0;  // the bytes of the UTF-8 sequence the run ends in
+    uchar lead = 0;          // and the byte that begins it
+    bool markMakesALetter = false;  // a mark completed the run, making a written letter in UTF-8
     int continuationsWanted = 0;
 };

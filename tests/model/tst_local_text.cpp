@@ -372,6 +372,14 @@ void tst_local_text::runsAsTheTablesHoldThem_data()
     row("a capital before an ASCII letter", "VÝROBA", {QString()});
     row("small letters before a mark", "ambaláž…", {QString::fromUtf8("mbaláž ")});
     row("small letters at the end", "ambaláž", {QString::fromUtf8("mbaláž ")});
+    row("small letters before a mark and a word", "ambaláž…A", {QString::fromUtf8("mbaláž ")});
+    row("a mark that makes a written letter", "XĂ–", {QString::fromUtf8(" xă  (two words)")});
+    row("a mark that makes a written letter, then a letter", "XĂ–A", {QString()});
+    row("a mark that makes a written letter, then one beyond ASCII", "XĂ–Ą", {QString(), QString()});
+    row("a mark that makes a written letter, then a sign", "XĂ–×", {QString::fromUtf8(" xă  (two words)")});
+    row("a mark that makes a written letter, then a mark", "XĂ–…A", {QString::fromUtf8(" xă  (two words)")});
+    row("a mark that makes a written letter, then a word", "XĂ– DÓŁ", {QString::fromUtf8(" xă  (two words)"), QString::fromUtf8(" dół")});
+    row("a mark that makes no written letter, then a letter", "XĆ–A", {QString::fromUtf8(" xć  (two words)")});
     row("small letters in a short word", "víš", {QString::fromUtf8("   víš  (two words)")});
     row("ý begins none", "nový", {QString()});
     row("é wants two more", "nové…", {QString()});

@@ -204,8 +204,9 @@ inline QList<windows_word> punctuatedWordsValidInUtf8()
 // languages too: Latin abbreviations that break the case patterns beside words with marked
 // letters, a rare letter of another script after a short Latin word ("Led隝" is "Ledéšť"
 // byte for byte, "Aъ" is "AŃŠ"), and Latin letters at a word's end that Windows reads as a
-// capital and a punctuation mark ("PÅ" is "PĂ…", "KAPCSOLÓ" is "KAPCSOLĂ“"). Each reads as
-// written: where both readings hold words, the file is one of ours.
+// capital and a punctuation mark ("PÅ" is "PĂ…", "KAPCSOLÓ" is "KAPCSOLĂ“"), also inside a
+// word of odd case ("LEDÖffnung" is "LEDĂ–ffnung"). Each reads as written: where both
+// readings hold words, the file is one of ours.
 inline QStringList utf8TextsReadAsWindowsWordsToo()
 {
     return {QString::fromUtf8("LEDky úvod"), QString::fromUtf8("údaj LEDky"), QString::fromUtf8("Front LEDs úsek"),
@@ -213,7 +214,8 @@ inline QStringList utf8TextsReadAsWindowsWordsToo()
             QString::fromUtf8("DJane úvod"), QString::fromUtf8("Aъ"), QString::fromUtf8("Aώ"),
             QString::fromUtf8("Led隝"), QString::fromUtf8("Led隚"), QString::fromUtf8("Led횝"), QString::fromUtf8("Par횅"),
             QString::fromUtf8("Aх"), QString::fromUtf8("PÅ BLÅ"), QString::fromUtf8("KAPCSOLÓ"),
-            QString::fromUtf8("IMPRIMANTÅ")};
+            QString::fromUtf8("IMPRIMANTÅ"), QString::fromUtf8("%.PRÄZf"), QString::fromUtf8("LEDÖffnung"),
+            QString::fromUtf8("DMXÄnderung")};
 }
 
 // Texts, and their bytes as a file made on Windows and as one made here hold them.
